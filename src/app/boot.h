@@ -1,0 +1,13 @@
+#pragma once
+// Start-up of the game on the engine: folders, seed, scenes.
+
+#include "app/command_line.h"
+
+namespace dovik {
+
+// Before the backend opens: names, folders and the random seed.
+void PrepareEngine(const CommandLine& commandLine);
+// After the backend opens: the scenes are registered and the first loaded.
+void Boot();
+
+}  // namespace dovik

@@ -1,0 +1,38 @@
+#include "engine/app/input.h"
+
+namespace engine {
+
+void Input::PressKey(Key key) {
+    if (!held_.count(key)) down_.insert(key);
+    held_.insert(key);
+}
+
+void Input::ReleaseKey(Key key) { held_.erase(key); }
+
+void Input::MovePointer(Vec2 position) { pointer_ = position; }
+
+void Input::PressPointer(Vec2 position) {
+    pointer_ = position;
+    if (!pointerHeld_) pointerDown_ = true;
+    pointerHeld_ = true;
+}
+
+void Input::ReleasePointer(Vec2 position) {
+    pointer_ = position;
+    if (pointerHeld_) pointerUp_ = true;
+    pointerHeld_ = false;
+}
+
+void Input::EndFrame() {
+    down_.clear();
+    pointerDown_ = pointerUp_ = false;
+}
+
+void Input::Reset() {
+    down_.clear();
+    held_.clear();
+    pointer_ = {};
+    pointerHeld_ = pointerDown_ = pointerUp_ = false;
+}
+
+}  // namespace engine

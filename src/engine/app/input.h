@@ -1,0 +1,47 @@
+#pragma once
+// Raw input of the current frame: keys and the single pointer (the mouse
+// stands in for the finger). The backend feeds it; the UI's event system
+// turns the pointer into events. Positions are screen pixels with the origin
+// at the bottom left.
+
+#include <set>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+enum class Key { Escape, Return, Space, Backspace, F12 };
+
+class Input {
+public:
+    static bool GetKeyDown(Key key) { return down_.count(key) > 0; }
+    static bool GetKey(Key key) { return held_.count(key) > 0; }
+    // The platform's back key is Escape on the desktop.
+    static bool BackPressed() { return GetKeyDown(Key::Escape); }
+
+    static Vec2 PointerPosition() { return pointer_; }
+    static bool PointerHeld() { return pointerHeld_; }
+    static bool PointerWentDown() { return pointerDown_; }
+    static bool PointerWentUp() { return pointerUp_; }
+
+    // Feeding, by the backend or by tests.
+    static void PressKey(Key key);
+    static void ReleaseKey(Key key);
+    static void MovePointer(Vec2 position);
+    static void PressPointer(Vec2 position);
+    static void ReleasePointer(Vec2 position);
+
+    // Clears this frame's edges; the run loop calls it after each frame.
+    static void EndFrame();
+    static void Reset();
+
+private:
+    static inline std::set<Key> down_;
+    static inline std::set<Key> held_;
+    static inline Vec2 pointer_{};
+    static inline bool pointerHeld_ = false;
+    static inline bool pointerDown_ = false;
+    static inline bool pointerUp_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "engine/app/runner.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/app/application.h"
+#include "engine/app/input.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::function<void()>>& ShutdownHooks() {
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+
+}  // namespace
+
+void Runner::AddShutdownHook(std::function<void()> hook) { ShutdownHooks().push_back(std::move(hook)); }
+
+int Runner::Run(const RunOptions& options, const std::function<void()>& boot) {
+    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("Could not start SDL: ") + SDL_GetError());
+        return 1;
+    }
+    std::unique_ptr<Backend> backend = options.headless ? Backend::MakeHeadless() : Backend::MakeWindow();
+    if (auto opened = backend->Open(options); !opened) {
+        Log::Error("Could not open the " + std::string(options.headless ? "headless" : "window") +
+                   " backend: " + opened.Reason());
+        backend.reset();
+        SDL_Quit();
+        return 1;
+    }
+    Backend::SetCurrent(backend.get());
+    boot();
+
+    World& world = World::Get();
+    frames_ = 0;
+    while (!world.QuitRequested() && (options.frames < 0 || frames_ < options.frames)) {
+        backend->PumpEvents();
+        if (world.QuitRequested()) break;
+        World::Get().Step(backend->NextDelta());
+        backend->Present();
+        Input::EndFrame();
+        ++frames_;
+    }
+
+    World::Get().NotifyQuit();
+    for (auto& hook : ShutdownHooks()) hook();
+    World::Reset();
+    Backend::SetCurrent(nullptr);
+    backend.reset();
+    SDL_Quit();
+    return 0;
+}
+
+}  // namespace engine

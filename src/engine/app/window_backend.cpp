@@ -1,0 +1,141 @@
+// The desktop window: SDL2 video, the mouse as the finger, Escape as the
+// back key, minimise and restore as pause and resume.
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/app/application.h"
+#include "engine/app/backend.h"
+#include "engine/app/input.h"
+
+namespace engine {
+namespace {
+
+std::optional<Key> KeyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_RETURN: return Key::Return;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_F12: return Key::F12;
+        default: return std::nullopt;
+    }
+}
+
+class WindowBackend final : public Backend {
+public:
+    ~WindowBackend() override { Close(); }
+
+    Result<void> Open(const RunOptions& options) override {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            return Fail(std::string("could not start the video system: ") + SDL_GetError());
+        videoStarted_ = true;
+        Application::SetHeadless(false);
+        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_) return Fail(std::string("could not open the window: ") + SDL_GetError());
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) return Fail(std::string("could not make a renderer: ") + SDL_GetError());
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        Application::SetScreenSize(w, h);
+        last_ = SDL_GetPerformanceCounter();
+        return {};
+    }
+
+    void PumpEvents() override {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) Handle(e);
+        if (Application::KeepAwake()) SDL_DisableScreenSaver();
+        else SDL_EnableScreenSaver();
+    }
+
+    float NextDelta() override {
+        uint64_t now = SDL_GetPerformanceCounter();
+        double dt = double(now - last_) / double(SDL_GetPerformanceFrequency());
+        last_ = now;
+        // A long stall (a drag of the window, a breakpoint) is one slow frame.
+        return static_cast<float>(std::clamp(dt, 0.0, 0.1));
+    }
+
+    void Present() override {
+        SDL_RenderPresent(renderer_);
+        // Without vsync, keep to about 60 frames a second.
+        uint64_t now = SDL_GetPerformanceCounter();
+        double spent = double(now - last_) / double(SDL_GetPerformanceFrequency());
+        if (spent < 1.0 / 60) SDL_Delay(static_cast<uint32_t>((1.0 / 60 - spent) * 1000));
+    }
+
+    void Close() override {
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        renderer_ = nullptr;
+        window_ = nullptr;
+        if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        videoStarted_ = false;
+    }
+
+    SDL_Renderer* Renderer() const override { return renderer_; }
+
+private:
+    Vec2 ToScreen(int x, int y) const {
+        // Window points to renderer pixels, origin at the bottom left.
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        float sx = float(Application::ScreenWidth()) / float(std::max(ww, 1));
+        float sy = float(Application::ScreenHeight()) / float(std::max(wh, 1));
+        return {x * sx, Application::ScreenHeight() - y * sy};
+    }
+
+    void Handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT: Application::Quit(); break;
+            case SDL_KEYDOWN:
+                if (auto key = KeyOf(e.key.keysym.sym); key && !e.key.repeat) Input::PressKey(*key);
+                break;
+            case SDL_KEYUP:
+                if (auto key = KeyOf(e.key.keysym.sym)) Input::ReleaseKey(*key);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT) Input::PressPointer(ToScreen(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT) Input::ReleasePointer(ToScreen(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEMOTION: Input::MovePointer(ToScreen(e.motion.x, e.motion.y)); break;
+            case SDL_WINDOWEVENT: HandleWindow(e.window); break;
+            default: break;
+        }
+    }
+
+    void HandleWindow(const SDL_WindowEvent& w) {
+        switch (w.event) {
+            case SDL_WINDOWEVENT_MINIMIZED: Application::Pause(true); break;
+            case SDL_WINDOWEVENT_RESTORED: Application::Pause(false); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: Application::Focus(true); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: Application::Focus(false); break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                int pw = 0, ph = 0;
+                SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+                Application::SetScreenSize(pw, ph);
+                break;
+            }
+            default: break;
+        }
+    }
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool videoStarted_ = false;
+    uint64_t last_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> Backend::MakeWindow() { return std::make_unique<WindowBackend>(); }
+
+}  // namespace engine
