@@ -35,6 +35,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 }
 
 void GameObject::AttachTo(GameObject* parent, std::unique_ptr<GameObject> self, int index) {
+    Transform::MarkAllChanged();
     if (parent) {
         parent_ = parent;
         scene_ = nullptr;
@@ -53,6 +54,7 @@ void GameObject::AttachTo(GameObject* parent, std::unique_ptr<GameObject> self, 
 }
 
 std::unique_ptr<GameObject> GameObject::Detach() {
+    Transform::MarkAllChanged();
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
     auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
     if (it == list.end()) return nullptr;
@@ -103,16 +105,17 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (worldPositionStays) {
         Mat4 parentInv = parent_ ? parent_->transform_->LocalToWorld().Inverse() : Mat4::Identity();
         Vec3 local = parentInv.MultiplyPoint({world.m[3][0], world.m[3][1], world.m[3][2]});
-        transform_->localPosition_ = local;
+        transform_->SetLocalPosition(local);
         Vec3 parentScale = parent_ ? parent_->transform_->LossyScale() : Vec3::One();
         auto safeDiv = [](float a, float b) { return b == 0 ? a : a / b; };
-        transform_->localScale_ = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
-                                   safeDiv(worldScale.z, parentScale.z)};
+        transform_->SetLocalScale({safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
+                                   safeDiv(worldScale.z, parentScale.z)});
         // Rotation: only the turn about z is carried over (the UI works in the plane).
         auto turnOf = [](const Mat4& m) { return std::atan2(m.m[0][1], m.m[0][0]) * kRadToDeg; };
         float parentTurn = parent_ ? turnOf(parent_->transform_->LocalToWorld()) : 0.0f;
-        transform_->localEuler_.z = turnOf(world) - parentTurn;
-        transform_->Changed();
+        Vec3 euler = transform_->LocalEulerAngles();
+        euler.z = turnOf(world) - parentTurn;
+        transform_->SetLocalEulerAngles(euler);
     }
     if (was != activeInHierarchy_) Lifecycle::Sync(*this);
 }
@@ -185,6 +188,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
     }
     transform_ = t.get();
     components_[0] = std::move(t);
+    Transform::MarkAllChanged();
     if (activeInHierarchy_) Lifecycle::SyncComponent(*transform_);
 }
 
@@ -245,9 +249,8 @@ GameObject* GameObject::Instantiate(const GameObject* original, GameObject* pare
     raw->AttachTo(parent, std::move(copy));
     if (worldPositionStays) {
         Mat4 parentInv = parent ? parent->transform_->LocalToWorld().Inverse() : Mat4::Identity();
-        raw->transform_->localPosition_ =
-            parentInv.MultiplyPoint({originalWorld.m[3][0], originalWorld.m[3][1], originalWorld.m[3][2]});
-        raw->transform_->Changed();
+        raw->transform_->SetLocalPosition(
+            parentInv.MultiplyPoint({originalWorld.m[3][0], originalWorld.m[3][1], originalWorld.m[3][2]}));
     }
     Lifecycle::Sync(*raw);
     return raw;

@@ -43,6 +43,41 @@ struct Vec3 {
     static constexpr Vec3 One() { return {1, 1, 1}; }
 };
 
+struct Vec4 {
+    float x = 0, y = 0, z = 0, w = 0;
+    constexpr Vec4() = default;
+    constexpr Vec4(float x_, float y_, float z_ = 0, float w_ = 0) : x(x_), y(y_), z(z_), w(w_) {}
+    constexpr bool operator==(const Vec4&) const = default;
+};
+
+// Axis-aligned rectangle: position of its minimum corner and its size.
+struct Rect {
+    float x = 0, y = 0, width = 0, height = 0;
+    constexpr Rect() = default;
+    constexpr Rect(float x_, float y_, float w_, float h_) : x(x_), y(y_), width(w_), height(h_) {}
+    static constexpr Rect MinMax(float xMin, float yMin, float xMax, float yMax) {
+        return {xMin, yMin, xMax - xMin, yMax - yMin};
+    }
+    constexpr float XMin() const { return x; }
+    constexpr float YMin() const { return y; }
+    constexpr float XMax() const { return x + width; }
+    constexpr float YMax() const { return y + height; }
+    constexpr Vec2 Min() const { return {x, y}; }
+    constexpr Vec2 Max() const { return {x + width, y + height}; }
+    constexpr Vec2 Size() const { return {width, height}; }
+    constexpr Vec2 Center() const { return {x + width / 2, y + height / 2}; }
+    constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+    constexpr bool operator==(const Rect&) const = default;
+    // The overlap of two rectangles (zero size when they do not meet).
+    static Rect Intersect(const Rect& a, const Rect& b) {
+        float x0 = a.x > b.x ? a.x : b.x, y0 = a.y > b.y ? a.y : b.y;
+        float x1 = a.XMax() < b.XMax() ? a.XMax() : b.XMax(), y1 = a.YMax() < b.YMax() ? a.YMax() : b.YMax();
+        if (x1 < x0) x1 = x0;
+        if (y1 < y0) y1 = y0;
+        return MinMax(x0, y0, x1, y1);
+    }
+};
+
 // Colour with float channels in [0, 1].
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;

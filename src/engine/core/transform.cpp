@@ -9,12 +9,14 @@ Transform* Transform::Parent() const {
     return go && go->Parent() ? go->Parent()->GetTransform() : nullptr;
 }
 
-Mat4 Transform::LocalMatrix() const { return Mat4::TRS(localPosition_, localEuler_, localScale_); }
+Mat4 Transform::LocalMatrix() const { return Mat4::TRS(LocalPosition(), localEuler_, localScale_); }
 
 Mat4 Transform::LocalToWorld() const {
-    Mat4 m = LocalMatrix();
-    for (Transform* p = Parent(); p; p = p->Parent()) m = p->LocalMatrix() * m;
-    return m;
+    if (worldCacheVersion_ == globalVersion_) return worldCache_;
+    Transform* parent = Parent();
+    worldCache_ = parent ? parent->LocalToWorld() * LocalMatrix() : LocalMatrix();
+    worldCacheVersion_ = globalVersion_;
+    return worldCache_;
 }
 
 Vec3 Transform::Position() const {

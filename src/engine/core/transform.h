@@ -11,7 +11,9 @@ namespace engine {
 class Transform : public Component {
     ENGINE_COMPONENT(Transform)
 
-    Vec3 LocalPosition() const { return localPosition_; }
+    // Virtual: a rectangle transform derives its local position from its
+    // anchors and anchored position.
+    virtual Vec3 LocalPosition() const { return localPosition_; }
     virtual void SetLocalPosition(Vec3 p) { localPosition_ = p; Changed(); }
     // Euler angles in degrees as last set (not normalised).
     Vec3 LocalEulerAngles() const { return localEuler_; }
@@ -40,21 +42,24 @@ class Transform : public Component {
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
-    // Bumped on every change of this transform's own placement; layout and
-    // render caches compare it.
-    uint64_t Version() const { return version_; }
+    // Bumped on every change of any placement or of the tree; world
+    // matrices and resolved rectangles are cached against it.
+    static uint64_t GlobalVersion() { return globalVersion_; }
+    static void MarkAllChanged() { ++globalVersion_; }
 
 protected:
     friend class GameObject;
     bool WantsUpdates() const override { return false; }
-    void Changed() { ++version_; }
+    void Changed() { ++globalVersion_; }
 
     Vec3 localPosition_{};
     Vec3 localEuler_{};
     Vec3 localScale_{1, 1, 1};
 
 private:
-    uint64_t version_ = 0;
+    static inline uint64_t globalVersion_ = 1;
+    mutable uint64_t worldCacheVersion_ = 0;
+    mutable Mat4 worldCache_;
 };
 
 }  // namespace engine

@@ -17,6 +17,20 @@ std::unique_ptr<World>& Instance() {
     return world;
 }
 
+struct Hook {
+    int id;
+    std::function<void()> fn;
+};
+struct Hooks {
+    std::vector<Hook> phases[static_cast<int>(FramePhase::COUNT)];
+    std::vector<Hook> services;
+    int nextId = 1;
+};
+Hooks& H() {
+    static Hooks hooks;
+    return hooks;
+}
+
 std::vector<std::function<void()>>& ResetHooks() {
     static std::vector<std::function<void()>> hooks;
     return hooks;
@@ -59,27 +73,31 @@ int World::AddResetHook(std::function<void()> hook) {
 }
 
 int World::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
-    int id = nextHookId_++;
-    phaseHooks_[static_cast<int>(phase)].push_back({id, std::move(hook)});
+    int id = H().nextId++;
+    H().phases[static_cast<int>(phase)].push_back({id, std::move(hook)});
     return id;
 }
 
 void World::RemovePhaseHook(int id) {
-    for (auto& list : phaseHooks_) std::erase_if(list, [id](const Hook& h) { return h.id == id; });
+    for (auto& list : H().phases) std::erase_if(list, [id](const Hook& h) { return h.id == id; });
+    std::erase_if(H().services, [id](const Hook& h) { return h.id == id; });
 }
 
 int World::AddServiceHook(std::function<void()> hook) {
-    int id = nextHookId_++;
-    serviceHooks_.push_back({id, std::move(hook)});
+    int id = H().nextId++;
+    H().services.push_back({id, std::move(hook)});
     return id;
 }
 
-void World::RemoveServiceHook(int id) {
-    std::erase_if(serviceHooks_, [id](const Hook& h) { return h.id == id; });
-}
+void World::RemoveServiceHook(int id) { RemovePhaseHook(id); }
 
 void World::RunHooks(FramePhase phase) {
-    auto hooks = phaseHooks_[static_cast<int>(phase)];
+    auto hooks = H().phases[static_cast<int>(phase)];
+    for (auto& h : hooks) h.fn();
+}
+
+void World::RunServiceHooks() {
+    auto hooks = H().services;
     for (auto& h : hooks) h.fn();
 }
 
@@ -94,10 +112,7 @@ void World::Step(float unscaledDelta) {
     componentPhase_ = false;
 
     // @@FRAME-ROUTINES@@
-    {
-        auto hooks = serviceHooks_;
-        for (auto& h : hooks) h.fn();
-    }
+    RunServiceHooks();
     // @@FRAME-TWEENS@@
 
     componentPhase_ = true;

@@ -44,13 +44,13 @@ public:
     // One frame of `unscaledDelta` seconds, in the order above.
     void Step(float unscaledDelta);
 
-    // Hooks of the engine's systems (input, layout, render) for their phase.
-    int AddPhaseHook(FramePhase phase, std::function<void()> hook);
-    void RemovePhaseHook(int id);
-    // Extra per-frame work of engine services that run after the routines
-    // (audio bookkeeping, web request delivery); id for removal.
-    int AddServiceHook(std::function<void()> hook);
-    void RemoveServiceHook(int id);
+    // Hooks of the engine's systems (input, layout, render) for their phase,
+    // and per-frame work of services run after the routines (audio, web
+    // request delivery). Installed systems outlive Reset; remove by id.
+    static int AddPhaseHook(FramePhase phase, std::function<void()> hook);
+    static void RemovePhaseHook(int id);
+    static int AddServiceHook(std::function<void()> hook);
+    static void RemoveServiceHook(int id);
 
     // Application notices to every enabled component of an active object.
     void NotifyPause(bool paused);
@@ -81,14 +81,11 @@ private:
     void RunComponentPass(bool late);
     void CompactUpdateList();
     void RunDeferredDestroys();
-    void RunHooks(FramePhase phase);
+    static void RunHooks(FramePhase phase);
+    static void RunServiceHooks();
     Scene* SceneForNewRoot();
     void NotifyEnabled(const std::function<void(Component&)>& notice);
 
-    struct Hook {
-        int id;
-        std::function<void()> fn;
-    };
     struct PendingDestroy {
         Ref<Object> target;
         double dueTime;  // scaled total time; 0 for end of this frame
@@ -106,9 +103,6 @@ private:
     bool componentPhase_ = false;
     bool quitRequested_ = false;
 
-    std::vector<Hook> phaseHooks_[static_cast<int>(FramePhase::COUNT)];
-    std::vector<Hook> serviceHooks_;
-    int nextHookId_ = 1;
 };
 
 }  // namespace engine
