@@ -181,13 +181,15 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
 
 void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
     t->gameObject_ = this;
-    if (transform_) {
-        t->localPosition_ = transform_->localPosition_;
-        t->localEuler_ = transform_->localEuler_;
-        t->localScale_ = transform_->localScale_;
+    Transform* old = transform_;
+    if (old) {
+        t->localEuler_ = old->localEuler_;
+        t->localScale_ = old->localScale_;
     }
     transform_ = t.get();
+    Vec3 position = old ? old->LocalPosition() : Vec3{};
     components_[0] = std::move(t);
+    transform_->SetLocalPosition(position);
     Transform::MarkAllChanged();
     if (activeInHierarchy_) Lifecycle::SyncComponent(*transform_);
 }

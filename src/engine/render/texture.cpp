@@ -1,0 +1,114 @@
+#include "engine/render/texture.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <set>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+std::set<Texture*>& Live() {
+    static std::set<Texture*> live;
+    return live;
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, std::vector<uint8_t> rgba, std::string name) : name_(std::move(name)) {
+    SetPixels(width, height, std::move(rgba));
+    Live().insert(this);
+}
+
+Texture::~Texture() {
+    if (uploaded_) SDL_DestroyTexture(uploaded_);
+    Live().erase(this);
+}
+
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<uint8_t> rgba, std::string name) {
+    return std::make_shared<Texture>(width, height, std::move(rgba), std::move(name));
+}
+
+std::shared_ptr<Texture> Texture::White() {
+    static std::shared_ptr<Texture> white = FromPixels(1, 1, {255, 255, 255, 255}, "white");
+    return white;
+}
+
+void Texture::SetPixels(int width, int height, std::vector<uint8_t> rgba) {
+    size_t expected = size_t(std::max(width, 0)) * size_t(std::max(height, 0)) * 4;
+    if (width <= 0 || height <= 0 || rgba.size() != expected) {
+        Log::Warning("Texture \"" + name_ + "\" was given " + std::to_string(rgba.size()) + " bytes for " +
+                     std::to_string(width) + " x " + std::to_string(height) + " pixels; it is left blank.");
+        width = height = 1;
+        rgba.assign(4, 0);
+    }
+    width_ = width;
+    height_ = height;
+    pixels_ = std::move(rgba);
+    dirty_ = true;
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    x = std::clamp(x, 0, width_ - 1);
+    y = std::clamp(y, 0, height_ - 1);
+    // Rows are stored top first; texture space counts from the bottom.
+    size_t i = (size_t(height_ - 1 - y) * size_t(width_) + size_t(x)) * 4;
+    return Color::Rgba8(pixels_[i], pixels_[i + 1], pixels_[i + 2], pixels_[i + 3]);
+}
+
+SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
+    if (uploadedFor_ != renderer && uploaded_) {
+        SDL_DestroyTexture(uploaded_);
+        uploaded_ = nullptr;
+    }
+    if (!uploaded_) {
+        uploaded_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
+        if (!uploaded_) {
+            Log::Warning("Texture \"" + name_ + "\" could not be uploaded: " + SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(uploaded_, SDL_BLENDMODE_BLEND);
+        uploadedFor_ = renderer;
+        dirty_ = true;
+    }
+    if (dirty_) {
+        SDL_UpdateTexture(uploaded_, nullptr, pixels_.data(), width_ * 4);
+        SDL_SetTextureScaleMode(uploaded_, filter_ == Filter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        dirty_ = false;
+    }
+    return uploaded_;
+}
+
+void Texture::ReleaseAllUploads() {
+    for (Texture* t : Live()) {
+        if (t->uploaded_) SDL_DestroyTexture(t->uploaded_);
+        t->uploaded_ = nullptr;
+        t->uploadedFor_ = nullptr;
+    }
+}
+
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vec2 pivot, float pixelsPerUnit,
+                                       Vec4 border) {
+    auto s = std::make_shared<Sprite>();
+    s->name = texture ? texture->Name() : std::string();
+    s->texture = std::move(texture);
+    s->rect = rect;
+    s->pivot = pivot;
+    s->pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 100;
+    s->border = border;
+    return s;
+}
+
+std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, Vec4 border) {
+    Rect r(0, 0, texture ? float(texture->Width()) : 1.f, texture ? float(texture->Height()) : 1.f);
+    return Create(std::move(texture), r, {0.5f, 0.5f}, 100, border);
+}
+
+Vec4 Sprite::OuterUV() const {
+    float w = texture ? float(texture->Width()) : 1.f, h = texture ? float(texture->Height()) : 1.f;
+    return {rect.x / w, rect.y / h, rect.XMax() / w, rect.YMax() / h};
+}
+
+}  // namespace engine

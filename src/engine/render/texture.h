@@ -1,0 +1,73 @@
+#pragma once
+// Texture: RGBA8 pixels kept in memory, uploaded to the renderer on first
+// draw (and again after the renderer changes). Sprite: a rectangle of a
+// texture with a pivot and slicing borders.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Texture {
+public:
+    Texture(int width, int height, std::vector<uint8_t> rgba, std::string name = {});
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<uint8_t> rgba,
+                                               std::string name = {});
+    // A 1 x 1 opaque white texture, the stand-in for "no texture".
+    static std::shared_ptr<Texture> White();
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    const std::string& Name() const { return name_; }
+    const std::vector<uint8_t>& Pixels() const { return pixels_; }
+    // Replaces the pixels (same or new size); uploaded again on next draw.
+    void SetPixels(int width, int height, std::vector<uint8_t> rgba);
+    Color GetPixel(int x, int y) const;  // y from the bottom, as texture space
+
+    enum class Filter { Linear, Nearest };
+    void SetFilter(Filter filter) { filter_ = filter; dirty_ = true; }
+
+    // The renderer's copy, made or refreshed as needed.
+    SDL_Texture* Upload(SDL_Renderer* renderer);
+    // Drops every uploaded copy (before a renderer is destroyed).
+    static void ReleaseAllUploads();
+
+private:
+    int width_ = 0, height_ = 0;
+    std::vector<uint8_t> pixels_;
+    std::string name_;
+    Filter filter_ = Filter::Linear;
+    SDL_Renderer* uploadedFor_ = nullptr;
+    SDL_Texture* uploaded_ = nullptr;
+    bool dirty_ = true;
+};
+
+// Borders are in pixels: left, bottom, right, top.
+struct Sprite {
+    std::shared_ptr<Texture> texture;
+    Rect rect;                    // pixels of the texture, origin bottom-left
+    Vec2 pivot{0.5f, 0.5f};       // fraction of rect
+    Vec4 border{};                // x left, y bottom, z right, w top
+    float pixelsPerUnit = 100;
+    std::string name;
+
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect, Vec2 pivot = {0.5f, 0.5f},
+                                          float pixelsPerUnit = 100, Vec4 border = {});
+    // The whole texture as one sprite.
+    static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture, Vec4 border = {});
+    // UV corners of rect in [0, 1], v from the bottom.
+    Vec4 OuterUV() const;
+};
+
+}  // namespace engine
