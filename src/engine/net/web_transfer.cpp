@@ -1,0 +1,175 @@
+#include "engine/net/web_transfer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace engine {
+namespace {
+
+constexpr long kMaxRedirects = 5;
+// With no Content-Length the bar still has to move: half way at this size.
+constexpr double kUnknownSizeHalfway = 256.0 * 1024.0;
+// 1 is reserved for "done", which Finish sets.
+constexpr float kMaxRunningProgress = 0.99f;
+
+#if LIBCURL_VERSION_NUM >= 0x075500
+bool LimitProtocols(CURL* easy) {
+    // A redirect must never turn a web address into a local file read.
+    return curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file") == CURLE_OK &&
+           curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
+}
+#else
+bool LimitProtocols(CURL* easy) {
+    return curl_easy_setopt(easy, CURLOPT_PROTOCOLS, long(CURLPROTO_HTTP | CURLPROTO_HTTPS | CURLPROTO_FILE)) ==
+               CURLE_OK &&
+           curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS, long(CURLPROTO_HTTP | CURLPROTO_HTTPS)) == CURLE_OK;
+}
+#endif
+
+std::string TrimLineEnd(std::string text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+WebTransfer::WebTransfer(std::shared_ptr<WebRequest> request) : request_(std::move(request)) {}
+
+WebTransfer::~WebTransfer() {
+    if (easy_) curl_easy_cleanup(easy_);
+    if (headers_) curl_slist_free_all(headers_);
+}
+
+std::string WebTransfer::Describe() const { return request_->Method() + " " + request_->Url(); }
+
+Result<CURL*> WebTransfer::Open() {
+    easy_ = curl_easy_init();
+    if (!easy_) return Fail("could not create a transfer handle");
+
+    const WebRequest& req = *request_;
+    bool ok = true;
+    auto set = [&](CURLoption option, auto value) { ok = ok && curl_easy_setopt(easy_, option, value) == CURLE_OK; };
+    set(CURLOPT_ERRORBUFFER, errorBuffer_);
+    ok = ok && LimitProtocols(easy_);
+    set(CURLOPT_URL, req.Url().c_str());
+    set(CURLOPT_PRIVATE, static_cast<void*>(this));
+    set(CURLOPT_NOSIGNAL, 1L);  // signals and worker threads do not mix
+    set(CURLOPT_FOLLOWLOCATION, 1L);
+    set(CURLOPT_MAXREDIRS, kMaxRedirects);
+    set(CURLOPT_SSL_VERIFYPEER, 1L);
+    set(CURLOPT_SSL_VERIFYHOST, 2L);
+    set(CURLOPT_ACCEPT_ENCODING, "");  // any encoding curl can decode
+    set(CURLOPT_WRITEFUNCTION, &WebTransfer::OnBody);
+    set(CURLOPT_WRITEDATA, static_cast<void*>(this));
+    set(CURLOPT_HEADERFUNCTION, &WebTransfer::OnHeader);
+    set(CURLOPT_HEADERDATA, static_cast<void*>(this));
+    set(CURLOPT_XFERINFOFUNCTION, &WebTransfer::OnProgress);
+    set(CURLOPT_XFERINFODATA, static_cast<void*>(this));
+    set(CURLOPT_NOPROGRESS, 0L);
+    if (req.Timeout() > 0.0) {
+        long ms = std::max(1L, static_cast<long>(std::ceil(req.Timeout() * 1000.0)));
+        set(CURLOPT_TIMEOUT_MS, ms);
+    }
+    if (req.Method() == "POST") {
+        set(CURLOPT_POST, 1L);
+        // The body lives in the request, which this transfer keeps alive.
+        set(CURLOPT_POSTFIELDS, req.RequestBody().data());
+        set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(req.RequestBody().size()));
+    }
+
+    bool hasExpect = false;
+    for (const auto& [name, value] : req.RequestHeaders().Fields()) {
+        hasExpect = hasExpect || HttpHeaders::NamesEqual(name, "Expect");
+        // curl drops "Name:" with no value; "Name;" sends it empty.
+        std::string line = value.empty() ? name + ";" : name + ": " + value;
+        headers_ = curl_slist_append(headers_, line.c_str());
+    }
+    // Skip the 100-continue round trip for larger posts.
+    if (req.Method() == "POST" && !hasExpect) headers_ = curl_slist_append(headers_, "Expect:");
+    if (headers_) set(CURLOPT_HTTPHEADER, headers_);
+
+    if (!ok) return Fail("could not set up the transfer (" + std::string(errorBuffer_) + ")");
+    return easy_;
+}
+
+size_t WebTransfer::OnBody(char* data, size_t size, size_t count, void* self) {
+    auto* transfer = static_cast<WebTransfer*>(self);
+    size_t bytes = size * count;
+    // No exception may cross back into curl; a failed append fails the transfer.
+    try {
+        transfer->response_.body.insert(transfer->response_.body.end(), data, data + bytes);
+    } catch (const std::exception&) {
+        return 0;
+    }
+    return bytes;
+}
+
+size_t WebTransfer::OnHeader(char* data, size_t size, size_t count, void* self) {
+    auto* transfer = static_cast<WebTransfer*>(self);
+    size_t bytes = size * count;
+    try {
+        transfer->response_.headers.ParseLine(std::string_view(data, bytes));
+    } catch (const std::exception&) {
+        return 0;
+    }
+    return bytes;
+}
+
+int WebTransfer::OnProgress(void* self, curl_off_t downTotal, curl_off_t downNow, curl_off_t, curl_off_t) {
+    auto* transfer = static_cast<WebTransfer*>(self);
+    if (transfer->AbortRequested()) return 1;  // stops a long file read too
+    double fraction = 0.0;
+    if (downTotal > 0) {
+        fraction = static_cast<double>(downNow) / static_cast<double>(downTotal);
+    } else if (downNow > 0) {
+        fraction = static_cast<double>(downNow) / (static_cast<double>(downNow) + kUnknownSizeHalfway);
+    }
+    float progress = std::min(static_cast<float>(fraction), kMaxRunningProgress);
+    // Only rising: a redirect starts a new body but the bar must not go back.
+    if (progress > transfer->progress_) {
+        transfer->progress_ = progress;
+        transfer->request_->PublishProgress(progress);
+    }
+    return 0;
+}
+
+void WebTransfer::Complete(CURLcode code) {
+    if (code == CURLE_ABORTED_BY_CALLBACK && AbortRequested()) {
+        CompleteAborted();
+        return;
+    }
+    if (code != CURLE_OK) {
+        std::string reason = TrimLineEnd(errorBuffer_);
+        CompleteFailed(reason.empty() ? curl_easy_strerror(code) : reason);
+        return;
+    }
+    long status = 0;
+    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    response_.code = status;
+    if (status >= 400) {
+        CompleteFailed("HTTP " + std::to_string(status));
+        return;
+    }
+    End(AsyncOperation::State::Succeeded, {});
+}
+
+void WebTransfer::CompleteAborted() { End(AsyncOperation::State::Aborted, "aborted"); }
+
+void WebTransfer::CompleteFailed(const std::string& reason) {
+    if (easy_ && response_.code == 0) curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &response_.code);
+    End(AsyncOperation::State::Failed, reason);
+}
+
+void WebTransfer::End(AsyncOperation::State end, std::string reason) {
+    if (!request_) return;
+    if (!reason.empty()) response_.error = Describe() + ": " + reason;
+    // Done with curl before the request (and the body curl points into) can go.
+    if (easy_) {
+        curl_easy_cleanup(easy_);
+        easy_ = nullptr;
+    }
+    WebRequest::Deliver(std::move(request_), end, std::move(response_));
+}
+
+}  // namespace engine

@@ -1,0 +1,207 @@
+#include "engine/net/web_request.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/net/web_test_fixture.h"
+
+namespace engine::test {
+namespace {
+
+using ::testing::HasSubstr;
+using State = AsyncOperation::State;
+
+std::vector<std::uint8_t> ToBytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+using WebRequestTest = WebTestFixture;
+
+TEST_F(WebRequestTest, GetReturnsBodyStatusAndHeaders) {
+    auto request = WebRequest::Get(server_.Url("/hello-there"));
+    std::vector<State> ends;
+    request->OnCompleted([&](AsyncOperation& op) { ends.push_back(op.GetState()); });
+    request->Send();
+
+    ASSERT_TRUE(PumpUntilDone(*request));
+    EXPECT_EQ(request->GetState(), State::Succeeded);
+    EXPECT_EQ(ends, std::vector<State>{State::Succeeded});
+    EXPECT_EQ(request->ResponseCode(), 200);
+    EXPECT_EQ(request->Text(), "GET /hello-there");
+    EXPECT_EQ(request->ResponseHeader("x-test-header"), "yes");
+    EXPECT_FALSE(request->ResponseHeader("X-Not-Sent").has_value());
+    EXPECT_EQ(request->Error(), "");
+    EXPECT_EQ(request->Progress(), 1.0f);
+    EXPECT_EQ(request->Url(), server_.Url("/hello-there"));
+    EXPECT_TRUE(Warnings().empty());
+}
+
+TEST_F(WebRequestTest, PostSendsBinaryBodyHeaderAndContentType) {
+    // Large enough that curl would otherwise wait for a 100-continue, and
+    // with NUL bytes that a C-string copy would cut short.
+    std::string body(200 * 1024, 'a');
+    body[10] = '\0';
+    body[body.size() - 1] = '\0';
+    auto request = WebRequest::Post(server_.Url("/echo"), body, "application/octet-stream");
+    request->SetHeader("X-Token", "secret-42").Send();
+
+    ASSERT_TRUE(PumpUntilDone(*request));
+    ASSERT_EQ(request->GetState(), State::Succeeded) << request->Error();
+    EXPECT_EQ(request->Bytes(), ToBytes(body));
+    EXPECT_EQ(request->ResponseHeader("X-Echo-Token"), "secret-42");
+    EXPECT_EQ(request->ResponseHeader("X-Echo-Content-Type"), "application/octet-stream");
+}
+
+TEST_F(WebRequestTest, PostDefaultsToJsonAndLaterHeaderReplacesIt) {
+    auto json = WebRequest::Post(server_.Url("/echo"), R"({"level":3})");
+    auto form = WebRequest::Post(server_.Url("/echo"), "a=1");
+    form->SetHeader("content-type", "application/x-www-form-urlencoded");
+    json->Send();
+    form->Send();
+
+    ASSERT_TRUE(PumpUntil([&] { return json->IsDone() && form->IsDone(); }));
+    EXPECT_EQ(json->Text(), R"({"level":3})");
+    EXPECT_EQ(json->ResponseHeader("X-Echo-Content-Type"), "application/json");
+    EXPECT_EQ(form->ResponseHeader("X-Echo-Content-Type"), "application/x-www-form-urlencoded");
+}
+
+TEST_F(WebRequestTest, GetTextureKeepsTheBodyAsExactBytes) {
+    auto request = WebRequest::GetTexture(server_.Url("/binary"));
+    request->Send();
+
+    ASSERT_TRUE(PumpUntilDone(*request));
+    ASSERT_EQ(request->GetState(), State::Succeeded) << request->Error();
+    EXPECT_EQ(request->GetKind(), WebRequest::Kind::Texture);
+    std::vector<std::uint8_t> expected;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 256; ++i) expected.push_back(static_cast<std::uint8_t>(i));
+    }
+    EXPECT_EQ(request->Bytes(), expected);
+    EXPECT_EQ(request->Text().size(), expected.size());
+    EXPECT_EQ(request->ResponseHeader("X-Seen-Accept"), "image/*");
+}
+
+TEST_F(WebRequestTest, RedirectIsFollowedAndHeadersComeFromTheFinalReply) {
+    auto request = WebRequest::Get(server_.Url("/redirect"));
+    request->Send();
+
+    ASSERT_TRUE(PumpUntilDone(*request));
+    EXPECT_EQ(request->GetState(), State::Succeeded);
+    EXPECT_EQ(request->ResponseCode(), 200);
+    EXPECT_EQ(request->Text(), "GET /hello");
+    EXPECT_FALSE(request->ResponseHeader("Location").has_value());
+}
+
+TEST_F(WebRequestTest, FileUrlReadsALocalFile) {
+    std::string contents("level data\0with a nul", 21);
+    auto request = WebRequest::Get(FileUrl(TempFile("web-file", contents)));
+    request->Send();
+
+    ASSERT_TRUE(PumpUntilDone(*request));
+    ASSERT_EQ(request->GetState(), State::Succeeded) << request->Error();
+    EXPECT_EQ(request->Bytes(), ToBytes(contents));
+    EXPECT_EQ(request->ResponseCode(), 0);
+}
+
+TEST_F(WebRequestTest, ZeroTimeoutWaitsForASlowReply) {
+    auto request = WebRequest::Get(server_.Url("/slow?ms=400"));
+    request->SetTimeout(0).Send();
+
+    ASSERT_TRUE(PumpUntilDone(*request));
+    EXPECT_EQ(request->GetState(), State::Succeeded) << request->Error();
+    EXPECT_EQ(request->Text(), "slow");
+}
+
+// Each way a request can fail: Failed, a reason naming the address, and a
+// warning in the log.
+struct FailureCase {
+    const char* name;
+    std::function<std::string(WebTestFixture&, TestHttpServer&)> url;
+    double timeout;
+    const char* reason;
+    long code;
+    const char* body;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+class WebRequestFailureTest : public WebTestFixture, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(WebRequestFailureTest, EndsFailedWithReasonAndWarning) {
+    const FailureCase& c = GetParam();
+    const std::string url = c.url(*this, server_);
+    auto request = WebRequest::Get(url);
+    request->SetTimeout(c.timeout).Send();
+
+    ASSERT_TRUE(PumpUntilDone(*request));
+    EXPECT_EQ(request->GetState(), State::Failed);
+    EXPECT_THAT(request->Error(), HasSubstr(url));
+    EXPECT_THAT(request->Error(), HasSubstr(c.reason));
+    EXPECT_EQ(request->ResponseCode(), c.code);
+    EXPECT_EQ(request->Text(), c.body);
+    auto warnings = Warnings();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0], HasSubstr(url));
+    EXPECT_THAT(warnings[0], HasSubstr(c.reason));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WebRequest, WebRequestFailureTest,
+    ::testing::Values(
+        FailureCase{"HttpErrorKeepsItsBody", [](WebTestFixture&, TestHttpServer& s) { return s.Url("/missing"); },
+                    0, "HTTP 404", 404, "no such page"},
+        FailureCase{"Timeout", [](WebTestFixture&, TestHttpServer& s) { return s.Url("/slow?ms=3000"); }, 0.2,
+                    "timed out", 0, ""},
+        FailureCase{"ConnectionRefused",
+                    [](WebTestFixture&, TestHttpServer&) {
+                        return "http://127.0.0.1:" + std::to_string(TestHttpServer::ClosedPort()) + "/x";
+                    },
+                    0, "connect", 0, ""},
+        FailureCase{"MissingFile",
+                    [](WebTestFixture&, TestHttpServer&) {
+                        return FileUrl((std::filesystem::temp_directory_path() / "no-such-web-file.bin").string());
+                    },
+                    0, "file", 0, ""},
+        FailureCase{"UnsupportedScheme",
+                    [](WebTestFixture&, TestHttpServer&) {
+                        return "ftp://127.0.0.1:" + std::to_string(TestHttpServer::ClosedPort()) + "/x";
+                    },
+                    0, "ftp", 0, ""},
+        FailureCase{"EndlessRedirects", [](WebTestFixture&, TestHttpServer& s) { return s.Url("/loop"); }, 0,
+                    "redirects", 302, ""},
+        // A web reply must never be able to read a local file through a redirect.
+        FailureCase{"RedirectToFileRefused",
+                    [](WebTestFixture& f, TestHttpServer& s) {
+                        s.SetRedirectTarget(FileUrl(f.TempFile("web-secret", "private")));
+                        return s.Url("/redirect-away");
+                    },
+                    0, "file", 302, ""}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+TEST_F(WebRequestTest, MisuseIsReportedAndIgnored) {
+    auto request = WebRequest::Get(server_.Url("/hello"));
+    request->SetHeader("X-A\r\nEvil", "1");
+    request->SetHeader("X-B", "1\r\nEvil: 2");
+    request->SetTimeout(-1);
+    EXPECT_EQ(Warnings().size(), 3u);
+    EXPECT_TRUE(request->RequestHeaders().Empty());
+    EXPECT_EQ(request->Timeout(), 0.0);
+
+    request->Send();
+    EXPECT_EQ(request->Text(), "");  // read too early
+    request->SetHeader("X-Late", "1");
+    request->SetTimeout(3);
+    request->Send();
+    EXPECT_EQ(Warnings().size(), 7u);
+    EXPECT_FALSE(request->RequestHeaders().Has("X-Late"));
+    EXPECT_EQ(request->Timeout(), 0.0);
+
+    ASSERT_TRUE(PumpUntilDone(*request));
+    EXPECT_EQ(request->Text(), "GET /hello");
+    EXPECT_EQ(server_.RequestsSeen(), 1);
+}
+
+}  // namespace
+}  // namespace engine::test
