@@ -4,10 +4,12 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/lifecycle.h"
+#include "engine/core/main_thread_dispatcher.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/net/web_request.h"
 
 namespace engine {
 namespace {
@@ -62,6 +64,9 @@ void World::Reset() {
         w.reset();
     }
     SceneManager::Reset();
+    // Requests in flight end before the dispatcher forgets their delivery.
+    WebRequest::Shutdown();
+    MainThreadDispatcher::Reset();
     // @@RESET-SERVICES@@
     Time::Reset();
     for (auto& hook : ResetHooks()) hook();
@@ -103,7 +108,7 @@ void World::RunServiceHooks() {
 
 void World::Step(float unscaledDelta) {
     Time::BeginFrame(unscaledDelta);
-    // @@FRAME-BEGIN@@
+    MainThreadDispatcher::RunPending();
     RunHooks(FramePhase::Input);
     RunStartPhase();
 
