@@ -1,0 +1,58 @@
+#include "engine/render/camera.h"
+
+#include <algorithm>
+
+#include "engine/app/application.h"
+#include "engine/core/game_object.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+Vec2 Camera::PixelSize() const {
+    if (targetTexture) return {float(targetTexture->Width()), float(targetTexture->Height())};
+    return {float(Application::ScreenWidth()), float(Application::ScreenHeight())};
+}
+
+float Camera::Aspect() const {
+    Vec2 s = PixelSize();
+    return s.y > 0 ? s.x / s.y : 1.0f;
+}
+
+float Camera::UnitsPerPixel() const {
+    Vec2 s = PixelSize();
+    return s.y > 0 ? orthographicSize * 2 / s.y : 1.0f;
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+    Vec3 eye = GetTransform()->Position();
+    Vec2 size = PixelSize();
+    float upp = UnitsPerPixel();
+    return {(world.x - eye.x) / upp + size.x / 2, (world.y - eye.y) / upp + size.y / 2, world.z - eye.z};
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+    Vec3 eye = GetTransform()->Position();
+    Vec2 size = PixelSize();
+    float upp = UnitsPerPixel();
+    return {eye.x + (screen.x - size.x / 2) * upp, eye.y + (screen.y - size.y / 2) * upp, eye.z + screen.z};
+}
+
+Camera* Camera::Main() {
+    std::vector<Camera*> all;
+    GameObject::FindObjectsOfType<Camera>(all);
+    for (Camera* c : all)
+        if (c->Enabled() && c->isMain) return c;
+    for (Camera* c : all)
+        if (c->Enabled()) return c;
+    return nullptr;
+}
+
+std::vector<Camera*> Camera::AllByDepth() {
+    std::vector<Camera*> all;
+    GameObject::FindObjectsOfType<Camera>(all);
+    std::erase_if(all, [](Camera* c) { return !c->Enabled(); });
+    std::stable_sort(all.begin(), all.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    return all;
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// Camera: an orthographic 2D camera looking down +z from its object's
+// position. `OrthographicSize` is half the visible height in world units.
+// Cameras draw in order of depth; one may draw into a render texture.
+
+#include <memory>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Texture;
+
+class Camera : public Component {
+    ENGINE_COMPONENT(Camera)
+
+    float orthographicSize = 5;
+    float depth = 0;
+    Color backgroundColor{0.1f, 0.1f, 0.12f, 1};
+    bool clearColor = true;
+    bool isMain = false;  // the game's "main camera"
+    // Draws into this texture instead of the screen when set.
+    std::shared_ptr<Texture> targetTexture;
+
+    // Pixel size of what the camera draws into.
+    Vec2 PixelSize() const;
+    float Aspect() const;
+    // Screen points have the origin at the bottom left, z the distance
+    // in front of the camera.
+    Vec3 WorldToScreenPoint(Vec3 world) const;
+    Vec3 ScreenToWorldPoint(Vec3 screen) const;
+    // World units per pixel.
+    float UnitsPerPixel() const;
+
+    // The main camera: the first active one marked main, else the first
+    // active camera of the loaded scenes.
+    static Camera* Main();
+    // Active cameras by depth (stable for equal depths).
+    static std::vector<Camera*> AllByDepth();
+
+protected:
+    bool WantsUpdates() const override { return false; }
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// DrawList: triangles gathered into batches that share a texture and a clip
+// rectangle, each sent to the renderer with one SDL_RenderGeometry call.
+// Input positions are screen pixels with the origin at the bottom left.
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class DrawList {
+public:
+    void Begin(SDL_Renderer* renderer, int targetHeight);
+    // The clip for what follows (screen pixels, origin bottom left).
+    void SetClip(bool clipped, Rect clip);
+    // One vertex; uv with v from the bottom, colour already final.
+    int AddVertex(Vec2 screen, Color32 color, Vec2 uv);
+    void AddIndex(int index) { indices_.push_back(index - base_); }
+    // Starts a batch for this texture (none: untextured) when it differs.
+    void UseTexture(SDL_Texture* texture);
+    void Flush();
+
+    size_t DrawCalls() const { return drawCalls_; }
+    size_t TrianglesDrawn() const { return triangles_; }
+
+private:
+    SDL_Renderer* renderer_ = nullptr;
+    int height_ = 0;
+    SDL_Texture* texture_ = nullptr;
+    bool clipped_ = false;
+    SDL_Rect clip_{};
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    int base_ = 0;
+    size_t drawCalls_ = 0;
+    size_t triangles_ = 0;
+};
+
+}  // namespace engine

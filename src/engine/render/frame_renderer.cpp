@@ -1,0 +1,131 @@
+#include "engine/render/frame_renderer.h"
+
+#include <cmath>
+#include <set>
+#include <vector>
+
+#include "engine/app/application.h"
+#include "engine/app/backend.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/texture.h"
+#include "engine/ui/canvas_walker.h"
+#include "engine/ui/graphic.h"
+
+namespace engine {
+namespace {
+
+struct Pass {
+    int id;
+    FrameRenderer::CameraPass fn;
+};
+std::vector<Pass>& Passes() {
+    static std::vector<Pass> passes;
+    return passes;
+}
+int g_nextPass = 1;
+size_t g_drawCalls = 0, g_triangles = 0;
+
+bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+void WarnOnce(const Graphic& g, const char* what) {
+    static std::set<uint64_t> warned;
+    if (warned.insert(g.InstanceId()).second)
+        Log::Warning(std::string("UI graphic \"") + g.GetGameObject()->Path() + "\" " + what + "; it is skipped.");
+}
+
+void ClearWith(SDL_Renderer* r, Color c) {
+    Color32 c8 = Color32::From(c);
+    SDL_SetRenderDrawColor(r, c8.r, c8.g, c8.b, 255);
+    SDL_RenderClear(r);
+}
+
+}  // namespace
+
+int FrameRenderer::AddCameraPass(CameraPass pass) {
+    Passes().push_back({g_nextPass, std::move(pass)});
+    return g_nextPass++;
+}
+
+void FrameRenderer::RemoveCameraPass(int id) {
+    std::erase_if(Passes(), [id](const Pass& p) { return p.id == id; });
+}
+
+size_t FrameRenderer::LastDrawCalls() { return g_drawCalls; }
+size_t FrameRenderer::LastTriangles() { return g_triangles; }
+
+void FrameRenderer::DrawLayer(const CanvasLayer& layer, SDL_Renderer* renderer, DrawList& list) {
+    const Camera* camera = layer.camera;
+    for (const UIDrawItem& item : layer.items) {
+        Graphic& g = *item.graphic;
+        const VertexHelper& mesh = g.GetMesh();
+        if (mesh.Indices().empty() || item.alpha <= 0) continue;
+        std::shared_ptr<Texture> texture = g.MainTexture();
+        SDL_Texture* sdlTexture = texture ? texture->Upload(renderer) : nullptr;
+        Mat4 m = g.GetTransform()->LocalToWorld();
+        list.SetClip(item.clipped, item.clip);
+        list.UseTexture(sdlTexture);
+        int first = -1;
+        bool bad = false;
+        for (const UIVertex& v : mesh.Vertices()) {
+            Vec3 world = m.MultiplyPoint(v.position);
+            Vec3 screen = camera ? camera->WorldToScreenPoint(world) : world;
+            if (!Finite(screen)) bad = true;
+            Color32 c = v.color;
+            c.a = static_cast<uint8_t>(std::lround(c.a * Clamp01(item.alpha)));
+            int index = list.AddVertex(screen.XY(), c, {v.uv0.x, v.uv0.y});
+            if (first < 0) first = index;
+        }
+        if (bad) {
+            WarnOnce(g, "has a position that is not a number");
+            // Drop the vertices again by drawing nothing with them.
+            continue;
+        }
+        int count = mesh.CurrentVertCount();
+        for (int idx : mesh.Indices()) {
+            if (idx < 0 || idx >= count) {
+                WarnOnce(g, "has a triangle index outside its vertices");
+                break;
+            }
+        }
+        for (int idx : mesh.Indices())
+            if (idx >= 0 && idx < count) list.AddIndex(first + idx);
+    }
+}
+
+void FrameRenderer::RenderCamera(Camera& camera, SDL_Renderer* renderer, DrawList& list,
+                                 const std::vector<CanvasLayer>& layers) {
+    for (auto& pass : std::vector<Pass>(Passes())) pass.fn(camera, list);
+    for (const CanvasLayer& layer : layers)
+        if (layer.camera == &camera) DrawLayer(layer, renderer, list);
+    list.Flush();
+}
+
+void FrameRenderer::Render() {
+    Backend* backend = Backend::Current();
+    SDL_Renderer* renderer = backend ? backend->Renderer() : nullptr;
+    if (!renderer) return;
+    Canvas::UpdateRootCanvases();
+    std::vector<CanvasLayer> layers = CanvasWalker::Collect();
+    std::vector<Camera*> cameras = Camera::AllByDepth();
+
+    DrawList list;
+    list.Begin(renderer, Application::ScreenHeight());
+    bool cleared = false;
+    for (Camera* cam : cameras) {
+        if (cam->targetTexture) continue;  // drawn on request into its texture
+        if (cam->clearColor || !cleared) ClearWith(renderer, cam->backgroundColor);
+        cleared = true;
+        RenderCamera(*cam, renderer, list, layers);
+    }
+    if (!cleared) ClearWith(renderer, Color::Black());
+    for (const CanvasLayer& layer : layers)
+        if (!layer.camera) DrawLayer(layer, renderer, list);
+    list.Flush();
+    SDL_RenderSetClipRect(renderer, nullptr);
+    g_drawCalls = list.DrawCalls();
+    g_triangles = list.TrianglesDrawn();
+}
+
+}  // namespace engine

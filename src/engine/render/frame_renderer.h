@@ -1,0 +1,37 @@
+#pragma once
+// FrameRenderer: draws one frame. Cameras in order of depth (clearing, then
+// their world passes, then the canvases drawn through them), then the
+// overlay canvases on top. World-space drawers (sprites) register a pass.
+
+#include <functional>
+
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+class Camera;
+struct CanvasLayer;
+
+class FrameRenderer {
+public:
+    using CameraPass = std::function<void(Camera&, DrawList&)>;
+
+    // Draws the loaded scenes into the current backend's renderer.
+    static void Render();
+    // Draws everything that `camera` sees into `renderer` (a render
+    // texture's target or the screen).
+    static void RenderCamera(Camera& camera, SDL_Renderer* renderer, DrawList& list,
+                             const std::vector<CanvasLayer>& layers);
+
+    static int AddCameraPass(CameraPass pass);
+    static void RemoveCameraPass(int id);
+
+    // Statistics of the last frame.
+    static size_t LastDrawCalls();
+    static size_t LastTriangles();
+
+private:
+    static void DrawLayer(const CanvasLayer& layer, SDL_Renderer* renderer, DrawList& list);
+};
+
+}  // namespace engine
