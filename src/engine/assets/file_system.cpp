@@ -46,8 +46,13 @@ std::string FolderOf(const std::string& path) {
 
 std::string TempPathFor(const std::string& path) {
     fs::path target(path);
-    std::string name = "." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) +
-                       "-" + std::to_string(g_tempCounter.fetch_add(1));
+    // Hidden, and unique per process and call, so writers never share one.
+    std::string name(".");
+    name += target.filename().string();
+    name += ".tmp-";
+    name += std::to_string(::getpid());
+    name += '-';
+    name += std::to_string(g_tempCounter.fetch_add(1));
     return (target.parent_path() / name).string();
 }
 

@@ -63,11 +63,11 @@ TEST_F(PreferenceStoreTest, FloatsRoundTripBitForBit) {
     const float values[] = {0.1f,    -0.0f, 1.0f / 3.0f, FLT_MAX, -FLT_MAX, FLT_MIN, FLT_TRUE_MIN, 123456.789f,
                             1e-30f, std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
     const int count = static_cast<int>(std::size(values));
-    for (int i = 0; i < count; ++i) PreferenceStore::SetFloat("f" + std::to_string(i), values[i]);
+    for (int i = 0; i < count; ++i) PreferenceStore::SetFloat(std::to_string(i) + "_float", values[i]);
     PreferenceStore::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
     SaveAndReload();
     for (int i = 0; i < count; ++i) {
-        const float back = PreferenceStore::GetFloat("f" + std::to_string(i), 99);
+        const float back = PreferenceStore::GetFloat(std::to_string(i) + "_float", 99);
         EXPECT_EQ(std::bit_cast<uint32_t>(back), std::bit_cast<uint32_t>(values[i])) << values[i];
     }
     EXPECT_TRUE(std::isnan(PreferenceStore::GetFloat("nan")));
