@@ -1,0 +1,214 @@
+#include "engine/assets/file_system.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct InjectedFailure {
+    WriteStep step;
+    int remaining;
+};
+
+std::mutex g_hookMutex;
+std::optional<InjectedFailure> g_injected;
+std::atomic<unsigned> g_tempCounter{0};
+
+// Claims one injected failure, if one is armed for this step.
+bool ShouldFail(WriteStep step) {
+    std::lock_guard lock(g_hookMutex);
+    if (!g_injected || g_injected->step != step) return false;
+    if (--g_injected->remaining <= 0) g_injected.reset();
+    return true;
+}
+
+std::string Reason(const std::string& what, const std::string& path, int err) {
+    return what + " '" + path + "': " + std::strerror(err);
+}
+
+std::string FolderOf(const std::string& path) {
+    fs::path parent = fs::path(path).parent_path();
+    return parent.empty() ? std::string(".") : parent.string();
+}
+
+std::string TempPathFor(const std::string& path) {
+    fs::path target(path);
+    // Hidden, and unique per process and call, so writers never share one.
+    std::string name(".");
+    name += target.filename().string();
+    name += ".tmp-";
+    name += std::to_string(::getpid());
+    name += '-';
+    name += std::to_string(g_tempCounter.fetch_add(1));
+    return (target.parent_path() / name).string();
+}
+
+// Writes everything, riding over EINTR and partial writes.
+bool WriteFully(int fd, std::string_view bytes, int& err) {
+    size_t done = 0;
+    if (ShouldFail(WriteStep::Write)) {
+        // A full disk usually shows up as a short write followed by ENOSPC.
+        size_t half = bytes.size() / 2;
+        if (half > 0 && ::write(fd, bytes.data(), half) < 0) {
+            err = errno;
+            return false;
+        }
+        err = ENOSPC;
+        return false;
+    }
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            err = errno;
+            return false;
+        }
+        if (n == 0) {
+            err = ENOSPC;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string_view WriteStepName(WriteStep step) {
+    switch (step) {
+        case WriteStep::Open: return "open";
+        case WriteStep::Write: return "write";
+        case WriteStep::Sync: return "sync";
+        case WriteStep::Rename: return "rename";
+        case WriteStep::SyncFolder: return "sync folder";
+    }
+    return "?";
+}
+
+Result<std::string> FileSystem::ReadAll(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return Fail(Reason("cannot open", path, errno));
+    std::string data;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        data.reserve(static_cast<size_t>(st.st_size));
+    }
+    char buffer[16384];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int err = errno;
+            ::close(fd);
+            return Fail(Reason("cannot read", path, err));
+        }
+        if (n == 0) break;
+        data.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return data;
+}
+
+bool FileSystem::Exists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool FileSystem::IsDirectory(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+Result<void> FileSystem::CreateDirectories(const std::string& path) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    if (IsDirectory(path)) return {};
+    if (!ec) ec = std::make_error_code(std::errc::not_a_directory);
+    return Fail("cannot create folder '" + path + "': " + ec.message());
+}
+
+Result<void> FileSystem::Remove(const std::string& path) {
+    std::error_code ec;
+    fs::remove(path, ec);
+    if (ec) return Fail("cannot remove '" + path + "': " + ec.message());
+    return {};
+}
+
+Result<void> FileSystem::Rename(const std::string& from, const std::string& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        return Fail("cannot rename '" + from + "' to '" + to + "': " + std::strerror(errno));
+    }
+    return {};
+}
+
+Result<void> FileSystem::WriteAtomic(const std::string& path, std::string_view bytes) {
+    const std::string temp = TempPathFor(path);
+    if (ShouldFail(WriteStep::Open)) {
+        return Fail(Reason("cannot create temporary file", temp, EACCES));
+    }
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return Fail(Reason("cannot create temporary file", temp, errno));
+
+    // From here on every failure must take the temporary away again.
+    auto abandon = [&](const std::string& what, int err) -> Result<void> {
+        if (fd >= 0) ::close(fd);
+        ::unlink(temp.c_str());
+        return Fail(Reason(what, path, err));
+    };
+
+    int err = 0;
+    if (!WriteFully(fd, bytes, err)) return abandon("cannot write", err);
+    if (ShouldFail(WriteStep::Sync)) return abandon("cannot flush", EIO);
+    if (::fsync(fd) != 0) return abandon("cannot flush", errno);
+    // close can report a delayed write error on some file systems.
+    int closeResult = ::close(fd);
+    fd = -1;
+    if (closeResult != 0) return abandon("cannot close", errno);
+
+    if (ShouldFail(WriteStep::Rename)) return abandon("cannot replace", EXDEV);
+    if (::rename(temp.c_str(), path.c_str()) != 0) return abandon("cannot replace", errno);
+
+    // The new file is in place; without the folder sync a power cut may still
+    // bring back the old one, which is whole too, so this only warns.
+    const std::string folder = FolderOf(path);
+    int syncErr = 0;
+    if (ShouldFail(WriteStep::SyncFolder)) {
+        syncErr = EIO;
+    } else if (int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dirFd < 0) {
+        syncErr = errno;
+    } else {
+        if (::fsync(dirFd) != 0) syncErr = errno;
+        ::close(dirFd);
+    }
+    if (syncErr != 0) Log::Warning(Reason("FileSystem: wrote but could not flush folder", folder, syncErr));
+    return {};
+}
+
+void FileSystem::InjectWriteFailure(WriteStep step, int count) {
+    std::lock_guard lock(g_hookMutex);
+    if (count <= 0) {
+        g_injected.reset();
+        return;
+    }
+    g_injected = InjectedFailure{step, count};
+}
+
+void FileSystem::ClearInjectedFailures() {
+    std::lock_guard lock(g_hookMutex);
+    g_injected.reset();
+}
+
+}  // namespace engine

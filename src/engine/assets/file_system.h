@@ -1,0 +1,45 @@
+#pragma once
+// Plain file access. Everything is binary-safe and reports failures with the
+// path and the system's reason; callers decide how loudly to log.
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/result.h"
+
+namespace engine {
+
+// The steps of an atomic write, so tests can break one of them on purpose.
+enum class WriteStep {
+    Open,        // creating the temporary file
+    Write,       // writing the bytes (injected as a short write: disk full)
+    Sync,        // flushing the temporary file to disk
+    Rename,      // moving the temporary file over the target
+    SyncFolder,  // flushing the folder entry (the new file is already in place)
+};
+
+class FileSystem {
+public:
+    static Result<std::string> ReadAll(const std::string& path);
+    static bool Exists(const std::string& path);
+    static bool IsDirectory(const std::string& path);
+    // Succeeds if the folder exists afterwards (including when it already did).
+    static Result<void> CreateDirectories(const std::string& path);
+    // Removes a file or an empty folder; a missing path is not an error.
+    static Result<void> Remove(const std::string& path);
+    // Replaces `to` if it exists.
+    static Result<void> Rename(const std::string& from, const std::string& to);
+
+    // Writes through a temporary file in the same folder that is synced and
+    // renamed over the target, so a crash or failure leaves either the old
+    // file or the new one, whole. The temporary never outlives the call.
+    static Result<void> WriteAtomic(const std::string& path, std::string_view bytes);
+
+    // Test hook: the next `count` atomic writes fail at `step`.
+    static void InjectWriteFailure(WriteStep step, int count = 1);
+    static void ClearInjectedFailures();
+};
+
+std::string_view WriteStepName(WriteStep step);
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// An RGBA8 picture in memory: rows top to bottom, four bytes a pixel.
+// Decoding and PNG encoding go through SDL_image.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/result.h"
+
+namespace engine {
+
+class Image {
+public:
+    Image() = default;
+    // Transparent black.
+    Image(int width, int height);
+    // Takes pixels of exactly width * height * 4 bytes.
+    static Result<Image> FromRgba(int width, int height, std::vector<uint8_t> pixels);
+
+    // PNG or JPEG bytes (anything SDL_image was built to read).
+    static Result<Image> Decode(std::string_view bytes);
+    static Result<Image> LoadFile(const std::string& path);
+
+    Result<std::string> EncodePng() const;
+    // Written atomically, so a failed save never leaves half a picture.
+    Result<void> SavePng(const std::string& path) const;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool Empty() const { return width_ == 0 || height_ == 0; }
+    const std::vector<uint8_t>& Pixels() const { return pixels_; }
+    std::vector<uint8_t>& Pixels() { return pixels_; }
+
+    // Out-of-range reads give transparent black; out-of-range writes are dropped.
+    Color32 GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color32 color);
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<uint8_t> pixels_;
+};
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/assets/image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/assets/temp_folder.h"
+
+namespace engine {
+namespace {
+
+using test::TempFolder;
+
+// 3x2 with every channel different, half-transparent pixels included, so a
+// swapped channel order or a premultiply shows up.
+Image Sample() {
+    Image image(3, 2);
+    image.SetPixel(0, 0, {255, 0, 0, 255});
+    image.SetPixel(1, 0, {0, 255, 0, 128});
+    image.SetPixel(2, 0, {0, 0, 255, 0});
+    image.SetPixel(0, 1, {10, 20, 30, 40});
+    image.SetPixel(1, 1, {200, 150, 100, 50});
+    image.SetPixel(2, 1, {1, 2, 3, 255});
+    return image;
+}
+
+TEST(Image, PngRoundTripThroughFileKeepsEveryByte) {
+    TempFolder dir;
+    const Image original = Sample();
+    ASSERT_TRUE(original.SavePng(dir / "sample.png").Ok());
+    auto loaded = Image::LoadFile(dir / "sample.png");
+    ASSERT_TRUE(loaded.Ok()) << loaded.Reason();
+    EXPECT_EQ(loaded->Width(), 3);
+    EXPECT_EQ(loaded->Height(), 2);
+    EXPECT_EQ(loaded->Pixels(), original.Pixels());
+    EXPECT_EQ(dir.Entries(), std::set<std::string>{"sample.png"});
+}
+
+TEST(Image, EncodedPngDecodesFromMemory) {
+    auto png = Sample().EncodePng();
+    ASSERT_TRUE(png.Ok()) << png.Reason();
+    EXPECT_EQ(png->substr(1, 3), "PNG");
+    auto decoded = Image::Decode(*png);
+    ASSERT_TRUE(decoded.Ok()) << decoded.Reason();
+    EXPECT_EQ(decoded->Pixels(), Sample().Pixels());
+}
+
+TEST(Image, JpegDecodesToRgba) {
+    TempFolder dir;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 40, 90, 255));
+    ASSERT_EQ(IMG_SaveJPG(surface, (dir / "flat.jpg").c_str(), 95), 0) << IMG_GetError();
+    SDL_FreeSurface(surface);
+
+    auto image = Image::LoadFile(dir / "flat.jpg");
+    ASSERT_TRUE(image.Ok()) << image.Reason();
+    ASSERT_EQ(image->Width(), 16);
+    ASSERT_EQ(image->Height(), 8);
+    const Color32 p = image->GetPixel(7, 3);
+    EXPECT_NEAR(p.r, 200, 6);
+    EXPECT_NEAR(p.g, 40, 6);
+    EXPECT_NEAR(p.b, 90, 6);
+    EXPECT_EQ(p.a, 255);
+}
+
+TEST(Image, GarbageFailsWithAReason) {
+    const std::string png = Sample().EncodePng().ValueOr("");
+    ASSERT_FALSE(png.empty());
+    std::string flipped = png;
+    for (size_t i = 16; i < flipped.size(); i += 3) flipped[i] = static_cast<char>(flipped[i] ^ 0x5A);
+    std::string noise(4096, '\0');
+    std::srand(7);
+    for (char& c : noise) c = static_cast<char>(std::rand());
+
+    const std::vector<std::string> inputs = {
+        "", "not an image", noise, png.substr(0, 8), png.substr(0, 40), png.substr(0, png.size() / 2), flipped,
+        "\xFF\xD8\xFF\xE0garbage after a JPEG start",
+    };
+    for (const std::string& bytes : inputs) {
+        auto image = Image::Decode(bytes);
+        if (image.Ok()) {
+            ADD_FAILURE() << "input of " << bytes.size() << " bytes decoded";
+        } else {
+            EXPECT_FALSE(image.Reason().empty());
+        }
+    }
+}
+
+TEST(Image, LoadFileOfMissingFileNamesIt) {
+    auto image = Image::LoadFile("/nonexistent/picture.png");
+    ASSERT_FALSE(image.Ok());
+    EXPECT_NE(image.Reason().find("picture.png"), std::string::npos);
+}
+
+TEST(Image, FromRgbaChecksTheByteCount) {
+    EXPECT_TRUE(Image::FromRgba(2, 2, std::vector<uint8_t>(16, 9)).Ok());
+    EXPECT_FALSE(Image::FromRgba(2, 2, std::vector<uint8_t>(15)).Ok());
+    EXPECT_FALSE(Image::FromRgba(-1, 2, {}).Ok());
+    EXPECT_TRUE(Image::FromRgba(0, 5, {})->Empty());
+}
+
+TEST(Image, PixelAccessOutsideTheImageIsHarmless) {
+    Image image(2, 2);
+    image.SetPixel(2, 0, {1, 1, 1, 1});
+    image.SetPixel(-1, 0, {1, 1, 1, 1});
+    EXPECT_EQ(image.Pixels(), std::vector<uint8_t>(16, 0));
+    EXPECT_EQ(image.GetPixel(0, 2), (Color32{0, 0, 0, 0}));
+}
+
+TEST(Image, SavingEmptyOrIntoMissingFolderFails) {
+    TempFolder dir;
+    EXPECT_FALSE(Image().SavePng(dir / "empty.png").Ok());
+    EXPECT_FALSE(Sample().SavePng(dir / "no/folder/x.png").Ok());
+    EXPECT_TRUE(dir.Entries().empty());
+}
+
+}  // namespace
+}  // namespace engine
