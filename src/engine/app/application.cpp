@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/prefs/preference_store.h"
 
 extern char** environ;
 
@@ -86,6 +87,8 @@ void Application::Pause(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
     World::Get().NotifyPause(paused);
+    // A paused app may be ended without another word: keep what is set.
+    if (paused) (void)PreferenceStore::Save();
 }
 
 void Application::Focus(bool focused) { World::Get().NotifyFocus(focused); }

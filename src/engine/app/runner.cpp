@@ -8,6 +8,10 @@
 #include "engine/app/input.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/net/web_request.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/render/texture.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 namespace {
@@ -35,6 +39,7 @@ int Runner::Run(const RunOptions& options, const std::function<void()>& boot) {
         return 1;
     }
     Backend::SetCurrent(backend.get());
+    UISystem::Install();
     boot();
 
     World& world = World::Get();
@@ -51,6 +56,9 @@ int Runner::Run(const RunOptions& options, const std::function<void()>& boot) {
     World::Get().NotifyQuit();
     for (auto& hook : ShutdownHooks()) hook();
     World::Reset();
+    WebRequest::Shutdown();
+    (void)PreferenceStore::Save();
+    Texture::ReleaseAllUploads();
     Backend::SetCurrent(nullptr);
     backend.reset();
     SDL_Quit();

@@ -19,8 +19,11 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
     Vec3 planePoint{m.m[3][0], m.m[3][1], m.m[3][2]};
     Vec3 ax = m.MultiplyVector({1, 0, 0}), ay = m.MultiplyVector({0, 1, 0});
     Vec3 normal{ax.y * ay.z - ax.z * ay.y, ax.z * ay.x - ax.x * ay.z, ax.x * ay.y - ax.y * ay.x};
+    float length = normal.Length();
+    if (length < 1e-12f) return false;
+    normal = normal / length;
     float denom = normal.x * direction.x + normal.y * direction.y + normal.z * direction.z;
-    if (std::fabs(denom) < 1e-9f) return false;
+    if (std::fabs(denom) < 1e-6f) return false;  // the plane is seen edge-on
     Vec3 diff = planePoint - origin;
     float t = (normal.x * diff.x + normal.y * diff.y + normal.z * diff.z) / denom;
     out = origin + direction * t;

@@ -1,0 +1,68 @@
+#pragma once
+// Image: a sprite drawn in its rectangle, tinted by the graphic's colour.
+// Without a sprite it is a plain coloured rectangle. Kinds: simple (with
+// optional preserved aspect), sliced (nine parts by the sprite's borders),
+// tiled, and filled (horizontal, vertical or radial by a fill amount).
+
+#include <memory>
+
+#include "engine/render/texture.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout_element.h"
+
+namespace engine {
+
+class Image : public Graphic, public ILayoutElement {
+    ENGINE_COMPONENT(Image)
+
+    enum class Type { Simple, Sliced, Tiled, Filled };
+    enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+    // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: the
+    // corner or edge the fill starts from (0 bottom, 1 left/right, 2 top,
+    // 3 right for Radial360, as the toolkit numbers them).
+    enum class Origin { Bottom = 0, Left = 0, Right = 1, Top = 2, Radial360Right = 3 };
+
+    const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
+    void SetSprite(std::shared_ptr<Sprite> sprite);
+    Type GetType() const { return type_; }
+    void SetType(Type type) { type_ = type; SetVerticesDirty(); }
+    FillMethod GetFillMethod() const { return fillMethod_; }
+    void SetFillMethod(FillMethod m) { fillMethod_ = m; SetVerticesDirty(); }
+    int GetFillOrigin() const { return fillOrigin_; }
+    void SetFillOrigin(int origin) { fillOrigin_ = origin; SetVerticesDirty(); }
+    bool GetFillClockwise() const { return fillClockwise_; }
+    void SetFillClockwise(bool cw) { fillClockwise_ = cw; SetVerticesDirty(); }
+    float GetFillAmount() const { return fillAmount_; }
+    void SetFillAmount(float amount);
+    bool GetPreserveAspect() const { return preserveAspect_; }
+    void SetPreserveAspect(bool keep) { preserveAspect_ = keep; SetVerticesDirty(); }
+    bool GetFillCenter() const { return fillCenter_; }
+    void SetFillCenter(bool fill) { fillCenter_ = fill; SetVerticesDirty(); }
+    // Sliced and tiled borders are scaled by this (sprite pixels per unit
+    // against the canvas's reference of 100).
+    float pixelsPerUnitMultiplier = 1;
+
+    // Sizes the rectangle to the sprite's pixel size.
+    void SetNativeSize();
+
+    std::shared_ptr<Texture> MainTexture() const override;
+    bool IsRaycastLocationValid(Vec2 localPoint) const override;
+
+    float PreferredWidth() const override;
+    float PreferredHeight() const override;
+
+protected:
+    void OnPopulateMesh(VertexHelper& vh) override;
+
+private:
+    std::shared_ptr<Sprite> sprite_;
+    Type type_ = Type::Simple;
+    FillMethod fillMethod_ = FillMethod::Radial360;
+    int fillOrigin_ = 0;
+    bool fillClockwise_ = true;
+    float fillAmount_ = 1;
+    bool preserveAspect_ = false;
+    bool fillCenter_ = true;
+};
+
+}  // namespace engine
