@@ -130,12 +130,35 @@ TEST_F(TweenSequence, YoyoPlaysTheTimelineBackwardsIncludingCallbacks) {
     EXPECT_EQ(steps, 2);
 }
 
+TEST_F(TweenSequence, BackwardsTheEarlierStepOnAValueWritesLast) {
+    Tweens::NewSequence().Append(FloatTo(1, 1)).Append(FloatTo(3, 1)).SetLoops(2, LoopType::Yoyo);
+    Step(2);
+    EXPECT_EQ(value_, 3.f);
+    // One frame back from 2 to 0.5: the second step rewinds to 1, then the
+    // first one shows its halfway value.
+    Step(1.5f);
+    EXPECT_FLOAT_EQ(value_, 0.5f);
+    Step(0.5f);
+    EXPECT_EQ(value_, 0.f);
+}
+
+TEST_F(TweenSequence, CallbacksCrossedInOneFrameRunInTimeOrder) {
+    std::vector<int> order;
+    Tweens::NewSequence()
+        .InsertCallback(0.5f, [&] { order.push_back(3); })
+        .InsertCallback(0.25f, [&] { order.push_back(1); })
+        .InsertCallback(0.25f, [&] { order.push_back(2); });
+    Step(1);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
 TEST_F(TweenSequence, RestartLoopsRewindEveryStep) {
-    int atZero = 0, steps = 0;
+    int atZero = 0, midway = 0, steps = 0;
     Tweens::NewSequence()
         .Append(FloatTo(1, 0.5f, &a_))
         .Append(FloatTo(1, 0.5f, &b_))
         .InsertCallback(0, [&] { ++atZero; })
+        .InsertCallback(0.6f, [&] { ++midway; })
         .SetLoops(2)
         .OnStepComplete([&] { ++steps; });
     Step(0.25f, 3);
@@ -145,10 +168,12 @@ TEST_F(TweenSequence, RestartLoopsRewindEveryStep) {
     EXPECT_EQ(a_, 0.f);
     EXPECT_EQ(b_, 0.f);
     EXPECT_EQ(atZero, 2);
+    EXPECT_EQ(midway, 1);  // the jump back to the start crosses nothing
     EXPECT_EQ(steps, 1);
     Step(0.25f, 4);
     EXPECT_EQ(a_, 1.f);
     EXPECT_EQ(b_, 1.f);
+    EXPECT_EQ(midway, 2);
     EXPECT_EQ(steps, 2);
 }
 

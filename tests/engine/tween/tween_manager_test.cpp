@@ -93,6 +93,26 @@ TEST_F(TweenManagerTest, RestartFromOnCompleteKeepsTheTweenAlive) {
     EXPECT_FALSE(self.IsActive());
 }
 
+TEST_F(TweenManagerTest, RestartFromTheLastUpdateWaitsForTheStepToFinish) {
+    int completes = 0;
+    bool restarted = false;
+    Tween self;
+    self = FloatTo(1, 0.5f)
+               .OnUpdate([&] {
+                   if (value_ == 1.f && !restarted) {
+                       restarted = true;
+                       self.Restart();
+                   }
+               })
+               .OnComplete([&] { ++completes; });
+    Step(0.25f, 2);
+    EXPECT_EQ(completes, 1);  // the step that was running still ends
+    EXPECT_TRUE(self.IsActive());
+    EXPECT_EQ(value_, 0.f);
+    Step(0.25f);
+    EXPECT_FLOAT_EQ(value_, 0.5f);
+}
+
 TEST_F(TweenManagerTest, KillAllCompletesOnlyWhenAsked) {
     for (bool complete : {false, true}) {
         a_ = b_ = 0;
