@@ -19,6 +19,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 
 namespace engine {
 
@@ -50,9 +51,21 @@ public:
     template <class T> T* GetComponentInParent(bool includeInactive = false) const;
     template <class T> T* AddComponent() const;
 
-    // @@ROUTINES@@
+    // Routines run on this component; they stop when its object is
+    // deactivated or destroyed (not when the component is merely disabled).
+    // Starting one on an inactive object is refused with a warning.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
+
+    // Timed calls keep running while the object is inactive; they end with
+    // the component or when cancelled.
+    void Invoke(std::string name, std::function<void()> call, float delay);
+    void InvokeRepeating(std::string name, std::function<void()> call, float delay, float rate);
+    void CancelInvoke(const std::string& name);
     void CancelInvoke();
+    bool IsInvoking(const std::string& name) const;
+    bool IsInvoking() const;
 
 protected:
     virtual void Awake() {}

@@ -5,11 +5,14 @@
 #include "engine/core/game_object.h"
 #include "engine/core/lifecycle.h"
 #include "engine/core/main_thread_dispatcher.h"
+#include "engine/core/routine_scheduler.h"
+#include "engine/core/timed_calls.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/net/web_request.h"
+#include "engine/tween/tween_manager.h"
 
 namespace engine {
 namespace {
@@ -67,7 +70,9 @@ void World::Reset() {
     // Requests in flight end before the dispatcher forgets their delivery.
     WebRequest::Shutdown();
     MainThreadDispatcher::Reset();
-    // @@RESET-SERVICES@@
+    RoutineScheduler::Default().Reset();
+    TimedCalls::Default().Reset();
+    TweenManager::Instance().Reset();
     Time::Reset();
     for (auto& hook : ResetHooks()) hook();
 }
@@ -116,9 +121,10 @@ void World::Step(float unscaledDelta) {
     RunComponentPass(false);
     componentPhase_ = false;
 
-    // @@FRAME-ROUTINES@@
+    RoutineScheduler::Default().Update();
+    TimedCalls::Default().Update();
     RunServiceHooks();
-    // @@FRAME-TWEENS@@
+    TweenManager::Instance().Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
 
     componentPhase_ = true;
     RunComponentPass(true);
@@ -127,7 +133,7 @@ void World::Step(float unscaledDelta) {
 
     RunHooks(FramePhase::Layout);
     RunHooks(FramePhase::Render);
-    // @@FRAME-END-OF-FRAME@@
+    RoutineScheduler::Default().UpdateEndOfFrame();
     RunDeferredDestroys();
     SceneManager::ProcessPending();
 }
