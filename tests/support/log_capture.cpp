@@ -16,11 +16,21 @@ std::vector<engine::LogEntry> LogCapture::Entries() const {
     return entries_;
 }
 
-int LogCapture::Count(engine::LogLevel level, const std::string& needle) const {
+std::vector<engine::LogEntry> LogCapture::Lines(engine::LogLevel level) const {
     std::lock_guard lock(mutex_);
-    int n = 0;
+    std::vector<engine::LogEntry> out;
     for (auto& e : entries_)
-        if (e.level == level && e.text.find(needle) != std::string::npos) ++n;
+        if (e.level == level) out.push_back(e);
+    return out;
+}
+
+int LogCapture::Count(engine::LogLevel level, std::initializer_list<std::string> pieces) const {
+    int n = 0;
+    for (auto& e : Lines(level)) {
+        bool all = true;
+        for (auto& p : pieces) all = all && e.text.find(p) != std::string::npos;
+        n += all;
+    }
     return n;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Collects log lines while alive, for checking exact texts.
 
+#include <initializer_list>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -17,9 +18,10 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     std::vector<engine::LogEntry> Entries() const;
-    // Number of lines at the level whose text contains `needle`.
-    int Count(engine::LogLevel level, const std::string& needle) const;
-    bool Has(engine::LogLevel level, const std::string& needle) const { return Count(level, needle) > 0; }
+    std::vector<engine::LogEntry> Lines(engine::LogLevel level) const;
+    // Number of lines at the level whose text contains every piece.
+    int Count(engine::LogLevel level, std::initializer_list<std::string> pieces = {}) const;
+    bool Has(engine::LogLevel level, const std::string& needle) const { return Count(level, {needle}) > 0; }
     int Errors() const;
     void Clear();
 

@@ -4,15 +4,15 @@
 
 #include <vector>
 
-#include "engine/assets/log_capture.h"
+#include "support/log_capture.h"
 #include "engine/assets/paths.h"
-#include "engine/assets/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
 
-using test::LogCapture;
-using test::TempFolder;
+using testsupport::LogCapture;
+using testsupport::TempFolder;
 
 // The assets root is a folder inside the temp folder, so that a file beside
 // the root can show that nothing escapes it.

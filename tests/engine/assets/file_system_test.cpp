@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "engine/assets/log_capture.h"
-#include "engine/assets/temp_folder.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
 
-using test::LogCapture;
-using test::TempFolder;
+using testsupport::LogCapture;
+using testsupport::TempFolder;
 
 class FileSystemTest : public ::testing::Test {
 protected:

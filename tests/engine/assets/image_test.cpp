@@ -6,12 +6,12 @@
 
 #include <cstdlib>
 
-#include "engine/assets/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
 
-using test::TempFolder;
+using testsupport::TempFolder;
 
 // 3x2 with every channel different, half-transparent pixels included, so a
 // swapped channel order or a premultiply shows up.

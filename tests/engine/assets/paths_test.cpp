@@ -7,15 +7,15 @@
 #include <filesystem>
 #include <optional>
 
-#include "engine/assets/log_capture.h"
-#include "engine/assets/temp_folder.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using test::LogCapture;
-using test::TempFolder;
+using testsupport::LogCapture;
+using testsupport::TempFolder;
 
 // Puts an environment variable back as it was.
 class EnvGuard {

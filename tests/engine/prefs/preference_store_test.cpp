@@ -8,16 +8,16 @@
 #include <limits>
 
 #include "engine/assets/file_system.h"
-#include "engine/assets/log_capture.h"
+#include "support/log_capture.h"
 #include "engine/assets/paths.h"
-#include "engine/assets/temp_folder.h"
+#include "support/temp_folder.h"
 #include "engine/prefs/preference_file.h"
 
 namespace engine {
 namespace {
 
-using test::LogCapture;
-using test::TempFolder;
+using testsupport::LogCapture;
+using testsupport::TempFolder;
 
 class PreferenceStoreTest : public ::testing::Test {
 protected:

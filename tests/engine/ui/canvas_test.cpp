@@ -155,7 +155,7 @@ TEST_F(CanvasTest, NaNPositionIsSkippedWithAWarning) {
     Solid* s = MakeSolid(canvas->GetGameObject(), "bad", {0, 0}, {10, 10}, Color::White());
     s->GetRectTransform()->SetAnchoredPosition({std::nanf(""), 0});
     Step(2);
-    EXPECT_EQ(log_.Count(LogLevel::Warning, "has a position that is not a number"), 1);
+    EXPECT_EQ(log_.Count(LogLevel::Warning, {"has a position that is not a number"}), 1);
 }
 
 }  // namespace

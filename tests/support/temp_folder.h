@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace engine::test {
+namespace testsupport {
 
 class TempFolder {
 public:
@@ -53,4 +53,4 @@ private:
     std::string path_;
 };
 
-}  // namespace engine::test
+}  // namespace testsupport
