@@ -21,7 +21,7 @@ struct Voice {
     bool oneShot = false;
     bool paused = false;
     // Silent timing: the unscaled time at which position 0 was (moved on
-    // resume), and the position held while paused.
+    // resume), and the position at the pause.
     double startTime = 0;
     double pausedPosition = 0;
     int channel = -1;
@@ -51,8 +51,8 @@ float ClampVolume(float value) { return value >= 0 ? std::min(value, 1.0f) : 0.0
 
 float Gain(const Voice& v) { return v.muted ? 0.0f : v.volume; }
 
+// Of a voice that is not paused.
 double Position(Voice& v) {
-    if (v.paused) return v.pausedPosition;
     double now = Time::UnscaledTime();
     // The frame clock restarts when a test world resets.
     if (now < v.startTime) v.startTime = now;
@@ -190,9 +190,6 @@ AudioDevice::VoiceId AudioDevice::StartVoice(const VoiceRequest& request) {
         if (v.channel < 0) return 0;
         if (size_t(MixerBackend::ChannelCount()) > s.channelOwner.size())
             s.channelOwner.resize(size_t(MixerBackend::ChannelCount()), 0);
-        // A previous voice on this channel has ended; forget it now.
-        uint64_t previous = s.channelOwner[size_t(v.channel)];
-        if (previous) std::erase_if(s.voices, [previous](const Voice& o) { return o.id == previous; });
         s.channelOwner[size_t(v.channel)] = s.nextVoice;
     }
     v.id = s.nextVoice++;

@@ -19,14 +19,23 @@ uint32_t U32(const uint8_t* p) {
 }
 bool Tag(const uint8_t* p, const char* tag) { return std::memcmp(p, tag, 4) == 0; }
 
-void Put16(std::vector<uint8_t>& out, uint16_t v) {
-    out.push_back(static_cast<uint8_t>(v));
-    out.push_back(static_cast<uint8_t>(v >> 8));
-}
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+// Writes little-endian fields into a buffer sized up front.
+class Writer {
+public:
+    explicit Writer(std::vector<uint8_t>& out) : out_(out) {}
+    void U16(uint16_t v) { Bytes(v, 2); }
+    void U32(uint32_t v) { Bytes(v, 4); }
+    void Tag(const char* tag) {
+        for (int i = 0; i < 4; ++i) out_[pos_++] = static_cast<uint8_t>(tag[i]);
+    }
+
+private:
+    void Bytes(uint32_t v, int count) {
+        for (int i = 0; i < count; ++i) out_[pos_++] = static_cast<uint8_t>(v >> (8 * i));
+    }
+    std::vector<uint8_t>& out_;
+    size_t pos_ = 0;
+};
 
 Result<WavInfo> ReadFmt(const uint8_t* p, uint32_t size) {
     if (size < 16) return Fail("the fmt chunk is too short (" + std::to_string(size) + " bytes)");
@@ -99,22 +108,22 @@ Result<WavInfo> WavFormat::Parse(std::span<const uint8_t> bytes) {
 
 std::vector<uint8_t> WavFormat::Encode(int frequency, int channels, std::span<const int16_t> samples) {
     const uint32_t dataSize = static_cast<uint32_t>(samples.size() * 2);
-    std::vector<uint8_t> out;
-    out.reserve(44 + dataSize);
-    PutTag(out, "RIFF");
-    Put32(out, 36 + dataSize);
-    PutTag(out, "WAVE");
-    PutTag(out, "fmt ");
-    Put32(out, 16);
-    Put16(out, kFormatPcm);
-    Put16(out, static_cast<uint16_t>(channels));
-    Put32(out, static_cast<uint32_t>(frequency));
-    Put32(out, static_cast<uint32_t>(frequency * channels * 2));
-    Put16(out, static_cast<uint16_t>(channels * 2));
-    Put16(out, 16);
-    PutTag(out, "data");
-    Put32(out, dataSize);
-    for (int16_t s : samples) Put16(out, static_cast<uint16_t>(s));
+    std::vector<uint8_t> out(44 + size_t(dataSize));
+    Writer w(out);
+    w.Tag("RIFF");
+    w.U32(36 + dataSize);
+    w.Tag("WAVE");
+    w.Tag("fmt ");
+    w.U32(16);
+    w.U16(kFormatPcm);
+    w.U16(static_cast<uint16_t>(channels));
+    w.U32(static_cast<uint32_t>(frequency));
+    w.U32(static_cast<uint32_t>(frequency * channels * 2));
+    w.U16(static_cast<uint16_t>(channels * 2));
+    w.U16(16);
+    w.Tag("data");
+    w.U32(dataSize);
+    for (int16_t s : samples) w.U16(static_cast<uint16_t>(s));
     return out;
 }
 
