@@ -1,5 +1,6 @@
 #include "engine/audio/audio_clip.h"
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -103,10 +104,10 @@ Result<std::shared_ptr<AudioClip>> AudioClip::Build(std::string name, std::vecto
         auto decoder = MixerBackend::EnsureDecoder();
         if (!decoder) {
             // Headers alone must do; said once, as every Ogg load would repeat it.
-            static bool told = false;
-            if (!told) Log::Info("AudioClip: no decoder is available (" + decoder.Reason() +
-                                 "); Ogg files are checked by their headers only.");
-            told = true;
+            static std::atomic<bool> told{false};
+            if (!told.exchange(true))
+                Log::Info("AudioClip: no decoder is available (" + decoder.Reason() +
+                          "); Ogg files are checked by their headers only.");
             decode = false;
         }
     }

@@ -1,15 +1,14 @@
 #include "engine/audio/audio_source.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/audio/audio_device.h"
-#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 
 namespace engine {
 namespace {
 
+// NaN counts as silence.
 float ClampVolume(float value) { return value >= 0 ? std::min(value, 1.0f) : 0.0f; }
 
 }  // namespace
@@ -38,8 +37,7 @@ void AudioSource::SetMute(bool mute) {
 
 bool AudioSource::CanPlay(const char* what) const {
     if (IsActiveAndEnabled()) return true;
-    GameObject* go = GetGameObject();
-    Log::Warning(std::string("AudioSource on \"") + (go ? go->Name() : std::string("?")) + "\" cannot " + what +
+    Log::Warning("AudioSource on \"" + Name() + "\" cannot " + what +
                  " while disabled or inactive; enable the component and activate its object first.");
     return false;
 }

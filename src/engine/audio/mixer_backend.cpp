@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <mutex>
 #include <string>
@@ -18,10 +19,11 @@ constexpr int kChunkSize = 1024;
 constexpr int kFirstChannels = 32;
 constexpr int kMaxChannels = 256;
 
+// The flags are read without the lock by loader threads.
 struct State {
-    bool open = false;
-    bool decodeOnly = false;
-    uint64_t session = 0;
+    std::atomic<bool> open{false};
+    std::atomic<bool> decodeOnly{false};
+    std::atomic<uint64_t> session{0};
     uint64_t nextSession = 1;
     int channels = 0;
 };
@@ -57,9 +59,9 @@ Result<void> OpenSession(bool decodeOnly) {
     // would read like a damaged file.
     Mix_Init(MIX_INIT_OGG);
     s.channels = Mix_AllocateChannels(kFirstChannels);
-    s.open = true;
-    s.decodeOnly = decodeOnly;
     s.session = s.nextSession++;
+    s.decodeOnly = decodeOnly;
+    s.open = true;
     return {};
 }
 
@@ -70,9 +72,10 @@ void CloseSession() {
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    uint64_t next = s.nextSession;
-    s = State{};
-    s.nextSession = next;
+    s.open = false;
+    s.decodeOnly = false;
+    s.session = 0;
+    s.channels = 0;
 }
 
 // Channels are only ever started by this file, so a channel that is not
