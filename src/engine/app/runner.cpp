@@ -6,6 +6,8 @@
 
 #include "engine/app/application.h"
 #include "engine/app/input.h"
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/net/web_request.h"
@@ -39,6 +41,10 @@ int Runner::Run(const RunOptions& options, const std::function<void()>& boot) {
         return 1;
     }
     Backend::SetCurrent(backend.get());
+    // Headless runs have no sound device but still track what plays.
+    if (auto audio = AudioDevice::Open(options.headless ? AudioBackend::Silent : AudioBackend::Mixer); !audio)
+        Log::Warning("Sound is off: " + audio.Reason());
+    AudioSystem::Install();
     UISystem::Install();
     boot();
 
@@ -59,6 +65,7 @@ int Runner::Run(const RunOptions& options, const std::function<void()>& boot) {
     WebRequest::Shutdown();
     (void)PreferenceStore::Save();
     Texture::ReleaseAllUploads();
+    AudioDevice::Close();
     Backend::SetCurrent(nullptr);
     backend.reset();
     SDL_Quit();

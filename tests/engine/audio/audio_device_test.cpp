@@ -85,7 +85,7 @@ TEST_F(AudioDeviceSilent, PlayingBeforeOpenWarnsOnceAndIsStillTracked) {
     auto* s = MakeSource("Early", 0.2f);
     s->Play();
     s->Play();
-    EXPECT_EQ(log_.Count(LogLevel::Warning, "call AudioDevice::Open(AudioBackend::Mixer) at startup"), 1);
+    EXPECT_EQ(log_.Count(LogLevel::Warning, {"call AudioDevice::Open(AudioBackend::Mixer) at startup"}), 1);
     EXPECT_TRUE(s->IsPlaying());
     Step(15);
     EXPECT_FALSE(s->IsPlaying());

@@ -261,7 +261,7 @@ TEST_F(AudioSourceSilent, MisuseIsReportedWithWhatToDo) {
     source_->SetEnabled(false);
     source_->Play();
     source_->PlayOneShot(half_);
-    EXPECT_EQ(log_.Count(LogLevel::Warning, "cannot play"), 2);
+    EXPECT_EQ(log_.Count(LogLevel::Warning, {"cannot play"}), 2);
     EXPECT_TRUE(log_.Has(LogLevel::Warning, "enable the component and activate its object first"));
     EXPECT_TRUE(AudioDevice::PlayLog().empty());
 }

@@ -12,6 +12,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
+#include "engine/audio/audio_system.h"
 #include "engine/audio/wav_format.h"
 #include "engine/core/world.h"
 #include "support/engine_fixture.h"
@@ -82,7 +83,7 @@ protected:
         opened_ = opened.Ok();
         if (!opened_) openFailure_ = opened.Reason();
         engine::AudioDevice::Reset();
-        engine::World::Get().AddServiceHook([] { engine::AudioDevice::Update(); });
+        engine::AudioSystem::Install();
         log_.Clear();
     }
     void TearDown() override {
