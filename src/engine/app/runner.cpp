@@ -41,9 +41,9 @@ int Runner::Run(const RunOptions& options, const std::function<void()>& boot) {
         return 1;
     }
     Backend::SetCurrent(backend.get());
-    // Headless runs have no sound device but still track what plays.
-    if (auto audio = AudioDevice::Open(options.headless ? AudioBackend::Silent : AudioBackend::Mixer); !audio)
-        Log::Warning("Sound is off: " + audio.Reason());
+    // Headless runs have no sound device but still track what plays; a
+    // window without a device falls back to the same (the device says so).
+    (void)AudioDevice::Open(options.headless ? AudioBackend::Silent : AudioBackend::Mixer);
     AudioSystem::Install();
     UISystem::Install();
     boot();
