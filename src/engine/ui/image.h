@@ -4,7 +4,9 @@
 // optional preserved aspect), sliced (nine parts by the sprite's borders),
 // tiled, and filled (horizontal, vertical or radial by a fill amount).
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/render/texture.h"
 #include "engine/ui/graphic.h"
@@ -12,14 +14,21 @@
 
 namespace engine {
 
+// The decoded picture in assets/image.h is also engine::Image; this inline
+// namespace keeps the two apart at link time while `engine::Image` still
+// names this one wherever only this header is included.
+inline namespace ui {
+
 class Image : public Graphic, public ILayoutElement {
     ENGINE_COMPONENT(Image)
 
     enum class Type { Simple, Sliced, Tiled, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
-    // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: the
-    // corner or edge the fill starts from (0 bottom, 1 left/right, 2 top,
-    // 3 right for Radial360, as the toolkit numbers them).
+    // Where a fill starts, by method:
+    //   Horizontal 0 left, 1 right; Vertical 0 bottom, 1 top;
+    //   Radial90 corner 0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right;
+    //   Radial180 edge 0 bottom, 1 left, 2 top, 3 right;
+    //   Radial360 edge 0 bottom, 1 right, 2 top, 3 left.
     enum class Origin { Bottom = 0, Left = 0, Right = 1, Top = 2, Radial360Right = 3 };
 
     const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
@@ -29,7 +38,8 @@ class Image : public Graphic, public ILayoutElement {
     FillMethod GetFillMethod() const { return fillMethod_; }
     void SetFillMethod(FillMethod m) { fillMethod_ = m; SetVerticesDirty(); }
     int GetFillOrigin() const { return fillOrigin_; }
-    void SetFillOrigin(int origin) { fillOrigin_ = origin; SetVerticesDirty(); }
+    // 0..3 (see Origin); others are clamped with a warning.
+    void SetFillOrigin(int origin);
     bool GetFillClockwise() const { return fillClockwise_; }
     void SetFillClockwise(bool cw) { fillClockwise_ = cw; SetVerticesDirty(); }
     float GetFillAmount() const { return fillAmount_; }
@@ -46,15 +56,39 @@ class Image : public Graphic, public ILayoutElement {
     void SetNativeSize();
 
     std::shared_ptr<Texture> MainTexture() const override;
+    // False where a filled image shows nothing.
     bool IsRaycastLocationValid(Vec2 localPoint) const override;
 
     float PreferredWidth() const override;
     float PreferredHeight() const override;
 
+    // Tiled images never draw more tiles than this; smaller tiles are drawn
+    // larger instead.
+    static constexpr int kMaxTiles = 16000;
+
 protected:
     void OnPopulateMesh(VertexHelper& vh) override;
 
 private:
+    // Warnings given once per image, not once per rebuild. Copies start
+    // fresh so a clone reports its own problems.
+    struct Warned {
+        uint8_t bits = 0;
+        Warned() = default;
+        Warned(const Warned&) {}
+        Warned& operator=(const Warned&) { return *this; }
+    };
+    enum WarnBit : uint8_t { kNoTexture = 1, kBadRect = 2, kBadMultiplier = 4, kTooManyTiles = 8 };
+    void WarnOnce(WarnBit bit, const std::string& what) const;
+
+    // The sprite, when it has pixels to sample; else none.
+    const Sprite* DrawableSprite() const;
+    float Multiplier() const;
+    // The rectangle the sprite covers: the whole rect, or the aspect-fitted
+    // part of it.
+    Rect DrawingRect(const Rect& rect) const;
+    void PopulateBordered(VertexHelper& vh, const Rect& rect, const Sprite& sprite, bool tiled);
+
     std::shared_ptr<Sprite> sprite_;
     Type type_ = Type::Simple;
     FillMethod fillMethod_ = FillMethod::Radial360;
@@ -63,6 +97,8 @@ private:
     float fillAmount_ = 1;
     bool preserveAspect_ = false;
     bool fillCenter_ = true;
+    mutable Warned warned_;
 };
 
+}  // namespace ui
 }  // namespace engine
