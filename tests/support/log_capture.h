@@ -21,6 +21,7 @@ public:
     std::vector<engine::LogEntry> Lines(engine::LogLevel level) const;
     // Number of lines at the level whose text contains every piece.
     int Count(engine::LogLevel level, std::initializer_list<std::string> pieces = {}) const;
+    int Count(engine::LogLevel level, const char* piece) const { return Count(level, {std::string(piece)}); }
     bool Has(engine::LogLevel level, const std::string& needle) const { return Count(level, {needle}) > 0; }
     int Errors() const;
     void Clear();

@@ -8,20 +8,20 @@
 
 namespace engine {
 
-Result<Image> Screenshot::Capture() {
+Result<Bitmap> Screenshot::Capture() {
     Backend* backend = Backend::Current();
     if (!backend || !backend->Renderer()) return Fail("there is no renderer to capture (no backend is open)");
     return Capture(backend->Renderer());
 }
 
-Result<Image> Screenshot::Capture(SDL_Renderer* renderer) {
+Result<Bitmap> Screenshot::Capture(SDL_Renderer* renderer) {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0)
         return Fail(std::string("the renderer has no size: ") + SDL_GetError());
     std::vector<uint8_t> pixels(size_t(w) * size_t(h) * 4);
     if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) != 0)
         return Fail(std::string("could not read the frame: ") + SDL_GetError());
-    return Image::FromRgba(w, h, std::move(pixels));
+    return Bitmap::FromRgba(w, h, std::move(pixels));
 }
 
 Result<void> Screenshot::Save(const std::string& path) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/assets/image.h"
+#include "engine/assets/bitmap.h"
 #include "engine/core/result.h"
 
 struct SDL_Renderer;
@@ -14,8 +14,8 @@ namespace engine {
 class Screenshot {
 public:
     // The pixels the current backend's renderer holds now.
-    static Result<Image> Capture();
-    static Result<Image> Capture(SDL_Renderer* renderer);
+    static Result<Bitmap> Capture();
+    static Result<Bitmap> Capture(SDL_Renderer* renderer);
     // Writes a PNG; folders on the way are made.
     static Result<void> Save(const std::string& path);
 };

@@ -10,7 +10,6 @@
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
-inline namespace ui {
 namespace {
 
 bool Finite(const Rect& r) {
@@ -161,5 +160,4 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
     }
 }
 
-}  // namespace ui
 }  // namespace engine

@@ -14,11 +14,6 @@
 
 namespace engine {
 
-// The decoded picture in assets/image.h is also engine::Image; this inline
-// namespace keeps the two apart at link time while `engine::Image` still
-// names this one wherever only this header is included.
-inline namespace ui {
-
 class Image : public Graphic, public ILayoutElement {
     ENGINE_COMPONENT(Image)
 
@@ -100,5 +95,4 @@ private:
     mutable Warned warned_;
 };
 
-}  // namespace ui
 }  // namespace engine

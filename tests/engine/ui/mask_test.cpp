@@ -15,7 +15,7 @@ namespace {
 
 // The screenshot header brings the decoded picture type, so the UI image is
 // named by its namespace here.
-using UIImage = engine::ui::Image;
+using UIImage = engine::Image;
 
 const Color32 kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255};
 

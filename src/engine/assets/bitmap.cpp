@@ -1,4 +1,4 @@
-#include "engine/assets/image.h"
+#include "engine/assets/bitmap.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -18,7 +18,7 @@ void InitDecoders() {
     std::call_once(once, [] {
         const int wanted = IMG_INIT_PNG | IMG_INIT_JPG;
         if ((IMG_Init(wanted) & wanted) != wanted) {
-            Log::Warning(std::string("Image: some decoders are unavailable: ") + IMG_GetError());
+            Log::Warning(std::string("Bitmap: some decoders are unavailable: ") + IMG_GetError());
         }
     });
 }
@@ -62,11 +62,11 @@ size_t SDLCALL SinkWrite(SDL_RWops* ops, const void* data, size_t size, size_t c
 
 int SDLCALL SinkClose(SDL_RWops*) { return 0; }
 
-Result<Image> FromSurface(SDL_Surface* decoded) {
+Result<Bitmap> FromSurface(SDL_Surface* decoded) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(decoded);
     if (!rgba) return Fail("cannot convert image to RGBA: " + SdlReason());
-    Image image(rgba->w, rgba->h);
+    Bitmap image(rgba->w, rgba->h);
     if (SDL_MUSTLOCK(rgba)) SDL_LockSurface(rgba);
     const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
     for (int y = 0; y < rgba->h; ++y) {
@@ -80,19 +80,19 @@ Result<Image> FromSurface(SDL_Surface* decoded) {
 
 }  // namespace
 
-Image::Image(int width, int height)
+Bitmap::Bitmap(int width, int height)
     : width_(width > 0 && height > 0 ? width : 0),
       height_(width > 0 && height > 0 ? height : 0),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0) {}
 
-Result<Image> Image::FromRgba(int width, int height, std::vector<uint8_t> pixels) {
-    if (width < 0 || height < 0) return Fail("Image: width and height must not be negative");
+Result<Bitmap> Bitmap::FromRgba(int width, int height, std::vector<uint8_t> pixels) {
+    if (width < 0 || height < 0) return Fail("Bitmap: width and height must not be negative");
     const size_t expected = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
     if (pixels.size() != expected) {
-        return Fail("Image: " + std::to_string(width) + "x" + std::to_string(height) + " needs " +
+        return Fail("Bitmap: " + std::to_string(width) + "x" + std::to_string(height) + " needs " +
                     std::to_string(expected) + " bytes of RGBA, got " + std::to_string(pixels.size()));
     }
-    Image image;
+    Bitmap image;
     if (width > 0 && height > 0) {
         image.width_ = width;
         image.height_ = height;
@@ -101,7 +101,7 @@ Result<Image> Image::FromRgba(int width, int height, std::vector<uint8_t> pixels
     return image;
 }
 
-Result<Image> Image::Decode(std::string_view bytes) {
+Result<Bitmap> Bitmap::Decode(std::string_view bytes) {
     if (bytes.empty()) return Fail("cannot decode image: no bytes");
     if (bytes.size() > static_cast<size_t>(INT_MAX)) return Fail("cannot decode image: too large");
     InitDecoders();
@@ -112,7 +112,7 @@ Result<Image> Image::Decode(std::string_view bytes) {
     return FromSurface(decoded);
 }
 
-Result<Image> Image::LoadFile(const std::string& path) {
+Result<Bitmap> Bitmap::LoadFile(const std::string& path) {
     auto bytes = FileSystem::ReadAll(path);
     if (!bytes) return Fail(bytes.Reason());
     auto image = Decode(*bytes);
@@ -120,7 +120,7 @@ Result<Image> Image::LoadFile(const std::string& path) {
     return image;
 }
 
-Result<std::string> Image::EncodePng() const {
+Result<std::string> Bitmap::EncodePng() const {
     if (Empty()) return Fail("cannot encode an empty image as PNG");
     InitDecoders();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
@@ -147,19 +147,19 @@ Result<std::string> Image::EncodePng() const {
     return png;
 }
 
-Result<void> Image::SavePng(const std::string& path) const {
+Result<void> Bitmap::SavePng(const std::string& path) const {
     auto png = EncodePng();
     if (!png) return Fail("'" + path + "': " + png.Reason());
     return FileSystem::WriteAtomic(path, *png);
 }
 
-Color32 Image::GetPixel(int x, int y) const {
+Color32 Bitmap::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
     const uint8_t* p = pixels_.data() + (static_cast<size_t>(y) * width_ + x) * 4;
     return {p[0], p[1], p[2], p[3]};
 }
 
-void Image::SetPixel(int x, int y, Color32 color) {
+void Bitmap::SetPixel(int x, int y, Color32 color) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     uint8_t* p = pixels_.data() + (static_cast<size_t>(y) * width_ + x) * 4;
     p[0] = color.r;

@@ -1,4 +1,4 @@
-#include "engine/assets/image.h"
+#include "engine/assets/bitmap.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -15,8 +15,8 @@ using testsupport::TempFolder;
 
 // 3x2 with every channel different, half-transparent pixels included, so a
 // swapped channel order or a premultiply shows up.
-Image Sample() {
-    Image image(3, 2);
+Bitmap Sample() {
+    Bitmap image(3, 2);
     image.SetPixel(0, 0, {255, 0, 0, 255});
     image.SetPixel(1, 0, {0, 255, 0, 128});
     image.SetPixel(2, 0, {0, 0, 255, 0});
@@ -26,11 +26,11 @@ Image Sample() {
     return image;
 }
 
-TEST(Image, PngRoundTripThroughFileKeepsEveryByte) {
+TEST(Bitmap, PngRoundTripThroughFileKeepsEveryByte) {
     TempFolder dir;
-    const Image original = Sample();
+    const Bitmap original = Sample();
     ASSERT_TRUE(original.SavePng(dir / "sample.png").Ok());
-    auto loaded = Image::LoadFile(dir / "sample.png");
+    auto loaded = Bitmap::LoadFile(dir / "sample.png");
     ASSERT_TRUE(loaded.Ok()) << loaded.Reason();
     EXPECT_EQ(loaded->Width(), 3);
     EXPECT_EQ(loaded->Height(), 2);
@@ -38,16 +38,16 @@ TEST(Image, PngRoundTripThroughFileKeepsEveryByte) {
     EXPECT_EQ(dir.Entries(), std::set<std::string>{"sample.png"});
 }
 
-TEST(Image, EncodedPngDecodesFromMemory) {
+TEST(Bitmap, EncodedPngDecodesFromMemory) {
     auto png = Sample().EncodePng();
     ASSERT_TRUE(png.Ok()) << png.Reason();
     EXPECT_EQ(png->substr(1, 3), "PNG");
-    auto decoded = Image::Decode(*png);
+    auto decoded = Bitmap::Decode(*png);
     ASSERT_TRUE(decoded.Ok()) << decoded.Reason();
     EXPECT_EQ(decoded->Pixels(), Sample().Pixels());
 }
 
-TEST(Image, JpegDecodesToRgba) {
+TEST(Bitmap, JpegDecodesToRgba) {
     TempFolder dir;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 8, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(surface, nullptr);
@@ -55,7 +55,7 @@ TEST(Image, JpegDecodesToRgba) {
     ASSERT_EQ(IMG_SaveJPG(surface, (dir / "flat.jpg").c_str(), 95), 0) << IMG_GetError();
     SDL_FreeSurface(surface);
 
-    auto image = Image::LoadFile(dir / "flat.jpg");
+    auto image = Bitmap::LoadFile(dir / "flat.jpg");
     ASSERT_TRUE(image.Ok()) << image.Reason();
     ASSERT_EQ(image->Width(), 16);
     ASSERT_EQ(image->Height(), 8);
@@ -66,7 +66,7 @@ TEST(Image, JpegDecodesToRgba) {
     EXPECT_EQ(p.a, 255);
 }
 
-TEST(Image, GarbageFailsWithAReason) {
+TEST(Bitmap, GarbageFailsWithAReason) {
     const std::string png = Sample().EncodePng().ValueOr("");
     ASSERT_FALSE(png.empty());
     std::string flipped = png;
@@ -80,7 +80,7 @@ TEST(Image, GarbageFailsWithAReason) {
         "\xFF\xD8\xFF\xE0garbage after a JPEG start",
     };
     for (const std::string& bytes : inputs) {
-        auto image = Image::Decode(bytes);
+        auto image = Bitmap::Decode(bytes);
         if (image.Ok()) {
             ADD_FAILURE() << "input of " << bytes.size() << " bytes decoded";
         } else {
@@ -89,30 +89,30 @@ TEST(Image, GarbageFailsWithAReason) {
     }
 }
 
-TEST(Image, LoadFileOfMissingFileNamesIt) {
-    auto image = Image::LoadFile("/nonexistent/picture.png");
+TEST(Bitmap, LoadFileOfMissingFileNamesIt) {
+    auto image = Bitmap::LoadFile("/nonexistent/picture.png");
     ASSERT_FALSE(image.Ok());
     EXPECT_NE(image.Reason().find("picture.png"), std::string::npos);
 }
 
-TEST(Image, FromRgbaChecksTheByteCount) {
-    EXPECT_TRUE(Image::FromRgba(2, 2, std::vector<uint8_t>(16, 9)).Ok());
-    EXPECT_FALSE(Image::FromRgba(2, 2, std::vector<uint8_t>(15)).Ok());
-    EXPECT_FALSE(Image::FromRgba(-1, 2, {}).Ok());
-    EXPECT_TRUE(Image::FromRgba(0, 5, {})->Empty());
+TEST(Bitmap, FromRgbaChecksTheByteCount) {
+    EXPECT_TRUE(Bitmap::FromRgba(2, 2, std::vector<uint8_t>(16, 9)).Ok());
+    EXPECT_FALSE(Bitmap::FromRgba(2, 2, std::vector<uint8_t>(15)).Ok());
+    EXPECT_FALSE(Bitmap::FromRgba(-1, 2, {}).Ok());
+    EXPECT_TRUE(Bitmap::FromRgba(0, 5, {})->Empty());
 }
 
-TEST(Image, PixelAccessOutsideTheImageIsHarmless) {
-    Image image(2, 2);
+TEST(Bitmap, PixelAccessOutsideTheImageIsHarmless) {
+    Bitmap image(2, 2);
     image.SetPixel(2, 0, {1, 1, 1, 1});
     image.SetPixel(-1, 0, {1, 1, 1, 1});
     EXPECT_EQ(image.Pixels(), std::vector<uint8_t>(16, 0));
     EXPECT_EQ(image.GetPixel(0, 2), (Color32{0, 0, 0, 0}));
 }
 
-TEST(Image, SavingEmptyOrIntoMissingFolderFails) {
+TEST(Bitmap, SavingEmptyOrIntoMissingFolderFails) {
     TempFolder dir;
-    EXPECT_FALSE(Image().SavePng(dir / "empty.png").Ok());
+    EXPECT_FALSE(Bitmap().SavePng(dir / "empty.png").Ok());
     EXPECT_FALSE(Sample().SavePng(dir / "no/folder/x.png").Ok());
     EXPECT_TRUE(dir.Entries().empty());
 }

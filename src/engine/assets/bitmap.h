@@ -12,17 +12,17 @@
 
 namespace engine {
 
-class Image {
+class Bitmap {
 public:
-    Image() = default;
+    Bitmap() = default;
     // Transparent black.
-    Image(int width, int height);
+    Bitmap(int width, int height);
     // Takes pixels of exactly width * height * 4 bytes.
-    static Result<Image> FromRgba(int width, int height, std::vector<uint8_t> pixels);
+    static Result<Bitmap> FromRgba(int width, int height, std::vector<uint8_t> pixels);
 
     // PNG or JPEG bytes (anything SDL_image was built to read).
-    static Result<Image> Decode(std::string_view bytes);
-    static Result<Image> LoadFile(const std::string& path);
+    static Result<Bitmap> Decode(std::string_view bytes);
+    static Result<Bitmap> LoadFile(const std::string& path);
 
     Result<std::string> EncodePng() const;
     // Written atomically, so a failed save never leaves half a picture.
