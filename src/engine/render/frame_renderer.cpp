@@ -58,6 +58,7 @@ size_t FrameRenderer::LastTriangles() { return g_triangles; }
 void FrameRenderer::DrawLayer(const CanvasLayer& layer, SDL_Renderer* renderer, DrawList& list) {
     const Camera* camera = layer.camera;
     for (const UIDrawItem& item : layer.items) {
+        if (!item.visible) continue;
         Graphic& g = *item.graphic;
         const VertexHelper& mesh = g.GetMesh();
         if (mesh.Indices().empty() || item.alpha <= 0) continue;

@@ -74,8 +74,9 @@ private:
         const Clipper* clipper = nullptr;
         for (size_t i = 0; i < go.ComponentCount(); ++i)
             if (auto* cl = dynamic_cast<Clipper*>(go.ComponentAt(i)); cl && cl->Enabled()) clipper = cl;
-        if (auto* g = go.GetComponent<Graphic>(); g && g->Enabled() && (!clipper || clipper->DrawsOwnGraphic())) {
-            layers[layer].items.push_back({g, s.alpha, s.clipped, s.clip, s.blocks, s.interactable});
+        if (auto* g = go.GetComponent<Graphic>(); g && g->Enabled()) {
+            bool visible = !clipper || clipper->DrawsOwnGraphic();
+            layers[layer].items.push_back({g, s.alpha, s.clipped, s.clip, s.blocks, s.interactable, visible});
         }
         if (clipper) ApplyClip(go, *clipper, camera, s);
         for (size_t i = 0; i < go.ChildCount(); ++i) Visit(*go.Child(i), s, layer, layerCanvas);

@@ -21,6 +21,7 @@ struct UIDrawItem {
     Rect clip;                 // screen pixels, when clipped
     bool blocksRaycasts = true;
     bool interactable = true;
+    bool visible = true;       // a mask hiding its own graphic still catches the pointer
 };
 
 struct CanvasLayer {

@@ -63,9 +63,13 @@ TEST_F(MaskTest, HiddenMaskGraphicStillClips) {
     EXPECT_EQ(PixelAt(270 + 100, 480 + 100), kBlack);
     auto layers = CanvasWalker::Collect();
     ASSERT_EQ(layers.size(), 1u);
-    ASSERT_EQ(layers[0].items.size(), 1u);
-    const UIDrawItem& item = layers[0].items[0];
+    ASSERT_EQ(layers[0].items.size(), 2u);
+    // The hidden mask graphic stays in the walk (it still catches the
+    // pointer, as a scroll view's viewport must) but is not drawn.
+    EXPECT_FALSE(layers[0].items[0].visible);
+    const UIDrawItem& item = layers[0].items[1];
     EXPECT_EQ(item.graphic, child_);
+    EXPECT_TRUE(item.visible);
     EXPECT_TRUE(item.clipped);
     EXPECT_EQ(item.clip, (Rect{220, 430, 100, 100}));
 }
