@@ -91,6 +91,10 @@ private:
         return {x * sx, Application::ScreenHeight() - y * sy};
     }
 
+    Vec2 FromTouch(float x, float y) const {
+        return {x * Application::ScreenWidth(), (1.0f - y) * Application::ScreenHeight()};
+    }
+
     void Handle(const SDL_Event& e) {
         switch (e.type) {
             case SDL_QUIT: Application::Quit(); break;
@@ -100,13 +104,35 @@ private:
             case SDL_KEYUP:
                 if (auto key = KeyOf(e.key.keysym.sym)) Input::ReleaseKey(*key);
                 break;
+            // Mouse events that SDL makes up from touches are left out: the
+            // finger events below carry the same touches.
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT) Input::PressPointer(ToScreen(e.button.x, e.button.y));
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    Input::PressPointer(ToScreen(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT) Input::ReleasePointer(ToScreen(e.button.x, e.button.y));
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    Input::ReleasePointer(ToScreen(e.button.x, e.button.y));
                 break;
-            case SDL_MOUSEMOTION: Input::MovePointer(ToScreen(e.motion.x, e.motion.y)); break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID) Input::MovePointer(ToScreen(e.motion.x, e.motion.y));
+                break;
+            // One finger stands for the pointer; touch coordinates are 0..1.
+            case SDL_FINGERDOWN:
+                if (!finger_) {
+                    finger_ = e.tfinger.fingerId;
+                    Input::PressPointer(FromTouch(e.tfinger.x, e.tfinger.y));
+                }
+                break;
+            case SDL_FINGERMOTION:
+                if (finger_ && *finger_ == e.tfinger.fingerId) Input::MovePointer(FromTouch(e.tfinger.x, e.tfinger.y));
+                break;
+            case SDL_FINGERUP:
+                if (finger_ && *finger_ == e.tfinger.fingerId) {
+                    Input::ReleasePointer(FromTouch(e.tfinger.x, e.tfinger.y));
+                    finger_.reset();
+                }
+                break;
             case SDL_WINDOWEVENT: HandleWindow(e.window); break;
             default: break;
         }
@@ -131,6 +157,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool videoStarted_ = false;
+    std::optional<SDL_FingerID> finger_;
     uint64_t last_ = 0;
 };
 
