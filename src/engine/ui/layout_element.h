@@ -30,4 +30,18 @@ public:
     virtual void SetLayoutVertical() = 0;
 };
 
+// A controller that places its children (the layout groups).
+class ILayoutGroup : public ILayoutController {};
+
+// A controller that sizes its own rectangle (fitters). On one object these
+// run before the groups, so a group lays out inside the fitted size.
+class ILayoutSelfController : public ILayoutController {};
+
+// An element that can take itself out of its parent group's layout.
+class ILayoutIgnorer {
+public:
+    virtual ~ILayoutIgnorer() = default;
+    virtual bool IgnoreLayout() const = 0;
+};
+
 }  // namespace engine
