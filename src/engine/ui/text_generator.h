@@ -72,6 +72,7 @@ public:
     float GetPreferredHeight(std::string_view text, const TextGenerationSettings& settings);
 
     const std::vector<UIVertex>& Vertices() const { return vertices_; }
+    // The characters and lines shown: those truncated away are left out.
     const std::vector<UICharInfo>& Characters() const { return characters_; }
     const std::vector<UILineInfo>& Lines() const { return lines_; }
     int LineCount() const { return int(lines_.size()); }
