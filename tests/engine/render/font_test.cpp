@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/paths.h"
-#include "engine/assets/temp_folder.h"
+#include "support/temp_folder.h"
 #include "support/log_capture.h"
 
 namespace engine {
@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(FontTest, LoadFailsWithAReasonForMissingEmptyAndGarbageFiles) {
-    test::TempFolder dir;
+    testsupport::TempFolder dir;
     dir.Write("empty.ttf", "");
     dir.Write("garbage.ttf", std::string(4096, '\x5a'));
     struct Case {
@@ -52,7 +52,7 @@ TEST_F(FontTest, LoadFailsWithAReasonForMissingEmptyAndGarbageFiles) {
         if (!loaded.Ok()) {
             EXPECT_NE(loaded.Reason().find(c.logged), std::string::npos) << loaded.Reason();
         }
-        EXPECT_EQ(log_.Count(LogLevel::Warning, c.logged), 1);
+        EXPECT_EQ(log_.Count(LogLevel::Warning, {c.logged}), 1);
     }
 }
 
@@ -136,7 +136,7 @@ TEST_F(FontTest, DefaultLoadsFromTheAssetsAndWarnsOnceWhenMissing) {
     EXPECT_EQ(Font::Default(), loaded);
     EXPECT_EQ(loaded->Name(), "DejaVuSans");
 
-    test::TempFolder empty;
+    testsupport::TempFolder empty;
     Paths::SetAssetsRoot(empty.Path());
     Font::SetDefault(nullptr);
     EXPECT_EQ(Font::Default(), nullptr);

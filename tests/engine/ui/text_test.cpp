@@ -2,6 +2,7 @@
 // per-glyph vertex layout mesh modifiers rely on, canvas scaling, bad input
 // and a picture of it all on the screen.
 
+#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/text.h"
 
 #include <algorithm>
@@ -349,17 +350,18 @@ TEST_F(TextTest, TextWithoutAnyFontDrawsNothing) {
     EXPECT_EQ(t->GetMesh().CurrentVertCount(), 12);
 }
 
-TEST_F(TextTest, ChangesRebuildTheMeshAndMarkTheLayout) {
+TEST_F(TextTest, ChangesRebuildTheMeshAndTheLayout) {
     Text* t = MakeText("ab", 30, {400, 100});
+    auto* fitter = t->GetGameObject()->AddComponent<ContentSizeFitter>();
+    fitter->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
     Step();
     EXPECT_EQ(t->GetMesh().CurrentVertCount(), 8);
-    EXPECT_EQ(LayoutRebuilder::PendingCount(), 0u);
+    float narrow = t->GetRectTransform()->GetRect().width;
     t->SetText("abc");
-    EXPECT_EQ(LayoutRebuilder::PendingCount(), 1u);
     EXPECT_EQ(t->GetMesh().CurrentVertCount(), 12);
     Step();
+    EXPECT_GT(t->GetRectTransform()->GetRect().width, narrow);  // the fitter saw the change
     t->SetFontSize(60);
-    EXPECT_EQ(LayoutRebuilder::PendingCount(), 1u);
     float before = Vertex(t, 1).position.y - Vertex(t, 0).position.y;
     t->SetFontSize(30);
     EXPECT_LT(Vertex(t, 1).position.y - Vertex(t, 0).position.y, before);
@@ -387,7 +389,7 @@ struct Ink {
     int count = 0, yellow = 0;
     int x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
 };
-Ink FindInk(const Image& shot, int left, int bottom, int width, int height) {
+Ink FindInk(const Bitmap& shot, int left, int bottom, int width, int height) {
     Ink ink;
     for (int y = bottom; y < bottom + height; ++y)
         for (int x = left; x < left + width; ++x) {
