@@ -3,8 +3,14 @@
 #include <algorithm>
 
 #include "engine/app/application.h"
+#include "engine/app/backend.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
+#include "engine/ui/canvas_walker.h"
 
 namespace engine {
 
@@ -35,6 +41,28 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     Vec2 size = PixelSize();
     float upp = UnitsPerPixel();
     return {eye.x + (screen.x - size.x / 2) * upp, eye.y + (screen.y - size.y / 2) * upp, eye.z + screen.z};
+}
+
+Result<void> Camera::Render() {
+    if (targetTexture) return RenderTexture::Render(*this);
+    Backend* backend = Backend::Current();
+    SDL_Renderer* renderer = backend ? backend->Renderer() : nullptr;
+    if (!renderer) {
+        Log::Warning("Camera \"" + GetGameObject()->Path() + "\" cannot draw: no backend is open.");
+        return Fail("no backend is open to draw with");
+    }
+    Canvas::UpdateRootCanvases();
+    std::vector<CanvasLayer> layers = CanvasWalker::Collect();
+    DrawList list;
+    list.Begin(renderer, Application::ScreenHeight());
+    if (clearColor) {
+        Color32 c = Color32::From(backgroundColor);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
+        SDL_RenderClear(renderer);
+    }
+    FrameRenderer::RenderCamera(*this, renderer, list, layers);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    return {};
 }
 
 Camera* Camera::Main() {

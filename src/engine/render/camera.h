@@ -1,12 +1,14 @@
 #pragma once
 // Camera: an orthographic 2D camera looking down +z from its object's
 // position. `OrthographicSize` is half the visible height in world units.
-// Cameras draw in order of depth; one may draw into a render texture.
+// Cameras draw in order of depth; one may draw into a render texture
+// (render_texture.h), and then draws there every frame while enabled.
 
 #include <memory>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/result.h"
 
 namespace engine {
 
@@ -32,6 +34,10 @@ class Camera : public Component {
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
     // World units per pixel.
     float UnitsPerPixel() const;
+
+    // Draws now, also while disabled: into the target texture (its pixels
+    // read back), or without one over the frame the screen holds.
+    Result<void> Render();
 
     // The main camera: the first active one marked main, else the first
     // active camera of the loaded scenes.

@@ -23,6 +23,7 @@ public:
     void UseTexture(SDL_Texture* texture);
     void Flush();
 
+    SDL_Renderer* Renderer() const { return renderer_; }
     size_t DrawCalls() const { return drawCalls_; }
     size_t TrianglesDrawn() const { return triangles_; }
 

@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas_walker.h"
 #include "engine/ui/graphic.h"
@@ -103,19 +104,11 @@ void FrameRenderer::RenderCamera(Camera& camera, SDL_Renderer* renderer, DrawLis
     list.Flush();
 }
 
-void FrameRenderer::Render() {
-    Backend* backend = Backend::Current();
-    SDL_Renderer* renderer = backend ? backend->Renderer() : nullptr;
-    if (!renderer) return;
-    Canvas::UpdateRootCanvases();
-    std::vector<CanvasLayer> layers = CanvasWalker::Collect();
-    std::vector<Camera*> cameras = Camera::AllByDepth();
-
-    DrawList list;
+void FrameRenderer::RenderScreen(SDL_Renderer* renderer, const std::vector<CanvasLayer>& layers, DrawList& list) {
     list.Begin(renderer, Application::ScreenHeight());
     bool cleared = false;
-    for (Camera* cam : cameras) {
-        if (cam->targetTexture) continue;  // drawn on request into its texture
+    for (Camera* cam : Camera::AllByDepth()) {
+        if (cam->targetTexture) continue;  // drawn into its texture instead
         if (cam->clearColor || !cleared) ClearWith(renderer, cam->backgroundColor);
         cleared = true;
         RenderCamera(*cam, renderer, list, layers);
@@ -125,6 +118,18 @@ void FrameRenderer::Render() {
         if (!layer.camera) DrawLayer(layer, renderer, list);
     list.Flush();
     SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void FrameRenderer::Render() {
+    Backend* backend = Backend::Current();
+    SDL_Renderer* renderer = backend ? backend->Renderer() : nullptr;
+    if (!renderer) return;
+    Canvas::UpdateRootCanvases();
+    std::vector<CanvasLayer> layers = CanvasWalker::Collect();
+    // Render textures first, so the screen shows this frame's pictures.
+    RenderTexture::RenderTargets(layers);
+    DrawList list;
+    RenderScreen(renderer, layers, list);
     g_drawCalls = list.DrawCalls();
     g_triangles = list.TrianglesDrawn();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// FrameRenderer: draws one frame. Cameras in order of depth (clearing, then
+// FrameRenderer: draws one frame. Cameras with a target texture first (into
+// their textures), then the screen cameras in order of depth (clearing, then
 // their world passes, then the canvases drawn through them), then the
 // overlay canvases on top. World-space drawers (sprites) register a pass.
 
@@ -22,11 +23,14 @@ public:
     // texture's target or the screen).
     static void RenderCamera(Camera& camera, SDL_Renderer* renderer, DrawList& list,
                              const std::vector<CanvasLayer>& layers);
+    // The screen cameras and the overlay canvases, into the renderer's
+    // current target (the screen, or an off-screen capture of its size).
+    static void RenderScreen(SDL_Renderer* renderer, const std::vector<CanvasLayer>& layers, DrawList& list);
 
     static int AddCameraPass(CameraPass pass);
     static void RemoveCameraPass(int id);
 
-    // Statistics of the last frame.
+    // Statistics of the last frame drawn on the screen.
     static size_t LastDrawCalls();
     static size_t LastTriangles();
 

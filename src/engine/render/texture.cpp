@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/core/log.h"
+#include "engine/render/render_texture.h"
 
 namespace engine {
 namespace {
@@ -82,6 +83,7 @@ SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
 }
 
 void Texture::ReleaseAllUploads() {
+    RenderTexture::ReleaseAll();
     for (Texture* t : Live()) {
         if (t->uploaded_) SDL_DestroyTexture(t->uploaded_);
         t->uploaded_ = nullptr;

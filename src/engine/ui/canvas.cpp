@@ -41,10 +41,16 @@ RenderMode Canvas::EffectiveMode() const {
 void Canvas::PlaceOnScreen() {
     auto* rt = dynamic_cast<RectTransform*>(GetTransform());
     if (!rt) rt = GetGameObject()->AddComponent<RectTransform>();
-    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->Enabled()) scaler->Apply(*this);
+    auto* scaler = GetComponent<CanvasScaler>();
+    if (scaler && scaler->Enabled()) scaler->Apply(*this);
     RenderMode mode = EffectiveMode();
     if (mode == RenderMode::WorldSpace) return;
     float w = float(Application::ScreenWidth()), h = float(Application::ScreenHeight());
+    // Through a camera drawing into a texture, the canvas fills the texture.
+    if (Camera* cam = EffectiveCamera(); mode == RenderMode::ScreenSpaceCamera && cam->targetTexture) {
+        w = cam->PixelSize().x, h = cam->PixelSize().y;
+        if (scaler && scaler->Enabled()) SetScaleFactor(scaler->ComputeScaleFactor(w, h));
+    }
     float s = scaleFactor_;
     Vec2 size{w / s, h / s};
     if (rt->AnchorMin() != Vec2{0, 0} || rt->AnchorMax() != Vec2{0, 0}) rt->SetAnchors({0, 0}, {0, 0});

@@ -1,0 +1,160 @@
+// The real window backend on an X display: opens a window, draws a small
+// scene through the frame loop, saves a screenshot and closes again. Skipped
+// without a display; run the test program under `xvfb-run -a` to include it.
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "engine/app/application.h"
+#include "engine/app/backend.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/screenshot.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_object.h"
+#include "engine/ui/ui_system.h"
+#include "support/engine_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+class Solid : public Graphic {
+    ENGINE_COMPONENT(Solid)
+};
+
+class TextureQuad : public Graphic {
+    ENGINE_COMPONENT(TextureQuad)
+    std::shared_ptr<Texture> texture;
+    std::shared_ptr<Texture> MainTexture() const override { return texture; }
+};
+
+class WindowBackendTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display) GTEST_SKIP() << "No X display (DISPLAY is unset); run under `xvfb-run -a`.";
+        // The test environment asks every test for the dummy video driver.
+        if (const char* driver = std::getenv("SDL_VIDEODRIVER")) savedDriver_ = driver;
+        unsetenv("SDL_VIDEODRIVER");
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            GTEST_SKIP() << "SDL cannot start x11 video on DISPLAY=" << display << ": " << SDL_GetError();
+        videoStarted_ = true;
+        UISystem::Install();
+    }
+
+    void TearDown() override {
+        World::Reset();
+        Texture::ReleaseAllUploads();
+        Backend::SetCurrent(nullptr);
+        if (backend_) backend_->Close();
+        backend_.reset();
+        if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        if (savedDriver_) setenv("SDL_VIDEODRIVER", savedDriver_->c_str(), 1);
+        Application::Reset();
+        EngineTest::TearDown();
+    }
+
+    Solid* AddSolid(GameObject* parent, Vec2 anchor, Vec2 size, Color color) {
+        GameObject* go = CreateUIObject("solid", parent);
+        RectOf(go)->SetAnchors(anchor, anchor);
+        RectOf(go)->SetPivot(anchor);
+        RectOf(go)->SetSizeDelta(size);
+        auto* s = go->AddComponent<Solid>();
+        s->SetColor(color);
+        return s;
+    }
+
+    std::unique_ptr<Backend> backend_;
+    std::optional<std::string> savedDriver_;
+    bool videoStarted_ = false;
+};
+
+TEST_F(WindowBackendTest, DrawsCanvasSceneIntoWindowAndSavesScreenshot) {
+    backend_ = Backend::MakeWindow();
+    RunOptions options;
+    options.width = 320;
+    options.height = 480;
+    options.title = "window backend test";
+    auto opened = backend_->Open(options);
+    ASSERT_TRUE(opened.Ok()) << opened.Reason();
+    Backend::SetCurrent(backend_.get());
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(backend_->Renderer(), &info);
+    RecordProperty("renderer", info.name ? info.name : "?");
+    EXPECT_FALSE(Application::IsHeadless());
+    ASSERT_GT(Application::ScreenWidth(), 0);
+    const int w = Application::ScreenWidth(), h = Application::ScreenHeight();
+
+    GameObject* camGo = GameObject::Create("camera");
+    camGo->GetTransform()->SetLocalPosition({0, 0, -10});
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->backgroundColor = Color::Rgba8(30, 30, 60);
+    auto pixel = Texture::FromPixels(1, 1, {255, 255, 0, 255});
+    GameObject* spriteGo = GameObject::Create("sprite");
+    spriteGo->GetTransform()->SetLocalPosition({-1, 2, 0});
+    spriteGo->AddComponent<SpriteRenderer>()->sprite = Sprite::Create(pixel, {0, 0, 1, 1}, {0.5f, 0.5f}, 1);
+
+    // A close-up of the sprite in a render texture, shown in the top right;
+    // the sprite sits in its lower half.
+    auto closeUp = RenderTexture::Create(64, 64, "close-up");
+    GameObject* closeGo = GameObject::Create("close-up camera");
+    closeGo->GetTransform()->SetLocalPosition({-1, 2.5f, -10});
+    auto* closeCam = closeGo->AddComponent<Camera>();
+    closeCam->orthographicSize = 1;
+    closeCam->backgroundColor = Color(1, 0, 1);
+    closeCam->targetTexture = closeUp;
+
+    GameObject* canvas = CreateUIObject("canvas");
+    canvas->AddComponent<Canvas>();
+    AddSolid(canvas, {0.5f, 0.5f}, {100, 100}, Color(1, 0, 0));
+    AddSolid(canvas, {0, 0}, {float(w), 40}, Color(0, 0.8f, 0));
+    GameObject* quadGo = CreateUIObject("close-up quad", canvas);
+    RectOf(quadGo)->SetAnchors({1, 1}, {1, 1});
+    RectOf(quadGo)->SetPivot({1, 1});
+    RectOf(quadGo)->SetSizeDelta({64, 64});
+    quadGo->AddComponent<TextureQuad>()->texture = closeUp;
+
+    Result<Image> shot = Fail("no frame drawn");
+    for (int frame = 0; frame < 5; ++frame) {
+        backend_->PumpEvents();
+        World::Get().Step(backend_->NextDelta());
+        // Read before presenting: afterwards the back buffer is undefined.
+        if (frame == 4) {
+            std::string path = std::string(DOVIK_TEST_OUTPUT_DIR) + "/screenshots/window_demo.png";
+            auto saved = Screenshot::Save(path);
+            EXPECT_TRUE(saved.Ok()) << saved.Reason();
+            shot = Screenshot::Capture();
+        }
+        backend_->Present();
+    }
+    ASSERT_TRUE(shot.Ok()) << shot.Reason();
+    ASSERT_EQ(shot->Width(), w);
+    auto at = [&](int x, int yFromBottom) { return shot->GetPixel(x, h - 1 - yFromBottom); };
+    EXPECT_EQ(at(w / 2, h / 2), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(at(5, 5), (Color32{0, 204, 0, 255}));
+    EXPECT_EQ(at(w - 70, h - 5), (Color32{30, 30, 60, 255}));
+    EXPECT_EQ(at(w / 2 - 48, h / 2 + 96), (Color32{255, 255, 0, 255}));  // the sprite, 48 pixels a unit
+    // The close-up: read back the right way up, and shown on screen.
+    EXPECT_EQ(Color32::From(closeUp->GetPixel(32, 16)), (Color32{255, 255, 0, 255}));
+    EXPECT_EQ(Color32::From(closeUp->GetPixel(32, 52)), (Color32{255, 0, 255, 255}));
+    EXPECT_EQ(at(w - 32, h - 64 + 16), (Color32{255, 255, 0, 255}));
+    EXPECT_EQ(at(w - 32, h - 5), (Color32{255, 0, 255, 255}));
+
+    // Renderer-side copies go before the renderer does.
+    Texture::ReleaseAllUploads();
+    Backend::SetCurrent(nullptr);
+    backend_->Close();
+    EXPECT_EQ(backend_->Renderer(), nullptr);
+}
+
+}  // namespace
