@@ -145,7 +145,7 @@ Result<void> DrawTarget(Camera& camera, const std::vector<CanvasLayer>& layers) 
 
 // Draws into a temporary target the size of the screen and reads it back.
 template <class Draw>
-Result<Image> DrawOffScreen(Draw&& draw) {
+Result<Bitmap> DrawOffScreen(Draw&& draw) {
     SDL_Renderer* renderer = CurrentRenderer();
     if (!renderer) return Fail("there is no renderer to draw with (no backend is open)");
     int w = Application::ScreenWidth(), h = Application::ScreenHeight();
@@ -165,7 +165,7 @@ Result<Image> DrawOffScreen(Draw&& draw) {
     }
     SDL_DestroyTexture(*target);
     if (!pixels) return Fail(pixels.Reason());
-    return Image::FromRgba(w, h, std::move(*pixels));
+    return Bitmap::FromRgba(w, h, std::move(*pixels));
 }
 
 }  // namespace
@@ -202,11 +202,11 @@ void RenderTexture::RenderTargets(const std::vector<CanvasLayer>& layers) {
     }
 }
 
-Result<Image> RenderTexture::ReadPixels(Camera& camera) {
+Result<Bitmap> RenderTexture::ReadPixels(Camera& camera) {
     if (camera.targetTexture) {
         if (auto drawn = Render(camera); !drawn) return Fail(drawn.Reason());
         const Texture& t = *camera.targetTexture;
-        return Image::FromRgba(t.Width(), t.Height(), t.Pixels());
+        return Bitmap::FromRgba(t.Width(), t.Height(), t.Pixels());
     }
     std::vector<CanvasLayer> layers = CollectLayers();
     auto image = DrawOffScreen([&](SDL_Renderer* renderer, int height) {
@@ -217,7 +217,7 @@ Result<Image> RenderTexture::ReadPixels(Camera& camera) {
     return image;
 }
 
-Result<Image> RenderTexture::CaptureScreen() {
+Result<Bitmap> RenderTexture::CaptureScreen() {
     std::vector<CanvasLayer> layers = CollectLayers();
     auto image = DrawOffScreen([&](SDL_Renderer* renderer, int) {
         DrawList list;
@@ -227,7 +227,7 @@ Result<Image> RenderTexture::CaptureScreen() {
     return image;
 }
 
-std::shared_ptr<Texture> RenderTexture::ToTexture(const Image& image, std::string name) {
+std::shared_ptr<Texture> RenderTexture::ToTexture(const Bitmap& image, std::string name) {
     if (image.Empty()) return Create(1, 1, std::move(name));
     return Texture::FromPixels(image.Width(), image.Height(), image.Pixels(), std::move(name));
 }

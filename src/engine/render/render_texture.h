@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/image.h"
+#include "engine/assets/bitmap.h"
 #include "engine/core/result.h"
 
 struct SDL_Renderer;
@@ -38,12 +38,12 @@ public:
 
     // What `camera` sees, drawn now: its target texture's pixels, or for a
     // screen camera an off-screen picture the size of the screen.
-    static Result<Image> ReadPixels(Camera& camera);
+    static Result<Bitmap> ReadPixels(Camera& camera);
     // The whole frame (screen cameras, then overlay canvases) drawn off
     // screen, whatever the window currently shows.
-    static Result<Image> CaptureScreen();
+    static Result<Bitmap> CaptureScreen();
     // A texture holding the picture's pixels, to show in UI or on a sprite.
-    static std::shared_ptr<Texture> ToTexture(const Image& image, std::string name = {});
+    static std::shared_ptr<Texture> ToTexture(const Bitmap& image, std::string name = {});
 
     // Drops the renderer-side targets; Texture::ReleaseAllUploads calls it
     // before a renderer goes away.

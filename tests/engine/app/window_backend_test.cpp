@@ -124,7 +124,7 @@ TEST_F(WindowBackendTest, DrawsCanvasSceneIntoWindowAndSavesScreenshot) {
     RectOf(quadGo)->SetSizeDelta({64, 64});
     quadGo->AddComponent<TextureQuad>()->texture = closeUp;
 
-    Result<Image> shot = Fail("no frame drawn");
+    Result<Bitmap> shot = Fail("no frame drawn");
     for (int frame = 0; frame < 5; ++frame) {
         backend_->PumpEvents();
         World::Get().Step(backend_->NextDelta());

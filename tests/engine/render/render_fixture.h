@@ -93,13 +93,13 @@ protected:
     }
 
     // The frame on screen now.
-    engine::Image Frame() {
+    engine::Bitmap Frame() {
         auto shot = engine::Screenshot::Capture();
         EXPECT_TRUE(shot.Ok()) << (shot.Ok() ? "" : shot.Reason());
-        return shot.Ok() ? std::move(*shot) : engine::Image();
+        return shot.Ok() ? std::move(*shot) : engine::Bitmap();
     }
     // A pixel of a picture, y counted from the bottom.
-    static std::string At(const engine::Image& image, int x, int yFromBottom) {
+    static std::string At(const engine::Bitmap& image, int x, int yFromBottom) {
         return Hex(image.GetPixel(x, image.Height() - 1 - yFromBottom));
     }
     std::string ScreenPixel(int x, int yFromBottom) { return At(Frame(), x, yFromBottom); }

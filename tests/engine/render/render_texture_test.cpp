@@ -57,7 +57,7 @@ TEST_F(RenderTextureTest, EnabledTargetCameraDrawsIntoItsTextureBeforeTheScreen)
     EXPECT_EQ(Texel(*texture, 32, 16), Hex(kRed));
     EXPECT_EQ(Texel(*texture, 40, 16), Hex(kBlue));
     EXPECT_EQ(Texel(*texture, 2, 2), Hex(kBlue));
-    Image frame = Frame();
+    Bitmap frame = Frame();
     EXPECT_EQ(At(frame, 270, 480), Hex(kRed));       // the quad, twice the texture's size
     EXPECT_EQ(At(frame, 270 + 30, 480), Hex(kBlue));
     EXPECT_EQ(At(frame, 270 + 70, 480), Hex(kGrey));  // the screen camera around it
@@ -158,7 +158,7 @@ TEST_F(RenderTextureTest, ReadPixelsShowsOneCameraAndCaptureScreenTheWholeFrame)
     EXPECT_EQ(At(*whole, 270 + 40, 480), Hex(kRed));
     std::string path = std::string(DOVIK_TEST_OUTPUT_DIR) + "/screenshots/capture_screen.png";
     ASSERT_TRUE(whole->SavePng(path).Ok());
-    auto loaded = Image::LoadFile(path);
+    auto loaded = Bitmap::LoadFile(path);
     ASSERT_TRUE(loaded.Ok()) << loaded.Reason();
     EXPECT_EQ(At(*loaded, 270, 480), Hex(kBlue));
     auto texture = RenderTexture::ToTexture(*whole, "capture");

@@ -62,7 +62,7 @@ TEST_F(SpriteRendererTest, DrawsAtPivotSizedByPixelsPerUnitThroughWorldMatrix) {
         r->flipY = c.flipY;
         Step();
         SaveScreenshot(std::string("sprite_") + c.name);
-        Image frame = Frame();
+        Bitmap frame = Frame();
         const Rect& s = c.screen;
         int qx[2] = {int(s.x + s.width / 4), int(s.x + s.width * 3 / 4)};
         int qy[2] = {int(s.y + s.height / 4), int(s.y + s.height * 3 / 4)};
@@ -95,7 +95,7 @@ TEST_F(SpriteRendererTest, ColorTintsAndAlphaBlendsOverBackground) {
     SpriteRenderer* hidden = MakeSprite("hidden", SolidSprite(kWhite), {0, 2, 0});
     hidden->color = Color(1, 1, 1, 0);
     Step();
-    Image frame = Frame();
+    Bitmap frame = Frame();
     EXPECT_EQ(At(frame, 170, 480), Hex(kRed));
     Color32 mixed = frame.GetPixel(370, frame.Height() - 1 - 480);
     EXPECT_NEAR(mixed.r, (255 + 40) / 2, 2);
@@ -155,7 +155,7 @@ TEST_F(SpriteRendererTest, SpritesDrawBeneathTheCamerasCanvasesAndTheOverlays) {
     badge->AddComponent<Solid>()->SetColor(kBlue);
     Step();
     SaveScreenshot("sprite_under_canvases");
-    Image frame = Frame();
+    Bitmap frame = Frame();
     EXPECT_EQ(At(frame, 270 + 40, 480), Hex(kRed));
     EXPECT_EQ(At(frame, 270 + 15, 480), Hex(kGreen));
     EXPECT_EQ(At(frame, 270, 480), Hex(kBlue));
@@ -168,7 +168,7 @@ TEST_F(SpriteRendererTest, CamerasDrawInDepthOrderAndOnlyClearingOnesWipe) {
     low->backgroundColor = kYellow;
     MakeSprite("sprite", SolidSprite(kRed));
     Step();
-    Image frame = Frame();
+    Bitmap frame = Frame();
     EXPECT_EQ(At(frame, 270, 480), Hex(kRed));        // through low
     EXPECT_EQ(At(frame, 70, 480), Hex(kRed));         // through high, drawn after without a clear
     EXPECT_EQ(At(frame, 470, 480), Hex(kYellow));
@@ -213,7 +213,7 @@ TEST_F(SpriteRendererTest, UndrawableSpritesAreSkippedWithOneWarningEach) {
     EXPECT_EQ(log_.Count(LogLevel::Warning, "SpriteRenderer \"nan\" has a position that is not a number"), 1);
     EXPECT_EQ(log_.Count(LogLevel::Warning, "SpriteRenderer \"flat\" has a sprite with an empty"), 1);
     EXPECT_EQ(log_.Count(LogLevel::Warning, "SpriteRenderer \"no ppu\" has a sprite with no pixels per unit"), 1);
-    Image frame = Frame();
+    Bitmap frame = Frame();
     EXPECT_EQ(At(frame, 370, 480), Hex(kRed));
     EXPECT_EQ(At(frame, 170, 480), Hex(kGreen));
     EXPECT_EQ(At(frame, 185, 480), Hex(kGrey));
@@ -226,7 +226,7 @@ TEST_F(SpriteRendererTest, SpriteWithoutTextureDrawsAsTintedRectangle) {
     r->color = kBlue;
     Step(2);
     EXPECT_EQ(log_.Count(LogLevel::Warning, "has a sprite without a texture"), 1);
-    Image frame = Frame();
+    Bitmap frame = Frame();
     EXPECT_EQ(At(frame, 270 + 20, 480 + 45), Hex(kBlue));
     EXPECT_EQ(At(frame, 270 + 30, 480), Hex(kGrey));
 }
