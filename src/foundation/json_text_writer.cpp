@@ -1,5 +1,7 @@
 #include "foundation/json_text_writer.h"
 
+#include <nlohmann/json.hpp>
+
 void JsonTextWriter::AppendString(const std::string& text, std::string& out) {
     static constexpr char hex[] = "0123456789abcdef";
     out += '"';

@@ -4,6 +4,8 @@
 
 #include <climits>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/app/application.h"
 #include "engine/app/input.h"
 #include "engine/core/game_object.h"
