@@ -1,0 +1,11 @@
+#pragma once
+// MD5 of a byte string, as 32 lowercase hexadecimal digits. Used for
+// checksums and request signatures, never for security.
+
+#include <string>
+#include <string_view>
+
+class Md5Digest {
+public:
+    static std::string Hex(std::string_view bytes);
+};
