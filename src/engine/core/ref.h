@@ -56,7 +56,9 @@ public:
         if (U* p = other.Get()) Aim(p);
     }
 
-    bool Alive() const { return ptr_ != nullptr && detail::SlotAlive(slot_, gen_); }
+    // A non-null pointer always came with the slot of a live object, and the
+    // slot table never shrinks, so the generation compare alone decides.
+    bool Alive() const { return ptr_ != nullptr && detail::g_objectSlots[slot_].generation == gen_; }
     T* Get() const { return Alive() ? ptr_ : nullptr; }
     T* operator->() const {
         if (!Alive()) detail::DeadRefAccess(typeid(T).name());
