@@ -107,6 +107,11 @@ private:
                 if (e.button.button == SDL_BUTTON_LEFT) Input::ReleasePointer(ToScreen(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEMOTION: Input::MovePointer(ToScreen(e.motion.x, e.motion.y)); break;
+            case SDL_MOUSEWHEEL: {
+                float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                Input::Scroll({e.wheel.preciseX * flip, e.wheel.preciseY * flip});
+                break;
+            }
             case SDL_WINDOWEVENT: HandleWindow(e.window); break;
             default: break;
         }
