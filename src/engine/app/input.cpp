@@ -23,15 +23,19 @@ void Input::ReleasePointer(Vec2 position) {
     pointerHeld_ = false;
 }
 
+void Input::Scroll(Vec2 notches) { scroll_ += notches; }
+
 void Input::EndFrame() {
     down_.clear();
     pointerDown_ = pointerUp_ = false;
+    scroll_ = {};
 }
 
 void Input::Reset() {
     down_.clear();
     held_.clear();
     pointer_ = {};
+    scroll_ = {};
     pointerHeld_ = pointerDown_ = pointerUp_ = false;
 }
 

@@ -23,6 +23,8 @@ public:
     static bool PointerHeld() { return pointerHeld_; }
     static bool PointerWentDown() { return pointerDown_; }
     static bool PointerWentUp() { return pointerUp_; }
+    // Mouse wheel this frame in notches, +y away from the user, +x right.
+    static Vec2 ScrollDelta() { return scroll_; }
 
     // Feeding, by the backend or by tests.
     static void PressKey(Key key);
@@ -30,6 +32,7 @@ public:
     static void MovePointer(Vec2 position);
     static void PressPointer(Vec2 position);
     static void ReleasePointer(Vec2 position);
+    static void Scroll(Vec2 notches);
 
     // Clears this frame's edges; the run loop calls it after each frame.
     static void EndFrame();
@@ -42,6 +45,7 @@ private:
     static inline bool pointerHeld_ = false;
     static inline bool pointerDown_ = false;
     static inline bool pointerUp_ = false;
+    static inline Vec2 scroll_{};
 };
 
 }  // namespace engine

@@ -133,6 +133,11 @@ private:
                     finger_.reset();
                 }
                 break;
+            case SDL_MOUSEWHEEL: {
+                float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                Input::Scroll({e.wheel.preciseX * flip, e.wheel.preciseY * flip});
+                break;
+            }
             case SDL_WINDOWEVENT: HandleWindow(e.window); break;
             default: break;
         }
