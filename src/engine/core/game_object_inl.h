@@ -1,6 +1,7 @@
 #pragma once
 // Template members of GameObject and Component.
 
+#include "engine/core/fast_cast.h"
 #include "engine/core/game_object.h"
 
 namespace engine {
@@ -23,14 +24,14 @@ T* GameObject::AddComponent() {
 template <class T>
 T* GameObject::GetComponent() const {
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = detail::FastCast<T>(c.get())) return t;
     return nullptr;
 }
 
 template <class T>
 void GameObject::GetComponents(std::vector<T*>& out) const {
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = detail::FastCast<T>(c.get())) out.push_back(t);
 }
 
 template <class T>

@@ -4,6 +4,7 @@
 // opinion (a value of 0 or more) answers; among equal priorities the largest
 // value wins. Preferred sizes are never below the min sizes.
 
+#include "engine/core/fast_cast.h"
 #include <cstddef>
 #include <cstdint>
 #include <typeinfo>
@@ -21,24 +22,7 @@ namespace detail {
 // Main thread only, like the rest of layout.
 template <class Target, class Source>
 Target* LayoutCast(Source* object) {
-    if (!object) return nullptr;
-    struct Entry {
-        const std::type_info* type = nullptr;
-        std::ptrdiff_t offset = 0;
-        bool castable = false;
-    };
-    static Entry cache[64];
-    const std::type_info* type = &typeid(*object);
-    Entry& e = cache[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 63];
-    if (e.type != type) {
-        Target* cast = dynamic_cast<Target*>(object);
-        e.type = type;
-        e.castable = cast != nullptr;
-        e.offset = cast ? reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(object) : 0;
-        return cast;
-    }
-    if (!e.castable) return nullptr;
-    return reinterpret_cast<Target*>(const_cast<char*>(reinterpret_cast<const char*>(object)) + e.offset);
+    return FastCast<Target>(object);
 }
 }  // namespace detail
 
