@@ -38,9 +38,17 @@ class Picture:
         return self.entry.endswith(".jpg")
 
 
+def _lines(path, problems, what):
+    try:
+        return Path(path).read_text(encoding="utf-8").split("\n")
+    except (OSError, UnicodeDecodeError) as error:
+        problems.add(str(path), f"cannot read the {what}: {getattr(error, 'strerror', None) or error}")
+        return []
+
+
 def read_palette(path, problems):
     names = {}
-    for number, line in enumerate(Path(path).read_text(encoding="utf-8").split("\n"), start=1):
+    for number, line in enumerate(_lines(path, problems, "palette"), start=1):
         parts = line.split()
         if not parts or parts[0].startswith("#"):
             continue
@@ -59,7 +67,7 @@ def read_manifest(art_folder, names, problems):
     """Returns the pictures of the manifest; faults go to `problems`."""
     path = Path(art_folder) / "manifest.tsv"
     pictures, seen = [], {}
-    for number, line in enumerate(path.read_text(encoding="utf-8").split("\n"), start=1):
+    for number, line in enumerate(_lines(path, problems, "art manifest"), start=1):
         if not line.strip() or line.startswith("#"):
             continue
         where = f"{path}:{number}"

@@ -44,6 +44,11 @@ class Manifest(support.ScratchContent):
                 self.read([good, line])
                 self.assertProblem(fault)
 
+    def test_a_missing_manifest_is_reported_not_raised(self):
+        (self.root / "art" / "manifest.tsv").unlink()
+        self.assertEqual(art.read_manifest(self.root / "art", self.NAMES, self.problems), [])
+        self.assertProblem("manifest.tsv: cannot read the art manifest")
+
 
 @unittest.skipIf(TOOLS_MISSING, f"missing {TOOLS_MISSING}")
 class Drawing(support.ScratchContent):
