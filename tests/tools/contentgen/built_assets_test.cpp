@@ -13,14 +13,14 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/file_system.h"
-#include "engine/assets/image.h"
+#include "engine/assets/bitmap.h"
 #include "engine/assets/paths.h"
 #include "support/log_capture.h"
 
 namespace {
 
 using engine::Assets;
-using engine::Image;
+using engine::Bitmap;
 using engine::Paths;
 
 class BuiltAssets : public ::testing::Test {
@@ -119,7 +119,7 @@ TEST_F(BuiltAssets, TextTableAndWordListLoadAsTextAssets) {
 
 TEST_F(BuiltAssets, SplashBackgroundsDecodeFromTheStreamingFolder) {
     for (const char* name : {"background/loadBg.jpg", "background/main.jpg"}) {
-        auto image = Image::LoadFile(Paths::StreamingAssetsPath() + "/" + name);
+        auto image = Bitmap::LoadFile(Paths::StreamingAssetsPath() + "/" + name);
         ASSERT_TRUE(image) << name << ": " << image.Reason();
         EXPECT_EQ(image->Width(), 1080) << name;
         EXPECT_EQ(image->Height(), 1920) << name;
@@ -133,7 +133,7 @@ TEST_F(BuiltAssets, EveryArchivePictureDecodesAtItsManifestSize) {
     const auto sizes = ManifestSizes();
     ASSERT_GT(entries.size(), 150u);
     for (const auto& [name, bytes] : entries) {
-        auto image = Image::Decode(bytes);
+        auto image = Bitmap::Decode(bytes);
         ASSERT_TRUE(image) << name << ": " << image.Reason();
         ASSERT_TRUE(sizes.count(name)) << name << " is not in the manifest";
         EXPECT_EQ(image->Width(), sizes.at(name).first) << name;
