@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/paths.h"
 #include "engine/core/world.h"
 #include "support/log_capture.h"
 
@@ -10,7 +11,11 @@ namespace testsupport {
 
 class EngineTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::World::Reset(); }
+    void SetUp() override {
+        engine::World::Reset();
+        // The build's assets (fonts, content), as the game finds them.
+        engine::Paths::SetAssetsRoot(DOVIK_ASSETS_DIR);
+    }
     void TearDown() override { engine::World::Reset(); }
 
     // Runs `frames` frames of `dt` seconds each.

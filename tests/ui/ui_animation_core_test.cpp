@@ -139,9 +139,10 @@ TYPED_TEST(UIAnimationTest, ZeroDurationWritesTheEndInTheFirstFrame) {
     a->Play();
     EXPECT_FLOAT_EQ(this->rect_->AnchoredPosition().y, 0) << "nothing is written inside Play";
     EXPECT_TRUE(a->IsPlaying());
+    engine::Ref<TypeParam> ended(a);
     this->Frames(1);
     EXPECT_FLOAT_EQ(this->rect_->AnchoredPosition().y, 40);
-    EXPECT_FALSE(a->IsPlaying());
+    EXPECT_EQ(ended, nullptr) << "the run ended and removed itself";
 
     auto* b = TypeParam::PositionX(this->rect_, 10, 40, 0);
     b->startOnFirstFrame = true;
@@ -154,9 +155,10 @@ TYPED_TEST(UIAnimationTest, LastFrameLandsExactlyOnTheEndPastTheDuration) {
     a->Play();
     this->Frames(1);
     EXPECT_NEAR(this->rect_->SizeDelta().x, 75, 1e-4);
+    engine::Ref<TypeParam> ended(a);
     this->Frames(1);  // elapsed 0.5, well past 0.3
     EXPECT_EQ(this->rect_->SizeDelta().x, 90);
-    EXPECT_FALSE(a->IsPlaying());
+    EXPECT_EQ(ended, nullptr);
 }
 
 TYPED_TEST(UIAnimationTest, FirstFrameShowsProgressUnlessStartOnFirstFrame) {
@@ -525,9 +527,10 @@ TYPED_TEST(UIAnimationTest, NullTargetsAreRefusedWithAnError) {
 TYPED_TEST(UIAnimationTest, NotANumberDurationPlaysAsInstant) {
     auto* a = TypeParam::PositionX(this->rect_, 0, 10, std::nanf(""));
     a->Play();
+    engine::Ref<TypeParam> ended(a);
     this->Frames(1);
     EXPECT_FLOAT_EQ(this->rect_->AnchoredPosition().x, 10);
-    EXPECT_FALSE(a->IsPlaying());
+    EXPECT_EQ(ended, nullptr);
     EXPECT_TRUE(this->log_.Has(LogLevel::Warning, "duration that is not a number"));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/fast_cast.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/clipper.h"
@@ -73,7 +74,7 @@ private:
         Camera* camera = layers[layer].camera;
         const Clipper* clipper = nullptr;
         for (size_t i = 0; i < go.ComponentCount(); ++i)
-            if (auto* cl = dynamic_cast<Clipper*>(go.ComponentAt(i)); cl && cl->Enabled()) clipper = cl;
+            if (auto* cl = detail::FastCast<Clipper>(go.ComponentAt(i)); cl && cl->Enabled()) clipper = cl;
         if (auto* g = go.GetComponent<Graphic>(); g && g->Enabled()) {
             bool visible = !clipper || clipper->DrawsOwnGraphic();
             layers[layer].items.push_back({g, s.alpha, s.clipped, s.clip, s.blocks, s.interactable, visible});

@@ -20,6 +20,7 @@
 #include "engine/ui/ui_object.h"
 #include "engine/ui/ui_system.h"
 #include "support/engine_fixture.h"
+#include "support/ui_demo.h"
 
 using namespace engine;
 
@@ -155,6 +156,33 @@ TEST_F(WindowBackendTest, DrawsCanvasSceneIntoWindowAndSavesScreenshot) {
     Backend::SetCurrent(nullptr);
     backend_->Close();
     EXPECT_EQ(backend_->Renderer(), nullptr);
+}
+
+TEST_F(WindowBackendTest, DrawsTheToolkitDemoInTheWindow) {
+    backend_ = Backend::MakeWindow();
+    RunOptions options;
+    options.title = "toolkit demo";
+    auto opened = backend_->Open(options);
+    ASSERT_TRUE(opened.Ok()) << opened.Reason();
+    Backend::SetCurrent(backend_.get());
+    testsupport::UIDemo demo;
+    testsupport::BuildUIDemo(demo);
+    Result<Bitmap> shot = Fail("no frame drawn");
+    for (int frame = 0; frame < 4; ++frame) {
+        backend_->PumpEvents();
+        World::Get().Step(backend_->NextDelta());
+        if (frame == 3) {
+            std::string path = std::string(DOVIK_TEST_OUTPUT_DIR) + "/screenshots/window_ui_demo.png";
+            auto saved = Screenshot::Save(path);
+            EXPECT_TRUE(saved.Ok()) << saved.Reason();
+            shot = Screenshot::Capture();
+        }
+        backend_->Present();
+    }
+    ASSERT_TRUE(shot.Ok()) << shot.Reason();
+    // The warm background fills the corner, as in the headless demo.
+    Color32 corner = shot->GetPixel(4, shot->Height() - 5);
+    EXPECT_EQ(corner, Color32::From(Color::Rgba8(250, 214, 165)));
 }
 
 }  // namespace
