@@ -1,7 +1,10 @@
 #pragma once
-// GameCopyMain: the controller of the second game mode. Declared here with
-// what the screen manager and the main screen hub call on the way out of a
-// second-mode level; the second game mode fills it out.
+// GameCopyMain: the second game mode's controller. Declared here with the
+// fields the text-resource loader reads and sets, and what the screen
+// manager and the main screen hub call on the way out of a second-mode
+// level; the second mode builds out the rest.
+
+#include <cstdint>
 
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
@@ -17,6 +20,14 @@ public:
     // Takes a heart for a lost level, or offers a refill when none is left.
     void ShowHeartData();
     void ShowNoEnoughHeartDialog();
+
+    // Level texts of the category being loaded, set before they are asked for.
+    int32_t m_cateLevelCount = 0;
+    // Every level text of the category is cached.
+    bool m_loadLevelDataCompleted = false;
+    // A level text of the category could not be fetched: the load will
+    // never complete, so the mode reports it and backs out.
+    bool m_loadLevelDataFailed = false;
 
     engine::Ref<engine::GameObject> m_gameCopyIcon;
     engine::Ref<engine::GameObject> m_gcTakeOffHeartDialog;
