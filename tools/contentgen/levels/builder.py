@@ -143,7 +143,7 @@ def build(out_dir, common_words, valid_words, seed=None, plan=None, content=CONT
     built = time.monotonic() - started
 
     rules = Rules(min_levels=min_levels, two_letter_words_up_to=plan.two_letter_words_up_to,
-                  first_level=plan.first_level)
+                  min_words=plan.min_words, first_level=plan.first_level)
     report = validation.validate(out, valid, blocked, rules, art_names(content), sm_categories, output.files)
     if report:
         raise LevelBuildError(report.faults)

@@ -74,14 +74,15 @@ class BasePool:
             self._counts[(key, min_length)] = cached
         return cached
 
-    def take(self, length, need, min_length, long_need=0, skip=()):
+    def take(self, length, need, min_length, long_need=0, skip=(), floor=1):
         """A free key whose words number at least `need`, of which `long_need`
         have five letters or more. Of the first few that qualify, the one with
         the fewest long words is taken, so that rich keys stay for the harder
-        levels. The needs are eased down when no key meets them."""
+        levels. The needs are eased down when no key meets them, but never
+        below `floor` words; None when no key has that many."""
         keys = self.keys(length)
         counts = self.counts
-        for want in range(need, 0, -1):
+        for want in range(need, floor - 1, -1):
             for long_want in range(long_need, -1, -1):
                 fits = []
                 for key in keys:
@@ -137,10 +138,19 @@ class MainLevels:
         min_length = 2 if n <= plan.two_letter_words_up_to else 3
         rng = random.Random(f"{self.seed}:main:{n}")
         kind = LIST if n >= plan.list_from and position in plan.list_positions else GRID
-        if kind == LIST:
-            level = self._list_level(n, letters, want + plan.list_extra_words, min_length, rng)
-        else:
-            level = self._grid_level(n, letters, want, min_length, rng)
+        level = None
+        # When no free set of this many letters spells enough words, the level
+        # takes one letter more.
+        for count in range(letters, 8):
+            if kind == LIST:
+                level = self._list_level(n, count, want + plan.list_extra_words, min_length, rng)
+            else:
+                level = self._grid_level(n, count, max(want, plan.min_words), min_length, rng)
+            if level:
+                break
+        if level is None:
+            raise RuntimeError(f"no free set of {letters} to 7 letters spells {plan.min_words} words "
+                               f"for level {n}")
         level.number = n
         self._coins(level, n, rng)
         level.letters = wheel_letters(level.letters, [w.word for w in level.words], self.blocked,
@@ -166,7 +176,7 @@ class MainLevels:
         best = None
         tried = set()
         for _ in range(_BASE_TRIES):
-            key = self.pool.take(letters, want + slack, min_length, long_need, tried)
+            key = self.pool.take(letters, want + slack, min_length, long_need, tried, plan.min_words)
             if key is None:
                 break
             tried.add(key)
@@ -178,8 +188,8 @@ class MainLevels:
                 best = (key, grid, base)
             if len(grid.placements) >= want:
                 break
-        if best is None:
-            raise RuntimeError(f"no set of {letters} letters is left for level {n}")
+        if best is None or len(best[1].placements) < plan.min_words:
+            return None
         key, grid, base = best
         self.pool.use(key)
         placed = grid.normalised()
@@ -189,9 +199,10 @@ class MainLevels:
 
     def _list_level(self, n, letters, want, min_length, rng):
         want = min(want, self.plan.list_max_words)
-        key = self.pool.take(letters, want, min_length, int(self.plan.long_words.at(n)))
+        key = self.pool.take(letters, want, min_length, int(self.plan.long_words.at(n)),
+                             floor=self.plan.min_words)
         if key is None:
-            raise RuntimeError(f"no set of {letters} letters is left for level {n}")
+            return None
         self.pool.use(key)
         base, others = self._ordered(key, min_length, rng, self.plan.length_spread.at(n))
         words = [BoardWord(w) for w in [base] + others[:want - 1]]

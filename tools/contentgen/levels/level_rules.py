@@ -33,6 +33,7 @@ class Rules:
     min_letters: int = 3
     max_letters: int = 7
     two_letter_words_up_to: int = 20
+    min_words: int = 3
     first_level: dict = field(default_factory=dict)
     window: int = 100
     # How far a window's mean may fall below the one before it.
@@ -143,6 +144,9 @@ class LevelChecker:
         letters = data["letters"]
         texts = [w["word"] for w in data["words"]]
         sound = True
+        if len(texts) < self.rules.min_words:
+            self._fault(where, "words",
+                        f"the level has {len(texts)} words; it needs at least {self.rules.min_words}")
         for text in texts:
             if not _WORD_RE.fullmatch(text):
                 self._fault(where, "word", f"'{text}' is not written in capital letters A to Z")

@@ -67,6 +67,7 @@ class Plan:
     first_level: dict
     levels_per_category: int
     two_letter_words_up_to: int
+    min_words: int
     letters: Curve
     words: Curve
     length_spread: Curve
@@ -139,6 +140,7 @@ def parse_plan(data, where="the plan"):
         first_level=_need(data, "firstLevel", dict, where),
         levels_per_category=_need(data, "levelsPerCategory", int, where),
         two_letter_words_up_to=_need(data, "twoLetterWordsUpTo", int, where),
+        min_words=_need(data, "minWords", int, where),
         letters=Curve(_need(curve, "letters", list, "the curve"), "letters"),
         words=Curve(_need(curve, "words", list, "the curve"), "words"),
         length_spread=Curve(_need(curve, "lengthSpread", list, "the curve"), "lengthSpread"),

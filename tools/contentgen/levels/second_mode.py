@@ -57,7 +57,7 @@ class SecondModeLevels:
         best = None
         tried = set()
         for _ in range(8):
-            key = self.pool.take(letters, want + 2, 3, skip=tried)
+            key = self.pool.take(letters, want + 2, 3, skip=tried, floor=self.plan.min_words)
             if key is None:
                 break
             tried.add(key)
@@ -68,6 +68,8 @@ class SecondModeLevels:
             if grid is None:
                 continue
             spots = self._bee_spots(grid)
+            if len(grid.placements) < self.plan.min_words:
+                continue
             if sum(map(len, spots)) >= bees and (best is None or len(grid.placements) > len(best[1].placements)):
                 best = (key, grid, base, spots)
             if best and len(best[1].placements) >= want:

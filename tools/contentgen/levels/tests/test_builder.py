@@ -198,6 +198,7 @@ class ValidationCatchesFaults(BuilderTest):
             ("format", lambda d: d["words"][0].update(vertical=1)),
             ("coins", lambda d: d["words"][0].update(coinIndices=[9])),
             ("word", lambda d: d["words"][0].update(word=d["words"][0]["word"].lower())),
+            ("words", lambda d: d.update(words=d["words"][:2])),
         ]
         for rule, change in cases:
             with self.subTest(rule):
