@@ -31,7 +31,24 @@ add_custom_command(
   DEPENDS ${DOVIK_CONTENT_INPUTS} ${DOVIK_SYSTEM_WORDS}
   COMMENT "Building the game's content into the assets"
   VERBATIM)
-add_custom_target(game_content DEPENDS ${content_stamp})
+# The level set has its own rule: it takes a few seconds and depends only on
+# the word lists, the level plan and the builder.
+file(GLOB_RECURSE DOVIK_LEVEL_INPUTS CONFIGURE_DEPENDS
+     ${CMAKE_SOURCE_DIR}/content/levels/*
+     ${CMAKE_SOURCE_DIR}/content/wordlists/*
+     ${CMAKE_SOURCE_DIR}/content/tables/categoryItem.csv
+     ${CMAKE_SOURCE_DIR}/tools/contentgen/levels/*.py)
+list(FILTER DOVIK_LEVEL_INPUTS EXCLUDE REGEX "/tests/")
+set(levels_stamp ${CMAKE_BINARY_DIR}/levels.stamp)
+add_custom_command(
+  OUTPUT ${levels_stamp}
+  BYPRODUCTS ${DOVIK_ASSETS_DIR}/levels/manifest.json
+  COMMAND ${Python3_EXECUTABLE} -B ${CMAKE_SOURCE_DIR}/tools/contentgen/levels --out ${DOVIK_ASSETS_DIR}
+  COMMAND ${CMAKE_COMMAND} -E touch ${levels_stamp}
+  DEPENDS ${DOVIK_LEVEL_INPUTS} ${DOVIK_SYSTEM_WORDS}
+  COMMENT "Building and checking the level set"
+  VERBATIM)
+add_custom_target(game_content DEPENDS ${content_stamp} ${levels_stamp})
 add_dependencies(dovik game_content)
 
 # The tests read the built assets; test_support is made later, in tests/.
@@ -50,4 +67,7 @@ if(DOVIK_TESTS)
            COMMAND ${Python3_EXECUTABLE} -B -m unittest discover -s ${CMAKE_SOURCE_DIR}/tests/tools/contentgen
                    -p "*_test.py")
   add_test(NAME contentgen.check COMMAND ${Python3_EXECUTABLE} -B ${DOVIK_CONTENTGEN} check)
+  add_test(NAME contentgen.levels
+           COMMAND ${Python3_EXECUTABLE} -B -m unittest discover -s tools/contentgen/levels/tests
+           WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 endif()
