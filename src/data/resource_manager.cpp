@@ -41,14 +41,28 @@ void ResourceManager::Initialize() {
     m_isTextLoaderIdle = true;
 }
 
-engine::Routine ResourceManager::LoadImageResourceThread() {
+void ResourceManager::BuildNameTable() {
     engine::Log::Info("Create url2id list");
-    for (const auto& row : UserDataContainer::GetInstance()->m_imageItemTable) {
+    UserDataContainer* container = UserDataContainer::GetInstance();
+    if (!container) return;
+    for (const auto& row : container->m_imageItemTable) {
         auto [it, added] = m_imageNameTable.try_emplace(row.m_url, row.m_id);
         if (!added)
             Report("[ResourceManager] databin/imageItem names \"" + row.m_url + "\" twice; it keeps the id " +
                    std::to_string(it->second) + ".");
     }
+}
+
+void ResourceManager::LoadArchiveBytes(std::string_view bytes) {
+    m_imageNameTable.clear();
+    m_imageDetailTable.clear();
+    BuildNameTable();
+    RegisterArchive(bytes);
+    m_isImageLoaded = true;
+}
+
+engine::Routine ResourceManager::LoadImageResourceThread() {
+    BuildNameTable();
     engine::Log::Info("Loading res.bin");
     auto request = engine::WebRequest::Get(PlatformInfoUtil::GetStreamingAssetsPath() + std::string(kArchiveName));
     request->Send();

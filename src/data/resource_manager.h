@@ -35,6 +35,9 @@ public:
     // table has rows.
     void Initialize();
     bool IsLoadingImageComplete() const { return m_isImageLoaded; }
+    // What the archive routine does with res.bin once it is read, for an
+    // archive already in memory: registers every picture and sets the mark.
+    void LoadArchiveBytes(std::string_view bytes);
 
     SpritePtr GetImageResource(GameConstants::ImageResId id) { return GetImageResource(static_cast<int32_t>(id)); }
     SpritePtr GetImageResource(int32_t id);
@@ -64,6 +67,7 @@ public:
 private:
     engine::Routine LoadImageResourceThread();
     engine::Routine LoadTextResourceThread(std::shared_ptr<std::vector<std::string>> names, EventType event);
+    void BuildNameTable();
     void RegisterArchive(std::string_view bytes);
     void PostEvent(EventType event);
 
