@@ -54,25 +54,25 @@ private:
     std::string error_;
 };
 
-struct TableSpec {
+struct TableLayout {
     const char* path;
     const char* loader;  // the loader's name in the log texts
     const char* field;   // the field whose count the log reports
 };
 
-std::string Prefix(const TableSpec& spec) { return std::string("DataLoaderInstance::Initilize  ") + spec.loader; }
+std::string Prefix(const TableLayout& layout) { return std::string("DataLoaderInstance::Initilize  ") + layout.loader; }
 
 // The shape all seven loaders share. `reset` makes the new empty table,
 // `addRow` fills and stores one row (false with a reason when it fails),
 // `count` is what the count text reports.
 template <class Reset, class AddRow, class Count>
-bool LoadTable(const TableSpec& spec, Reset reset, AddRow addRow, Count count) {
-    auto rows = CsvTableReader::ReadTable(spec.path);
+bool LoadTable(const TableLayout& layout, Reset reset, AddRow addRow, Count count) {
+    auto rows = CsvTableReader::ReadTable(layout.path);
     if (!rows || rows->empty()) {
         // An empty table stands in, so readers find no rows instead of stale ones.
         reset();
-        engine::Log::Warning(Prefix(spec) + " Error, csvData null");
-        engine::Log::Warning(std::string("[DataLoaderInstance] ") + spec.path +
+        engine::Log::Warning(Prefix(layout) + " Error, csvData null");
+        engine::Log::Warning(std::string("[DataLoaderInstance] ") + layout.path +
                              (rows ? " holds no rows" : " is missing") + "; the table is empty.");
         return false;
     }
@@ -80,8 +80,8 @@ bool LoadTable(const TableSpec& spec, Reset reset, AddRow addRow, Count count) {
     for (size_t i = 1; i < rows->size(); ++i) {
         std::string reason;
         if (!addRow((*rows)[i], reason)) {
-            engine::Log::Warning(Prefix(spec) + " Error, " + spec.field + " count=" + std::to_string(count()));
-            engine::Log::Warning(std::string("[DataLoaderInstance] ") + spec.path + " row " + std::to_string(i) +
+            engine::Log::Warning(Prefix(layout) + " Error, " + layout.field + " count=" + std::to_string(count()));
+            engine::Log::Warning(std::string("[DataLoaderInstance] ") + layout.path + " row " + std::to_string(i) +
                                  ": " + reason + "; this row and the rows after it are not loaded.");
             return false;
         }
@@ -130,13 +130,13 @@ bool DataLoaderInstance::Initilize() {
 }
 
 bool DataLoaderInstance::LoadDailyItemData() {
-    static constexpr TableSpec spec{"databin/DailyItem", "LoadDailyItemData", "m_dailyItemTable"};
-    UserDataContainer* c = Container(spec.loader);
-    if (!c) return Note(false, spec.path);
+    static constexpr TableLayout layout{"databin/DailyItem", "LoadDailyItemData", "m_dailyItemTable"};
+    UserDataContainer* c = Container(layout.loader);
+    if (!c) return Note(false, layout.path);
     auto& table = c->m_dailyItemTable;
     using R = DataStruct::DailyXmlItemData;
     bool ok = LoadTable(
-        spec, [&] { table.clear(); },
+        layout, [&] { table.clear(); },
         [&](const Row& row, std::string& reason) {
             return AddKeyed<decltype(table), R>(
                 table, row, reason,
@@ -147,35 +147,35 @@ bool DataLoaderInstance::LoadDailyItemData() {
                 [](const R& d) { return d.m_day; });
         },
         [&] { return table.size(); });
-    return Note(ok, spec.path);
+    return Note(ok, layout.path);
 }
 
 bool DataLoaderInstance::LoadPropsPriceItemData() {
-    static constexpr TableSpec spec{"databin/PropsPriceItem", "LoadPropsPriceItemData", "m_propsPriceItemTable"};
-    UserDataContainer* c = Container(spec.loader);
-    if (!c) return Note(false, spec.path);
+    static constexpr TableLayout layout{"databin/PropsPriceItem", "LoadPropsPriceItemData", "m_propsPriceItemTable"};
+    UserDataContainer* c = Container(layout.loader);
+    if (!c) return Note(false, layout.path);
     auto& table = c->m_propsPriceItemTable;
     using R = DataStruct::PropsPriceXmlItem;
     bool ok = LoadTable(
-        spec, [&] { table.clear(); },
+        layout, [&] { table.clear(); },
         [&](const Row& row, std::string& reason) {
             return AddKeyed<decltype(table), R>(
                 table, row, reason, [](RowCursor& r, R& d) { r.Int(d.m_propsId).Int(d.m_propsPrice); },
                 [](const R& d) { return d.m_propsId; });
         },
         [&] { return table.size(); });
-    return Note(ok, spec.path);
+    return Note(ok, layout.path);
 }
 
 bool DataLoaderInstance::LoadStoreItemData() {
-    static constexpr TableSpec spec{"databin/storeItem", "LoadStoreItemData", "m_storeIDList"};
-    UserDataContainer* c = Container(spec.loader);
-    if (!c) return Note(false, spec.path);
+    static constexpr TableLayout layout{"databin/storeItem", "LoadStoreItemData", "m_storeIDList"};
+    UserDataContainer* c = Container(layout.loader);
+    if (!c) return Note(false, layout.path);
     auto& table = c->m_storeItemTable;
     auto& ids = c->m_storeIDList;
     using R = DataStruct::StoreItemInfo;
     bool ok = LoadTable(
-        spec,
+        layout,
         [&] {
             table.clear();
             ids.clear();
@@ -198,17 +198,17 @@ bool DataLoaderInstance::LoadStoreItemData() {
             return added;
         },
         [&] { return ids.size(); });
-    return Note(ok, spec.path);
+    return Note(ok, layout.path);
 }
 
 bool DataLoaderInstance::LoadQuestsItemData() {
-    static constexpr TableSpec spec{"databin/questsItem", "LoadQuestsItemData", "m_questsItemTable"};
-    UserDataContainer* c = Container(spec.loader);
-    if (!c) return Note(false, spec.path);
+    static constexpr TableLayout layout{"databin/questsItem", "LoadQuestsItemData", "m_questsItemTable"};
+    UserDataContainer* c = Container(layout.loader);
+    if (!c) return Note(false, layout.path);
     auto& table = c->m_questsItemTable;
     using R = DataStruct::QuestsItemInfo;
     bool ok = LoadTable(
-        spec, [&] { table.clear(); },
+        layout, [&] { table.clear(); },
         [&](const Row& row, std::string& reason) {
             return AddKeyed<decltype(table), R>(
                 table, row, reason,
@@ -219,17 +219,17 @@ bool DataLoaderInstance::LoadQuestsItemData() {
                 [](const R& d) { return d.m_id; });
         },
         [&] { return table.size(); });
-    return Note(ok, spec.path);
+    return Note(ok, layout.path);
 }
 
 bool DataLoaderInstance::LoadImageItemData() {
-    static constexpr TableSpec spec{"databin/imageItem", "LoadImageItemData", "m_imageItemTable"};
-    UserDataContainer* c = Container(spec.loader);
-    if (!c) return Note(false, spec.path);
+    static constexpr TableLayout layout{"databin/imageItem", "LoadImageItemData", "m_imageItemTable"};
+    UserDataContainer* c = Container(layout.loader);
+    if (!c) return Note(false, layout.path);
     auto& list = c->m_imageItemTable;
     using R = DataStruct::ImageItemInfo;
     bool ok = LoadTable(
-        spec, [&] { list.clear(); },
+        layout, [&] { list.clear(); },
         [&](const Row& row, std::string& reason) {
             R record;
             RowCursor cursor(row);
@@ -239,18 +239,18 @@ bool DataLoaderInstance::LoadImageItemData() {
             return true;
         },
         [&] { return list.size(); });
-    return Note(ok, spec.path);
+    return Note(ok, layout.path);
 }
 
 bool DataLoaderInstance::LoadCategoryItemData() {
-    static constexpr TableSpec spec{"databin/categoryItem", "LoadCategoryItemData", "m_categoryItemTable"};
-    UserDataContainer* c = Container(spec.loader);
-    if (!c) return Note(false, spec.path);
+    static constexpr TableLayout layout{"databin/categoryItem", "LoadCategoryItemData", "m_categoryItemTable"};
+    UserDataContainer* c = Container(layout.loader);
+    if (!c) return Note(false, layout.path);
     auto& table = c->m_categoryItemTable;
     using R = DataStruct::CategoryItemInfo;
     std::optional<std::string> firstOpenLevel;  // cell 1 of row 1, read again after the load
     bool ok = LoadTable(
-        spec, [&] { table.clear(); },
+        layout, [&] { table.clear(); },
         [&](const Row& row, std::string& reason) {
             if (!firstOpenLevel) firstOpenLevel = row.size() > 1 ? row[1] : std::string();
             return AddKeyed<decltype(table), R>(
@@ -269,22 +269,22 @@ bool DataLoaderInstance::LoadCategoryItemData() {
             c->m_firstStartGcLevel = level;
         } else {
             ok = false;
-            engine::Log::Warning(Prefix(spec) + " Error, " + spec.field + " count=" + std::to_string(table.size()));
-            engine::Log::Warning(std::string("[DataLoaderInstance] ") + spec.path +
+            engine::Log::Warning(Prefix(layout) + " Error, " + layout.field + " count=" + std::to_string(table.size()));
+            engine::Log::Warning(std::string("[DataLoaderInstance] ") + layout.path +
                                  " has no first category row; the second mode's first level is not set.");
         }
     }
-    return Note(ok, spec.path);
+    return Note(ok, layout.path);
 }
 
 bool DataLoaderInstance::LoadGameCopyItemData() {
-    static constexpr TableSpec spec{"databin/gameCopyItem", "LoadGameCopyItemData", "m_gameCopyItemTable"};
-    UserDataContainer* c = Container(spec.loader);
-    if (!c) return Note(false, spec.path);
+    static constexpr TableLayout layout{"databin/gameCopyItem", "LoadGameCopyItemData", "m_gameCopyItemTable"};
+    UserDataContainer* c = Container(layout.loader);
+    if (!c) return Note(false, layout.path);
     auto& table = c->m_gameCopyItemTable;
     using R = DataStruct::GameCopyItemInfo;
     bool ok = LoadTable(
-        spec, [&] { table.clear(); },
+        layout, [&] { table.clear(); },
         [&](const Row& row, std::string& reason) {
             return AddKeyed<decltype(table), R>(
                 table, row, reason,
@@ -295,5 +295,5 @@ bool DataLoaderInstance::LoadGameCopyItemData() {
                 [](const R& d) { return d.m_id; });
         },
         [&] { return table.size(); });
-    return Note(ok, spec.path);
+    return Note(ok, layout.path);
 }

@@ -2,7 +2,7 @@
 // DataSerializeContainer: the snapshot of the player's lasting state that
 // DataStorageManager stores under "GameCoreData". The field names, types and
 // declaration order are the stored format (snapshot_schema.h lists them).
-// Parts a stored snapshot may lack are optional here, so FillMissingRecords
+// Pieces a stored snapshot may lack are optional here, so FillMissingRecords
 // can tell absent from empty.
 
 #include <cstdint>

@@ -44,9 +44,10 @@ void DataStorageManager::LoadUserData() {
         return;
     }
     std::string text = engine::PreferenceStore::GetString(Keys::GAME_CORE_DATA, "");
+    // The stored text is untrusted: any failure below keeps it aside and deletes it.
     auto bytes = Base64::Decode(text);
-    engine::Result<DataSerializeContainer> snapshot =
-        bytes ? DataSerializeContainer::Deserialize(*bytes) : engine::Result<DataSerializeContainer>(engine::Fail(bytes.Reason()));
+    engine::Result<DataSerializeContainer> snapshot = engine::Fail(bytes ? std::string() : bytes.Reason());
+    if (bytes) snapshot = DataSerializeContainer::Deserialize(*bytes);
     if (snapshot) {
         for (const std::string& note : snapshot->FillMissingRecords())
             engine::Log::Warning("[DataStorageManager] GameCoreData: " + note + ".");

@@ -124,37 +124,34 @@ void ResourceManager::RegisterArchive(std::string_view bytes) {
     }
 }
 
-ResourceManager::SpritePtr ResourceManager::GetImageResource(int32_t id) {
-    auto it = m_imageDetailTable.find(id);
-    if (it == m_imageDetailTable.end()) {
-        Report("GetImageResource error => " + std::to_string(id));
+ResourceManager::SpritePtr ResourceManager::MakeSprite(DataStruct::ImageResourceDetail& detail) {
+    if (detail.m_sprite) return detail.m_sprite;
+    const auto& bytes = detail.m_stream;
+    auto bitmap = engine::Bitmap::Decode(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (!bitmap || bitmap->Empty()) {
+        // Not kept: the next request tries again.
+        Report("[ResourceManager] res.bin: \"" + detail.m_url + "\" is not a picture that decodes" +
+               (bitmap ? std::string() : ": " + bitmap.Reason()));
         return nullptr;
     }
-    DataStruct::ImageResourceDetail& detail = it->second;
-    if (!detail.m_sprite) {
-        const auto& bytes = detail.m_stream;
-        auto bitmap = engine::Bitmap::Decode(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-        if (!bitmap || bitmap->Empty()) {
-            Report("GetImageResource error => " + std::to_string(id));
-            Report("[ResourceManager] res.bin: \"" + detail.m_url + "\" is not a picture that decodes" +
-                   (bitmap ? std::string() : ": " + bitmap.Reason()));
-            return nullptr;
-        }
-        int width = bitmap->Width(), height = bitmap->Height();
-        auto texture = engine::Texture::FromPixels(width, height, std::move(bitmap->Pixels()), detail.m_url);
-        detail.m_sprite = engine::Sprite::Create(texture, engine::Rect(0, 0, float(width), float(height)), {0, 0});
-        detail.m_sprite->name = detail.m_url;
-    }
+    int width = bitmap->Width(), height = bitmap->Height();
+    auto texture = engine::Texture::FromPixels(width, height, std::move(bitmap->Pixels()), detail.m_url);
+    detail.m_sprite = engine::Sprite::Create(texture, engine::Rect(0, 0, float(width), float(height)), {0, 0});
+    detail.m_sprite->name = detail.m_url;
     return detail.m_sprite;
+}
+
+ResourceManager::SpritePtr ResourceManager::GetImageResource(int32_t id) {
+    auto it = m_imageDetailTable.find(id);
+    SpritePtr sprite = it == m_imageDetailTable.end() ? nullptr : MakeSprite(it->second);
+    if (!sprite) Report("GetImageResource error => " + std::to_string(id));
+    return sprite;
 }
 
 ResourceManager::SpritePtr ResourceManager::GetImageResource(std::string_view name) {
     auto named = m_imageNameTable.find(std::string(name));
-    if (named == m_imageNameTable.end() || !m_imageDetailTable.count(named->second)) {
-        Report("GetImageResource error => " + std::string(name));
-        return nullptr;
-    }
-    SpritePtr sprite = GetImageResource(named->second);
+    auto it = named == m_imageNameTable.end() ? m_imageDetailTable.end() : m_imageDetailTable.find(named->second);
+    SpritePtr sprite = it == m_imageDetailTable.end() ? nullptr : MakeSprite(it->second);
     if (!sprite) Report("GetImageResource error => " + std::string(name));
     return sprite;
 }

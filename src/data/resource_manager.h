@@ -68,6 +68,7 @@ private:
     engine::Routine LoadImageResourceThread();
     engine::Routine LoadTextResourceThread(std::shared_ptr<std::vector<std::string>> names, EventType event);
     void BuildNameTable();
+    SpritePtr MakeSprite(DataStruct::ImageResourceDetail& detail);
     void RegisterArchive(std::string_view bytes);
     void PostEvent(EventType event);
 

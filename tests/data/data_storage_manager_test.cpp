@@ -5,6 +5,7 @@
 
 #include "ads/ads_manager.h"
 #include "data/base64.h"
+#include "data/save_manager.h"
 #include "data/snapshot_writer.h"
 #include "data_fixture.h"
 #include "foundation/prefs_date_util.h"
@@ -17,6 +18,14 @@ namespace datatest {
 namespace {
 
 using DataStorageManagerTest = DataTest;
+
+// The puzzle's coins, kept in the puzzle save file as the game controller does.
+class CoinKeeper : public engine::Component, public ISaveable {
+    ENGINE_COMPONENT(CoinKeeper)
+    int coins = 0;
+    std::string SaveId() const override { return "puzzle"; }
+    nlohmann::ordered_json Save() override { return {{"coins", coins}}; }
+};
 
 // Stores a snapshot as an older build would have written it.
 void StoreSnapshot(const DataSerializeContainer& snapshot) {
@@ -169,6 +178,11 @@ TEST_F(DataStorageManagerTest, StateSurvivesARestart) {
     c->m_showGuideMark = false;
     ads->SetRemoveAdsFlag(true);
     DataStorageManager::SaveUserData();
+    auto* saves = engine::GameObject::Create("SaveManager")->AddComponent<SaveManager>();
+    auto* keeper = engine::GameObject::Create("puzzle")->AddComponent<CoinKeeper>();
+    saves->Register(keeper);
+    keeper->coins = 1250;
+    engine::World::Get().NotifyPause(true);
     engine::World::Get().NotifyQuit();
 
     SetDay(2024, 11, 1, 18);
@@ -190,6 +204,10 @@ TEST_F(DataStorageManagerTest, StateSurvivesARestart) {
     EXPECT_TRUE(again->m_homeStoryWealthyData.doorMark);
     EXPECT_FALSE(again->m_showGuideMark);
     EXPECT_TRUE(ads2->RemoveAdsFlag());
+    auto* savesAgain = engine::GameObject::Create("SaveManager")->AddComponent<SaveManager>();
+    const nlohmann::ordered_json* puzzle = savesAgain->LoadSave("puzzle");
+    ASSERT_NE(puzzle, nullptr);
+    EXPECT_EQ((*puzzle)["coins"], 1250);
 }
 
 }  // namespace

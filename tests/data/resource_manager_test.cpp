@@ -147,6 +147,9 @@ TEST_F(ResourceManagerTest, UnsafeAndUndecodableEntriesAreReportedAndTheRestLoad
     EXPECT_NE(manager_->GetImageResource(1), nullptr);
     EXPECT_EQ(manager_->GetImageResource(2), nullptr);
     EXPECT_TRUE(log_.Has(LogLevel::Warning, "res.bin: \"bad.png\" is not a picture that decodes"));
+    EXPECT_EQ(log_.Count(LogLevel::Warning, "GetImageResource error => 2"), 1);
+    EXPECT_EQ(manager_->GetImageResource("bad.png"), nullptr);
+    EXPECT_EQ(log_.Count(LogLevel::Warning, "GetImageResource error => bad.png"), 1);
 }
 
 TEST_F(ResourceManagerTest, LoadTextResourceRunsOneLoaderAtATime) {

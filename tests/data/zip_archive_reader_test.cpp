@@ -41,16 +41,17 @@ TEST(ZipArchiveReader, PassedOverEntriesAreNotDecompressed) {
 TEST(ZipArchiveReader, BadEntriesAreLeftOutWithTheirReasonAndTheRestReads) {
     ZipBuilder zip;
     zip.Add("../evil.png", "a").Add("/abs.png", "b").Add("C:/win.png", "c").Add("crc.png", "data")
-        .Add("size.png", "0123456789", true).Add("offset.png", "e").Add("ok.png", "fine");
+        .Add("size.png", "0123456789", true).Add("offset.png", "e").Add("huge.png", "h").Add("ok.png", "fine");
     std::string bytes = zip.Build();
     bytes[zip.localOffsets[3] + 30 + 7] = 'X';                           // data no longer matches its CRC
     ZipBuilder::Put32(bytes, zip.centralOffsets[4] + 24, 11);           // one more byte than it inflates to
     ZipBuilder::Put32(bytes, zip.centralOffsets[5] + 42, 0x7FFFFFFF);   // local header far outside
+    ZipBuilder::Put32(bytes, zip.centralOffsets[6] + 24, 0xFFFFFFF0);   // an oversized length field
     auto contents = ZipArchiveReader::Read(bytes, TakeAll);
     ASSERT_TRUE(contents) << contents.Reason();
     ASSERT_EQ(contents->entries.size(), 1u);
     EXPECT_EQ(contents->entries[0].name, "ok.png");
-    ASSERT_EQ(contents->problems.size(), 6u);
+    ASSERT_EQ(contents->problems.size(), 7u);
     auto reasonOf = [&](const std::string& name) {
         for (const auto& p : contents->problems)
             if (p.name == name) return p.reason;
@@ -62,6 +63,7 @@ TEST(ZipArchiveReader, BadEntriesAreLeftOutWithTheirReasonAndTheRestReads) {
     EXPECT_NE(reasonOf("crc.png").find("CRC-32"), std::string::npos);
     EXPECT_NE(reasonOf("size.png").find("size"), std::string::npos);
     EXPECT_NE(reasonOf("offset.png").find("out of bounds"), std::string::npos);
+    EXPECT_NE(reasonOf("huge.png").find("larger than"), std::string::npos);
 }
 
 TEST(ZipArchiveReader, DamagedStructureFailsTheWholeRead) {

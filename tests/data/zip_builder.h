@@ -12,14 +12,14 @@ namespace datatest {
 
 class ZipBuilder {
 public:
-    struct Spec {
+    struct Item {
         std::string name;
         std::string data;
         bool deflate = false;
     };
 
     ZipBuilder& Add(std::string name, std::string data, bool deflate = false) {
-        specs_.push_back({std::move(name), std::move(data), deflate});
+        items_.push_back({std::move(name), std::move(data), deflate});
         return *this;
     }
 
@@ -32,7 +32,7 @@ public:
         std::string out, central;
         localOffsets.clear();
         centralOffsets.clear();
-        for (const Spec& s : specs_) {
+        for (const Item& s : items_) {
             std::string payload = s.deflate ? Deflate(s.data) : s.data;
             uint32_t crc = static_cast<uint32_t>(
                 crc32(0, reinterpret_cast<const Bytef*>(s.data.data()), static_cast<uInt>(s.data.size())));
@@ -55,7 +55,7 @@ public:
         for (auto& c : centralOffsets) c += dirOffset;
         out += central;
         endOffset = out.size();
-        U32(out, 0x06054b50), U16(out, 0), U16(out, 0), U16(out, uint16_t(specs_.size())), U16(out, uint16_t(specs_.size()));
+        U32(out, 0x06054b50), U16(out, 0), U16(out, 0), U16(out, uint16_t(items_.size())), U16(out, uint16_t(items_.size()));
         U32(out, uint32_t(central.size())), U32(out, uint32_t(dirOffset)), U16(out, 0);
         return out;
     }
@@ -87,7 +87,7 @@ private:
         return out;
     }
 
-    std::vector<Spec> specs_;
+    std::vector<Item> items_;
 };
 
 }  // namespace datatest
