@@ -1,0 +1,299 @@
+#include "data/data_loader_instance.h"
+
+#include <optional>
+
+#include "data/csv_table_reader.h"
+#include "data/user_data_container.h"
+#include "engine/core/log.h"
+
+namespace {
+
+using Row = CsvTableReader::Row;
+
+// Reads a row's cells in column order; the first failure is kept.
+class RowCursor {
+public:
+    explicit RowCursor(const Row& row) : row_(row) {}
+
+    RowCursor& Int(int32_t& out) {
+        if (const std::string* cell = Next(); cell && !CsvTableReader::ReadInt(*cell, out)) Bad(*cell, "an integer");
+        return *this;
+    }
+    RowCursor& Float(float& out) {
+        if (const std::string* cell = Next(); cell && !CsvTableReader::ReadFloat(*cell, out)) Bad(*cell, "a number");
+        return *this;
+    }
+    RowCursor& Flag(bool& out) {
+        if (const std::string* cell = Next()) out = CsvTableReader::ReadFlag(*cell);
+        return *this;
+    }
+    RowCursor& Text(std::string& out) {
+        if (const std::string* cell = Next()) out = *cell;
+        return *this;
+    }
+    bool Ok() const { return error_.empty(); }
+    const std::string& Error() const { return error_; }
+
+private:
+    const std::string* Next() {
+        if (!Ok()) return nullptr;
+        size_t index = next_++;
+        if (index >= row_.size()) {
+            error_ = "the row has " + std::to_string(row_.size()) + " cells; the table needs at least " +
+                     std::to_string(index + 1);
+            return nullptr;
+        }
+        return &row_[index];
+    }
+    void Bad(const std::string& cell, const char* kind) {
+        error_ = "cell " + std::to_string(next_ - 1) + " (\"" + cell + "\") is not " + kind;
+    }
+
+    const Row& row_;
+    size_t next_ = 0;
+    std::string error_;
+};
+
+struct TableLayout {
+    const char* path;
+    const char* loader;  // the loader's name in the log texts
+    const char* field;   // the field whose count the log reports
+};
+
+std::string Prefix(const TableLayout& layout) { return std::string("DataLoaderInstance::Initilize  ") + layout.loader; }
+
+// The shape all seven loaders share. `reset` makes the new empty table,
+// `addRow` fills and stores one row (false with a reason when it fails),
+// `count` is what the count text reports.
+template <class Reset, class AddRow, class Count>
+bool LoadTable(const TableLayout& layout, Reset reset, AddRow addRow, Count count) {
+    auto rows = CsvTableReader::ReadTable(layout.path);
+    if (!rows || rows->empty()) {
+        // An empty table stands in, so readers find no rows instead of stale ones.
+        reset();
+        engine::Log::Warning(Prefix(layout) + " Error, csvData null");
+        engine::Log::Warning(std::string("[DataLoaderInstance] ") + layout.path +
+                             (rows ? " holds no rows" : " is missing") + "; the table is empty.");
+        return false;
+    }
+    reset();
+    for (size_t i = 1; i < rows->size(); ++i) {
+        std::string reason;
+        if (!addRow((*rows)[i], reason)) {
+            engine::Log::Warning(Prefix(layout) + " Error, " + layout.field + " count=" + std::to_string(count()));
+            engine::Log::Warning(std::string("[DataLoaderInstance] ") + layout.path + " row " + std::to_string(i) +
+                                 ": " + reason + "; this row and the rows after it are not loaded.");
+            return false;
+        }
+    }
+    return true;
+}
+
+// Fills a record through `fill` and adds it under its key.
+template <class Table, class Record, class Fill, class Key>
+bool AddKeyed(Table& table, const Row& row, std::string& reason, Fill fill, Key key) {
+    Record record;
+    RowCursor cursor(row);
+    fill(cursor, record);
+    if (!cursor.Ok()) return reason = cursor.Error(), false;
+    int32_t id = key(record);
+    if (!table.emplace(id, std::move(record)).second)
+        return reason = "the key " + std::to_string(id) + " stands in an earlier row", false;
+    return true;
+}
+
+}  // namespace
+
+UserDataContainer* DataLoaderInstance::Container(const char* loader) {
+    UserDataContainer* container = UserDataContainer::GetInstance();
+    if (!container)
+        engine::Log::Warning(std::string("[DataLoaderInstance] ") + loader +
+                             " needs the UserDataContainer; create it before the tables are loaded.");
+    return container;
+}
+
+bool DataLoaderInstance::Note(bool ok, const char* path) {
+    if (!ok) failed_.emplace_back(path);
+    return ok;
+}
+
+bool DataLoaderInstance::Initilize() {
+    failed_.clear();
+    bool ok = LoadDailyItemData();
+    ok = LoadPropsPriceItemData() && ok;
+    ok = LoadStoreItemData() && ok;
+    ok = LoadQuestsItemData() && ok;
+    ok = LoadImageItemData() && ok;
+    ok = LoadCategoryItemData() && ok;
+    ok = LoadGameCopyItemData() && ok;
+    return ok;
+}
+
+bool DataLoaderInstance::LoadDailyItemData() {
+    static constexpr TableLayout layout{"databin/DailyItem", "LoadDailyItemData", "m_dailyItemTable"};
+    UserDataContainer* c = Container(layout.loader);
+    if (!c) return Note(false, layout.path);
+    auto& table = c->m_dailyItemTable;
+    using R = DataStruct::DailyXmlItemData;
+    bool ok = LoadTable(
+        layout, [&] { table.clear(); },
+        [&](const Row& row, std::string& reason) {
+            return AddKeyed<decltype(table), R>(
+                table, row, reason,
+                [](RowCursor& r, R& d) {
+                    r.Int(d.m_day).Int(d.m_prizeType_1).Int(d.m_prizeId_1).Int(d.m_prizeNum_1).Float(d.m_discount_1);
+                    r.Int(d.m_prizeType_2).Int(d.m_prizeId_2).Int(d.m_prizeNum_2).Float(d.m_discount_2);
+                },
+                [](const R& d) { return d.m_day; });
+        },
+        [&] { return table.size(); });
+    return Note(ok, layout.path);
+}
+
+bool DataLoaderInstance::LoadPropsPriceItemData() {
+    static constexpr TableLayout layout{"databin/PropsPriceItem", "LoadPropsPriceItemData", "m_propsPriceItemTable"};
+    UserDataContainer* c = Container(layout.loader);
+    if (!c) return Note(false, layout.path);
+    auto& table = c->m_propsPriceItemTable;
+    using R = DataStruct::PropsPriceXmlItem;
+    bool ok = LoadTable(
+        layout, [&] { table.clear(); },
+        [&](const Row& row, std::string& reason) {
+            return AddKeyed<decltype(table), R>(
+                table, row, reason, [](RowCursor& r, R& d) { r.Int(d.m_propsId).Int(d.m_propsPrice); },
+                [](const R& d) { return d.m_propsId; });
+        },
+        [&] { return table.size(); });
+    return Note(ok, layout.path);
+}
+
+bool DataLoaderInstance::LoadStoreItemData() {
+    static constexpr TableLayout layout{"databin/storeItem", "LoadStoreItemData", "m_storeIDList"};
+    UserDataContainer* c = Container(layout.loader);
+    if (!c) return Note(false, layout.path);
+    auto& table = c->m_storeItemTable;
+    auto& ids = c->m_storeIDList;
+    using R = DataStruct::StoreItemInfo;
+    bool ok = LoadTable(
+        layout,
+        [&] {
+            table.clear();
+            ids.clear();
+        },
+        [&](const Row& row, std::string& reason) {
+            bool added = AddKeyed<decltype(table), R>(
+                table, row, reason,
+                [](RowCursor& r, R& d) {
+                    r.Int(d.m_id).Int(d.m_golden).Float(d.m_oldPrice).Float(d.m_realPrice).Flag(d.m_removeAds);
+                    r.Text(d.m_itemIDInStore).Int(d.m_item1_id).Int(d.m_item1_count).Int(d.m_item2_id);
+                    r.Int(d.m_item2_count);
+                },
+                [](const R& d) { return d.m_id; });
+            if (added) {
+                // Row 1 (id 1) is the free video item, not a product of the store.
+                int32_t id = 0;
+                CsvTableReader::ReadInt(row[0], id);
+                if (id >= 2) ids.push_back(table.at(id).m_itemIDInStore);
+            }
+            return added;
+        },
+        [&] { return ids.size(); });
+    return Note(ok, layout.path);
+}
+
+bool DataLoaderInstance::LoadQuestsItemData() {
+    static constexpr TableLayout layout{"databin/questsItem", "LoadQuestsItemData", "m_questsItemTable"};
+    UserDataContainer* c = Container(layout.loader);
+    if (!c) return Note(false, layout.path);
+    auto& table = c->m_questsItemTable;
+    using R = DataStruct::QuestsItemInfo;
+    bool ok = LoadTable(
+        layout, [&] { table.clear(); },
+        [&](const Row& row, std::string& reason) {
+            return AddKeyed<decltype(table), R>(
+                table, row, reason,
+                [](RowCursor& r, R& d) {
+                    r.Int(d.m_id).Int(d.m_type).Int(d.m_content).Int(d.m_contnyNum).Int(d.m_count);
+                    r.Int(d.m_prize_1).Int(d.m_prize_num_1).Int(d.m_prize_2).Int(d.m_prize_num_2);
+                },
+                [](const R& d) { return d.m_id; });
+        },
+        [&] { return table.size(); });
+    return Note(ok, layout.path);
+}
+
+bool DataLoaderInstance::LoadImageItemData() {
+    static constexpr TableLayout layout{"databin/imageItem", "LoadImageItemData", "m_imageItemTable"};
+    UserDataContainer* c = Container(layout.loader);
+    if (!c) return Note(false, layout.path);
+    auto& list = c->m_imageItemTable;
+    using R = DataStruct::ImageItemInfo;
+    bool ok = LoadTable(
+        layout, [&] { list.clear(); },
+        [&](const Row& row, std::string& reason) {
+            R record;
+            RowCursor cursor(row);
+            cursor.Int(record.m_id).Text(record.m_url);
+            if (!cursor.Ok()) return reason = cursor.Error(), false;
+            list.push_back(std::move(record));
+            return true;
+        },
+        [&] { return list.size(); });
+    return Note(ok, layout.path);
+}
+
+bool DataLoaderInstance::LoadCategoryItemData() {
+    static constexpr TableLayout layout{"databin/categoryItem", "LoadCategoryItemData", "m_categoryItemTable"};
+    UserDataContainer* c = Container(layout.loader);
+    if (!c) return Note(false, layout.path);
+    auto& table = c->m_categoryItemTable;
+    using R = DataStruct::CategoryItemInfo;
+    std::optional<std::string> firstOpenLevel;  // cell 1 of row 1, read again after the load
+    bool ok = LoadTable(
+        layout, [&] { table.clear(); },
+        [&](const Row& row, std::string& reason) {
+            if (!firstOpenLevel) firstOpenLevel = row.size() > 1 ? row[1] : std::string();
+            return AddKeyed<decltype(table), R>(
+                table, row, reason,
+                [](RowCursor& r, R& d) {
+                    r.Int(d.m_id).Int(d.m_openLevel).Int(d.m_cateBg).Int(d.m_lineImg).Int(d.m_levelNum);
+                    r.Int(d.m_levelIndexNum).Text(d.m_path);
+                },
+                [](const R& d) { return d.m_id; });
+        },
+        [&] { return table.size(); });
+    if (ok) {
+        // The second mode opens at the first category's level.
+        int32_t level = 0;
+        if (firstOpenLevel && CsvTableReader::ReadInt(*firstOpenLevel, level)) {
+            c->m_firstStartGcLevel = level;
+        } else {
+            ok = false;
+            engine::Log::Warning(Prefix(layout) + " Error, " + layout.field + " count=" + std::to_string(table.size()));
+            engine::Log::Warning(std::string("[DataLoaderInstance] ") + layout.path +
+                                 " has no first category row; the second mode's first level is not set.");
+        }
+    }
+    return Note(ok, layout.path);
+}
+
+bool DataLoaderInstance::LoadGameCopyItemData() {
+    static constexpr TableLayout layout{"databin/gameCopyItem", "LoadGameCopyItemData", "m_gameCopyItemTable"};
+    UserDataContainer* c = Container(layout.loader);
+    if (!c) return Note(false, layout.path);
+    auto& table = c->m_gameCopyItemTable;
+    using R = DataStruct::GameCopyItemInfo;
+    bool ok = LoadTable(
+        layout, [&] { table.clear(); },
+        [&](const Row& row, std::string& reason) {
+            return AddKeyed<decltype(table), R>(
+                table, row, reason,
+                [](RowCursor& r, R& d) {
+                    r.Int(d.m_id).Int(d.m_categoryId).Int(d.m_levelIndex).Int(d.m_bgImg).Int(d.m_level);
+                    r.Int(d.m_prizeType_1).Int(d.m_prizeNum_1).Int(d.m_prizeType_2).Int(d.m_prizeNum_2);
+                },
+                [](const R& d) { return d.m_id; });
+        },
+        [&] { return table.size(); });
+    return Note(ok, layout.path);
+}

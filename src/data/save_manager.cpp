@@ -1,0 +1,107 @@
+#include "data/save_manager.h"
+
+#include "engine/assets/file_system.h"
+#include "engine/assets/paths.h"
+#include "engine/core/log.h"
+
+bool SaveManager::Register(ISaveable* saveable) {
+    if (!saveable) {
+        engine::Log::Warning("[SaveManager] Register was given no object; pass the component that saves.");
+        return false;
+    }
+    if (!m_saveables) m_saveables.emplace();
+    std::string id = saveable->SaveId();
+    for (const Entry& entry : *m_saveables) {
+        if (entry.id == id) {
+            engine::Log::Warning("[SaveManager] The save id \"" + id +
+                                 "\" is registered already; this object is not saved. Give each saved object "
+                                 "its own save id.");
+            return false;
+        }
+    }
+    m_saveables->push_back({id, engine::Ref<ISaveable>(saveable)});
+    return true;
+}
+
+std::vector<ISaveable*>& SaveManager::GetSaveables() {
+    if (!m_saveables) m_saveables.emplace();
+    saveableView_.clear();
+    for (const Entry& entry : *m_saveables)
+        if (ISaveable* live = entry.object.Get()) saveableView_.push_back(live);
+    return saveableView_;
+}
+
+std::string SaveManager::SaveFilePath() { return engine::Paths::PersistentDataPath() + "/save.json"; }
+
+const nlohmann::ordered_json* SaveManager::LoadSave(ISaveable* saveable) {
+    return saveable ? LoadSave(saveable->SaveId()) : nullptr;
+}
+
+const nlohmann::ordered_json* SaveManager::LoadSave(std::string_view saveId) {
+    if (m_saveRoot.is_null() && !TryLoadSaveFile(m_saveRoot)) return nullptr;
+    if (!m_saveRoot.is_object()) return nullptr;
+    auto it = m_saveRoot.find(saveId);
+    return it == m_saveRoot.end() ? nullptr : &*it;
+}
+
+bool SaveManager::TryLoadSaveFile(nlohmann::ordered_json& root) {
+    root = nullptr;
+    std::string path = SaveFilePath();
+    if (!engine::FileSystem::Exists(path)) return false;
+    auto text = engine::FileSystem::ReadAll(path);
+    if (!text) {
+        engine::Log::Warning("[SaveManager] " + path + " could not be read: " + text.Reason());
+        return false;
+    }
+    nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(*text, nullptr, false);
+    if (parsed.is_discarded()) {
+        // Keep the damaged file for a look by hand; the next write starts a new one.
+        std::string aside;
+        for (int n = 1; n < 1000 && aside.empty(); ++n) {
+            std::string candidate = path + ".damaged-" + std::to_string(n);
+            if (!engine::FileSystem::Exists(candidate)) aside = candidate;
+        }
+        auto moved = aside.empty() ? engine::Result<void>(engine::Fail("no free file name"))
+                                   : engine::FileSystem::Rename(path, aside);
+        if (moved) {
+            keptDamagedPath_ = aside;
+            engine::Log::Warning("[SaveManager] " + path + " is not valid JSON; it was moved to " + aside +
+                                 " and the save reads as missing.");
+        } else {
+            engine::Log::Warning("[SaveManager] " + path + " is not valid JSON and could not be moved aside (" +
+                                 moved.Reason() + "); the save reads as missing.");
+        }
+        return false;
+    }
+    root = std::move(parsed);
+    return !root.is_null();
+}
+
+bool SaveManager::WriteSaveFile() {
+    if (!m_saveables) return false;
+    nlohmann::ordered_json file = nlohmann::ordered_json::object();
+    for (const Entry& entry : *m_saveables) {
+        if (ISaveable* live = entry.object.Get()) {
+            nlohmann::ordered_json state = live->Save();
+            lastStates_[entry.id] = state;
+            file[entry.id] = std::move(state);
+        } else if (auto last = lastStates_.find(entry.id); last != lastStates_.end()) {
+            file[entry.id] = last->second;
+        } else if (m_saveRoot.is_object() && m_saveRoot.contains(entry.id)) {
+            file[entry.id] = m_saveRoot[entry.id];
+        }
+    }
+    std::string path = SaveFilePath();
+    // A damaged file that was never read must not be overwritten unseen.
+    if (m_saveRoot.is_null() && engine::FileSystem::Exists(path)) {
+        nlohmann::ordered_json ignored;
+        TryLoadSaveFile(ignored);
+    }
+    auto written = engine::FileSystem::WriteAtomic(path, file.dump());
+    if (!written) {
+        engine::Log::Error("[SaveManager] " + path + " could not be written; the previous file is kept: " +
+                           written.Reason());
+        return false;
+    }
+    return true;
+}

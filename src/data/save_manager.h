@@ -1,0 +1,65 @@
+#pragma once
+// SaveManager: the puzzle save file "save.json" in the persistent data
+// folder, one member per registered object under its save id. The file is
+// rewritten whole when the application pauses and when the manager is
+// destroyed, always atomically, so a crash or a full disk leaves the
+// previous file whole. It is read on the first LoadSave and kept.
+//
+// A file that does not parse is moved aside ("save.json.damaged-N") and
+// read as missing, so it is never overwritten unseen. A second object with
+// a save id already registered is refused, and the others still save.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "data/saveable.h"
+#include "engine/core/ref.h"
+#include "foundation/qev_singleton_component.h"
+
+class SaveManager : public Qev::SingletonComponent<SaveManager> {
+    ENGINE_COMPONENT(SaveManager)
+
+public:
+    // Returns false, logging why, for an id that is registered already.
+    bool Register(ISaveable* saveable);
+
+    // The value stored under the id, or nullptr: no file, a file that is not
+    // an object, or no such member. The pointer stays valid for the run.
+    const nlohmann::ordered_json* LoadSave(ISaveable* saveable);
+    const nlohmann::ordered_json* LoadSave(std::string_view saveId);
+
+    static std::string SaveFilePath();
+
+    // Writes every registered object's state now; false when nothing could
+    // be written (the old file is then untouched).
+    bool WriteSaveFile();
+    std::vector<ISaveable*>& GetSaveables();
+    // Where the last damaged file was moved, if one was.
+    const std::string& KeptDamagedPath() const { return keptDamagedPath_; }
+
+protected:
+    void OnApplicationPause(bool paused) override {
+        if (paused) WriteSaveFile();
+    }
+    void OnDestroy() override { WriteSaveFile(); }
+
+private:
+    bool TryLoadSaveFile(nlohmann::ordered_json& root);
+
+    struct Entry {
+        std::string id;
+        engine::Ref<ISaveable> object;
+    };
+    std::optional<std::vector<Entry>> m_saveables;
+    std::vector<ISaveable*> saveableView_;
+    nlohmann::ordered_json m_saveRoot;
+    // The state each object last gave, written for one that is gone by the
+    // time of a write (objects destroyed with the scene before the manager).
+    std::unordered_map<std::string, nlohmann::ordered_json> lastStates_;
+    std::string keptDamagedPath_;
+};

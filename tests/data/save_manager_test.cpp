@@ -1,0 +1,139 @@
+// The puzzle save file: written whole and atomically at pause and destroy,
+// read once and cached, damaged files kept aside, duplicate ids refused.
+
+#include <gtest/gtest.h>
+
+#include "data/save_manager.h"
+#include "data_fixture.h"
+
+using engine::GameObject;
+using engine::LogLevel;
+using nlohmann::ordered_json;
+
+namespace datatest {
+namespace {
+
+class Saved : public engine::Component, public ISaveable {
+    ENGINE_COMPONENT(Saved)
+    std::string id = "puzzle";
+    ordered_json state = ordered_json::object();
+    int saves = 0;
+
+    std::string SaveId() const override { return id; }
+    ordered_json Save() override {
+        ++saves;
+        return state;
+    }
+};
+
+class SaveManagerTest : public DataTest {
+protected:
+    SaveManager* manager_ = nullptr;
+    void SetUp() override {
+        DataTest::SetUp();
+        manager_ = GameObject::Create("SaveManager")->AddComponent<SaveManager>();
+    }
+    Saved* MakeSaved(std::string id, ordered_json state) {
+        auto* s = GameObject::Create(id)->AddComponent<Saved>();
+        s->id = std::move(id);
+        s->state = std::move(state);
+        manager_->Register(s);
+        return s;
+    }
+    std::string FileText() const { return engine::FileSystem::ReadAll(SaveManager::SaveFilePath()).ValueOr(""); }
+};
+
+TEST_F(SaveManagerTest, FirstStartReadsNothingThenAPauseWritesWhatLaterLoadsRead) {
+    Saved* puzzle = MakeSaved("puzzle", {{"coins", 5}});
+    EXPECT_EQ(manager_->LoadSave(puzzle), nullptr);
+    EXPECT_EQ(manager_->LoadSave("other"), nullptr);
+    engine::World::Get().NotifyPause(false);
+    EXPECT_FALSE(engine::FileSystem::Exists(SaveManager::SaveFilePath()));
+
+    engine::World::Get().NotifyPause(true);
+    const ordered_json* loaded = manager_->LoadSave(puzzle);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ((*loaded)["coins"], 5);
+}
+
+TEST_F(SaveManagerTest, FileHoldsEveryObjectInRegistrationOrderCompactly) {
+    ordered_json state = {{"z", 1}, {"a", "text"}, {"list", {1, 2}}, {"flag", true}};
+    MakeSaved("second", ordered_json::object());
+    MakeSaved("first", state);
+    ASSERT_TRUE(manager_->WriteSaveFile());
+    EXPECT_EQ(FileText(), R"({"second":{},"first":{"z":1,"a":"text","list":[1,2],"flag":true}})");
+}
+
+TEST_F(SaveManagerTest, LoadsAnswerFromTheFirstReadEvenAfterTheFileChanges) {
+    folder_.Write("data/save.json", R"({"a":{"v":1},"b":{"v":2}})");
+    EXPECT_EQ((*manager_->LoadSave("a"))["v"], 1);
+    folder_.Write("data/save.json", R"({"a":{"v":10},"b":{"v":20}})");
+    EXPECT_EQ((*manager_->LoadSave("b"))["v"], 2);
+}
+
+TEST_F(SaveManagerTest, NotAnObjectOrMissingIdReadsAsNull) {
+    folder_.Write("data/save.json", "[1,2,3]");
+    EXPECT_EQ(manager_->LoadSave("a"), nullptr);
+}
+
+TEST_F(SaveManagerTest, DamagedFileIsMovedAsideAndNeverOverwrittenUnseen) {
+    folder_.Write("data/save.json", R"({"puzzle":{"coins":)");
+    Saved* puzzle = MakeSaved("puzzle", {{"coins", 1}});
+    EXPECT_EQ(manager_->LoadSave(puzzle), nullptr);
+    EXPECT_EQ(log_.Count(LogLevel::Warning, {"save.json is not valid JSON", "damaged-1"}), 1);
+    EXPECT_EQ(folder_.Read("data/save.json.damaged-1"), R"({"puzzle":{"coins":)");
+
+    // Damaged again, and this time written before anything read it.
+    folder_.Write("data/save.json", "garbage");
+    SaveManager* fresh = GameObject::Create("fresh")->AddComponent<SaveManager>();
+    fresh->Register(puzzle);
+    ASSERT_TRUE(fresh->WriteSaveFile());
+    EXPECT_EQ(folder_.Read("data/save.json.damaged-2"), "garbage");
+    EXPECT_EQ(FileText(), R"({"puzzle":{"coins":1}})");
+}
+
+TEST_F(SaveManagerTest, FailedWriteLeavesThePreviousFileWhole) {
+    Saved* puzzle = MakeSaved("puzzle", {{"coins", 1}});
+    ASSERT_TRUE(manager_->WriteSaveFile());
+    puzzle->state["coins"] = 2;
+    for (engine::WriteStep step : {engine::WriteStep::Open, engine::WriteStep::Write, engine::WriteStep::Sync,
+                                   engine::WriteStep::Rename}) {
+        engine::FileSystem::InjectWriteFailure(step);
+        EXPECT_FALSE(manager_->WriteSaveFile()) << engine::WriteStepName(step);
+        EXPECT_EQ(FileText(), R"({"puzzle":{"coins":1}})") << engine::WriteStepName(step);
+    }
+    EXPECT_EQ(folder_.Entries().count("data"), 1u);
+    ASSERT_TRUE(manager_->WriteSaveFile());
+    EXPECT_EQ(FileText(), R"({"puzzle":{"coins":2}})");
+}
+
+TEST_F(SaveManagerTest, DuplicateSaveIdIsRefusedAndTheOthersStillSave) {
+    MakeSaved("puzzle", {{"coins", 1}});
+    Saved* twin = MakeSaved("puzzle", {{"coins", 99}});
+    Saved* other = MakeSaved("other", {{"x", 1}});
+    EXPECT_FALSE(manager_->Register(other));  // the same object twice
+    EXPECT_EQ(log_.Count(LogLevel::Warning, {"\"puzzle\" is registered already"}), 1);
+    ASSERT_TRUE(manager_->WriteSaveFile());
+    EXPECT_EQ(FileText(), R"({"puzzle":{"coins":1},"other":{"x":1}})");
+    EXPECT_EQ(twin->saves, 0);
+    EXPECT_EQ(manager_->GetSaveables().size(), 2u);
+}
+
+TEST_F(SaveManagerTest, WriteWithNothingRegisteredLeavesTheFile) {
+    folder_.Write("data/save.json", R"({"kept":1})");
+    engine::World::Get().NotifyPause(true);
+    EXPECT_EQ(FileText(), R"({"kept":1})");
+}
+
+TEST_F(SaveManagerTest, DestroyWritesAndKeepsTheLastStateOfObjectsGoneFirst) {
+    Saved* puzzle = MakeSaved("puzzle", {{"coins", 3}});
+    engine::World::Get().NotifyPause(true);
+    puzzle->state["coins"] = 4;
+    GameObject::DestroyImmediate(puzzle->GetGameObject());
+    // The scene goes: the manager's destroy writes, and the puzzle's member stays.
+    GameObject::DestroyImmediate(manager_->GetGameObject());
+    EXPECT_EQ(FileText(), R"({"puzzle":{"coins":3}})");
+}
+
+}  // namespace
+}  // namespace datatest
