@@ -120,6 +120,15 @@ TEST_F(LumoraRowTest, ClickWithoutCallbackOnlyWarns) {
     EXPECT_TRUE(BarsHidden());
 }
 
+TEST_F(LumoraRowTest, WithoutAHubTheOwnerStillGetsTheClick) {
+    GameObject::DestroyImmediate(hub_->GetGameObject());
+    int calls = 0;
+    row_->SetOnListItemClicked([&](int, const std::any&) { ++calls; });
+    TapRow();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(log_.Has(LogLevel::Warning, "[ClickableListItem] There is no GameScreenDialog"));
+}
+
 TEST_F(LumoraRowTest, LockedRowTakesNoClick) {
     int calls = 0;
     row_->SetOnListItemClicked([&](int, const std::any&) { ++calls; });
