@@ -12,6 +12,7 @@ import os
 import shutil
 import struct
 import subprocess
+import threading
 from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass
 from pathlib import Path
@@ -163,7 +164,9 @@ class Renderer:
             data = _run(["pnmtojpeg", f"--quality={JPEG_QUALITY}", "--optimize"], pam, f"encoding {picture.entry}")
         if cached:
             cached.parent.mkdir(parents=True, exist_ok=True)
-            temporary = cached.with_suffix(cached.suffix + f".{os.getpid()}.tmp")
+            # Two pictures can share one cache key (the same drawing), and
+            # they are drawn on parallel threads: each needs its own file.
+            temporary = cached.with_suffix(cached.suffix + f".{os.getpid()}.{threading.get_ident()}.tmp")
             temporary.write_bytes(data)
             os.replace(temporary, cached)
         return data
