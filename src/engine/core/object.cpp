@@ -1,5 +1,7 @@
 #include "engine/core/object.h"
 
+#include "engine/core/free_slots.h"
+
 #include <cxxabi.h>
 
 #include <cstdlib>
@@ -24,13 +26,7 @@ Object::Object(const Object&) { Register(); }
 
 void Object::Register() {
     using namespace detail;
-    if (!g_freeSlots.empty()) {
-        slot_ = g_freeSlots.back();
-        g_freeSlots.pop_back();
-    } else {
-        slot_ = static_cast<uint32_t>(g_objectSlots.size());
-        g_objectSlots.push_back({});
-    }
+    slot_ = AcquireSlot(g_objectSlots, g_freeSlots);
     ObjectSlot& s = g_objectSlots[slot_];
     ++s.generation;
     if (s.generation == 0) s.generation = 1;  // zero never names a live object

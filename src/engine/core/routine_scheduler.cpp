@@ -1,5 +1,7 @@
 #include "engine/core/routine_scheduler.h"
 
+#include "engine/core/free_slots.h"
+
 #include <algorithm>
 #include <exception>
 #include <string>
@@ -40,14 +42,7 @@ RoutineHandle RoutineScheduler::Start(const Object* owner, Routine routine) {
                    "function (each one can be started once).");
         return {};
     }
-    uint32_t slot;
-    if (!freeSlots_.empty()) {
-        slot = freeSlots_.back();
-        freeSlots_.pop_back();
-    } else {
-        slot = static_cast<uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
+    uint32_t slot = detail::AcquireSlot(slots_, freeSlots_);
     detail::RoutineCoroutine coroutine = routine.Release();
     detail::RoutinePromise& promise = coroutine.promise();
     promise.scheduler = this;

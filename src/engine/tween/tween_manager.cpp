@@ -1,5 +1,7 @@
 #include "engine/tween/tween_manager.h"
 
+#include "engine/core/free_slots.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -105,14 +107,7 @@ void TweenManager::Reset() {
 }
 
 TweenId TweenManager::Add(std::unique_ptr<TweenCore> core) {
-    uint32_t slot;
-    if (!freeSlots_.empty()) {
-        slot = freeSlots_.back();
-        freeSlots_.pop_back();
-    } else {
-        slot = static_cast<uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
+    uint32_t slot = detail::AcquireSlot(slots_, freeSlots_);
     core->id_ = {slot, slots_[slot].generation};
     order_.push_back(core.get());
     slots_[slot].core = std::move(core);

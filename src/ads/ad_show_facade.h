@@ -1,0 +1,19 @@
+#pragma once
+// AdShowFacade: the front the features call to show ads; it puts the game's
+// rules in front of the ad manager. Declared here with the calls the screen
+// manager makes; the advertising subsystem adds the rest.
+
+#include "foundation/ad_placement.h"
+#include "foundation/plain_singleton.h"
+
+class AdShowFacade : public PlainSingleton<AdShowFacade> {
+public:
+    // Hides the banner through the ad manager.
+    void HideBanner();
+    // The interstitial of the home button: false for level 0 or below; true
+    // when the manager shows one for the placement; otherwise a load is
+    // asked for and the answer is false.
+    bool ShowHomeButtonInterstitial(int lastCompletedLevelNumber, AdPlacement placement);
+    // The back button shows no ad in this build.
+    bool ShowBackInterstitial(int /*lastCompletedLevelNumber*/, AdPlacement /*placement*/) { return false; }
+};

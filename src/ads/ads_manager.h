@@ -1,0 +1,61 @@
+#pragma once
+// AdsManager: the ad manager's registered instance. Declared here with the
+// flags and requests the user data needs and the interstitial and banner
+// calls of the ad facade; the advertising subsystem builds out the networks
+// behind them. Until then an interstitial is ready only after an adapter
+// reported a load (LoadInterstitialAdsSuccess).
+
+#include "foundation/ad_placement.h"
+#include "foundation/t_single_behaviour.h"
+
+class AdsConfigMessage;
+
+class AdsManager : public TSingleBehaviour<AdsManager> {
+    ENGINE_COMPONENT(AdsManager)
+
+public:
+    // Read when the user data is saved; restored at load.
+    bool RemoveAdsFlag() const { return removeAds_; }
+    // True also hides the banner.
+    void SetRemoveAdsFlag(bool flag) {
+        removeAds_ = flag;
+        if (flag) bannerShown_ = false;
+    }
+
+    // While set, interstitials are not requested.
+    bool m_showLimitFlag = false;
+
+    // Refused while the remove-ads flag is set.
+    bool RequestBanner() {
+        if (removeAds_) return false;
+        ++bannerRequests_;
+        return true;
+    }
+    void RequestNativeAd() {}
+    void ReloadAdsID() { ++adsIdReloads_; }
+    void UpdateAdsConfig(const AdsConfigMessage&) {}
+
+    bool BannerShown() const { return bannerShown_; }
+    void ShowBanner() { bannerShown_ = !removeAds_; }
+    void HideBanner() { bannerShown_ = false; }
+    int BannerRequests() const { return bannerRequests_; }
+    int AdsIdReloads() const { return adsIdReloads_; }
+
+    // Interstitials: a load is asked for, an adapter reports it, a show
+    // uses it up. Nothing shows while ads are removed.
+    void RequestInterstitialAds();
+    bool IsInterstitialReady() const { return interstitialReady_ && !removeAds_; }
+    bool ShowInterstitial(AdPlacement placement);
+    void LoadInterstitialAdsSuccess();
+    bool IsInterstitialRequested() const { return interstitialRequested_; }
+
+    AdPlacement m_interstitialPlacement = AdPlacement::ATD_NONE;
+
+private:
+    bool removeAds_ = false;
+    bool bannerShown_ = false;
+    int bannerRequests_ = 0;
+    int adsIdReloads_ = 0;
+    bool interstitialReady_ = false;
+    bool interstitialRequested_ = false;
+};

@@ -1,0 +1,39 @@
+#pragma once
+// GameCopyMain: the second game mode's controller. Declared here with the
+// fields the text-resource loader reads and sets, and what the screen
+// manager and the main screen hub call on the way out of a second-mode
+// level; the second mode builds out the rest.
+
+#include <cstdint>
+
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "foundation/t_single_behaviour.h"
+
+class GameCopyMain : public TSingleBehaviour<GameCopyMain> {
+    ENGINE_COMPONENT(GameCopyMain)
+
+public:
+    // The home icon's text (child 1 / child 0 of the icon): the reached
+    // category, " / " and 5.
+    void LoadGcIconText();
+    // Takes a heart for a lost level, or offers a refill when none is left.
+    void ShowHeartData();
+    void ShowNoEnoughHeartDialog();
+
+    // Level texts of the category being loaded, set before they are asked for.
+    int32_t m_cateLevelCount = 0;
+    // Every level text of the category is cached.
+    bool m_loadLevelDataCompleted = false;
+    // A level text of the category could not be fetched: the load will
+    // never complete, so the mode reports it and backs out.
+    bool m_loadLevelDataFailed = false;
+
+    engine::Ref<engine::GameObject> m_gameCopyIcon;
+    engine::Ref<engine::GameObject> m_gcTakeOffHeartDialog;
+    engine::Ref<engine::GameObject> m_gcNoEnoughHeartDialog;
+    engine::Ref<engine::GameObject> m_settngIconObj;
+
+protected:
+    bool WantsUpdates() const override { return false; }
+};
