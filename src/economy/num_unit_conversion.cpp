@@ -1,0 +1,25 @@
+#include "economy/num_unit_conversion.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/core/log.h"
+
+std::string NumUnitConversion::NumChange(int value, int decimals) {
+    if (value < 1000) return std::to_string(value);
+    if (decimals < 0 || decimals > 15) {
+        engine::Log::Error("Error：Rounding digits must be between 0 and 15, inclusive.");
+        return {};
+    }
+    double unit = 1000;
+    const char* letter = "K";
+    if (value >= 1000000000) unit = 1000000000, letter = "B";
+    else if (value >= 1000000) unit = 1000000, letter = "M";
+    double scaled = value / unit;
+    double power = std::pow(10.0, decimals);
+    // nearbyint rounds halves to even under the default rounding mode.
+    double rounded = std::nearbyint(scaled * power) / power;
+    char buffer[64];
+    auto written = std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed);
+    return std::string(buffer, written.ptr) + letter;
+}
