@@ -21,19 +21,28 @@ void Run(Anim* tween, Style style) {
 
 engine::Color WithAlpha(engine::Color c, float a) { return {c.r, c.g, c.b, a}; }
 
+// Stopped before removal: a removed tween still applies its value in the
+// frame before it goes, which would undo the reset below.
+void RemoveTweens(engine::GameObject* go) {
+    std::vector<Anim*> tweens;
+    go->GetComponents<Anim>(tweens);
+    for (Anim* tween : tweens) tween->Stop();
+    Anim::DestroyAllAnimations(go);
+}
+
 }  // namespace
 
 void SelectedLetters::SetSelectedLetters(const std::string& text, engine::Color color) {
     StopAllRoutines();
     if (container) {
-        Anim::DestroyAllAnimations(container.Get());
+        RemoveTweens(container.Get());
         auto* group = container->GetComponent<engine::CanvasGroup>();
         if (!group) group = container->AddComponent<engine::CanvasGroup>();
         group->alpha = 1;
         container->SetActive(true);
     }
     if (backgroundImage) {
-        Anim::DestroyAllAnimations(backgroundImage->GetGameObject());
+        RemoveTweens(backgroundImage->GetGameObject());
         backgroundImage->SetColor(color);
     }
     if (selectedLettersText) {

@@ -169,6 +169,17 @@ void WordBoard::PayCoinCells(const std::vector<engine::RectTransform*>& coinRect
     if (CoinController* coins = CoinController::Instance()) coins->AnimateCoins(before, after, coinRects);
 }
 
+void WordBoard::RemoveCellTweens(WordBoardCell* cell) {
+    for (engine::Component* part : {static_cast<engine::Component*>(cell->letterText.Get()),
+                                    static_cast<engine::Component*>(cell->letterBackground.Get())}) {
+        if (!part) continue;
+        std::vector<Anim*> tweens;
+        part->GetGameObject()->GetComponents<Anim>(tweens);
+        for (Anim* tween : tweens) tween->Stop();
+        Anim::DestroyAllAnimations(part->GetGameObject());
+    }
+}
+
 void WordBoard::RestoreProgress(const ActiveLevel& level) {
     if (!level.levelData || !level.levelSaveData) return;
     const LevelSaveData& record = *level.levelSaveData;

@@ -54,4 +54,8 @@ protected:
     void PayCoinCells(const std::vector<engine::RectTransform*>& coinRects);
     void RestoreProgress(const ActiveLevel& level);
     engine::Routine ShakeWordRoutine(std::vector<engine::Ref<WordBoardCell>> cells, bool vertical);
+    // Removes every tween of a reused cell's letter and plate. They are
+    // stopped first: a removed tween would otherwise still apply its value
+    // in the frame before it goes.
+    static void RemoveCellTweens(WordBoardCell* cell);
 };

@@ -179,8 +179,7 @@ WordBoardCell* WordBoardGrid::GetOrCreateCell(int row, int col) {
     float larger = std::max(own.x, own.y);
     float scale = larger > 0 ? cellSize_ / larger : 1;
     cell->GetTransform()->SetLocalScale({scale, scale, 1});
-    if (cell->letterText) Lumora::UIAnimation::DestroyAllAnimations(cell->letterText->GetGameObject());
-    if (cell->letterBackground) Lumora::UIAnimation::DestroyAllAnimations(cell->letterBackground->GetGameObject());
+    RemoveCellTweens(cell);
     entry = cell;
     return cell;
 }

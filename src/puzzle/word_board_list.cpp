@@ -150,8 +150,7 @@ WordBoardCell* WordBoardList::MakeCell(GameObject* row, const std::string& lette
     cell->SetState(CellState::Blank);
     cell->SetHasCoin(coin);
     if (cell->coinObject) cell->coinObject->SetActive(coin);
-    if (cell->letterText) Lumora::UIAnimation::DestroyAllAnimations(cell->letterText->GetGameObject());
-    if (cell->letterBackground) Lumora::UIAnimation::DestroyAllAnimations(cell->letterBackground->GetGameObject());
+    RemoveCellTweens(cell);
     return cell;
 }
 
