@@ -1,10 +1,13 @@
 #pragma once
-// NewUserGuide: the hand guide of the first level. Declared here with the
-// close the screen manager calls; the tutorials subsystem adds the hand
-// paths and the touch checks.
+// NewUserGuide: the hand guide of the first level. Declared here with what
+// the screen manager and the letter wheel call; the tutorials subsystem adds
+// the hand paths and the touch checks.
+
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/t_single_behaviour.h"
 
 class NewUserGuide : public TSingleBehaviour<NewUserGuide> {
@@ -16,10 +19,20 @@ public:
     // Ends the guide: step -1, the tip hidden, the guide object hidden.
     void CloseNewUserGuide();
 
+    // One marker per letter of the guide's level; the wheel puts marker i on tile i.
+    std::vector<engine::Ref<engine::RectTransform>> m_stepOnePoinRrecTrs;
+
+    // Picks the step from the words found so far and restarts the hand.
+    void CheckGuideStep() { ++checkCount_; }
+    int CheckCount() const { return checkCount_; }
+
     engine::Ref<engine::GameObject> m_tipObj;
     engine::Ref<engine::GameObject> m_handObj;
     int m_stepNum = 0;
 
 protected:
     bool WantsUpdates() const override { return false; }
+
+private:
+    int checkCount_ = 0;
 };

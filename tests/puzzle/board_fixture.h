@@ -1,0 +1,53 @@
+#pragma once
+// The puzzle screen with a controller, a coin counter and level helpers for
+// the board tests. The 540 x 960 screen keeps frames cheap.
+
+#include <string>
+
+#include "economy/coin_controller.h"
+#include "puzzle_scene.h"
+#include "support/ui_fixture.h"
+
+namespace puzzletest {
+
+using namespace engine;
+using namespace puzzlescene;
+
+class BoardTest : public testsupport::UITest {
+protected:
+    void SetUp() override {
+        UITest::SetUp();
+        screen_ = BuildScreen();
+        controller_ = screen_.controller;
+        clicks_.clear();
+        screen_.grid->OnWordBoardCellClicked = [this](int r, int c) { clicks_.push_back({r, c}); };
+        screen_.list->OnWordBoardCellClicked = [this](int r, int c) { clicks_.push_back({r, c}); };
+        Step();
+    }
+    void AddCoinCounter() { coins_ = screen_.root->AddComponent<CoinController>(); }
+    std::shared_ptr<ActiveLevel> Grid(const nlohmann::json& file, int levelNumber = 12) {
+        auto level = MakeLevel(file, Color::Rgba8(255, 138, 76), levelNumber);
+        controller_->SetLevel(level);
+        return level;
+    }
+    static nlohmann::json GridFile(int rows, int cols, nlohmann::json words) {
+        return {{"id", "g"}, {"type", 0}, {"letters", "ABC"}, {"rowCount", rows}, {"colCount", cols}, {"words", words}};
+    }
+    static const LevelWord& Word(const ActiveLevel& level, const std::string& text) {
+        for (const auto& w : level.levelData->Words())
+            if (w->Word() == text) return *w;
+        throw std::runtime_error("no word " + text);
+    }
+    static std::vector<CellState> States(const std::vector<WordBoardCell*>& cells) {
+        std::vector<CellState> out;
+        for (auto* c : cells) out.push_back(c->CurrentState());
+        return out;
+    }
+
+    puzzlescene::Screen screen_;
+    TestController* controller_ = nullptr;
+    CoinController* coins_ = nullptr;
+    std::vector<std::pair<int, int>> clicks_;
+};
+
+}  // namespace puzzletest
