@@ -130,6 +130,7 @@ TEST_F(CoinControllerTest, BalanceShowsAsCompactText) {
 
 TEST_F(CoinControllerTest, StartMakesThePoolWithOneIdleCoinInTheFlightLayer) {
     Step();
+    EXPECT_EQ(CoinController::Instance(), counter_);
     ASSERT_NE(counter_->coinPool, nullptr);
     ASSERT_EQ(Coins().size(), 1u);
     EXPECT_FALSE(Coins()[0]->GetGameObject()->ActiveSelf());
