@@ -1,7 +1,7 @@
 #include "economy/num_unit_conversion.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/log.h"
 
@@ -19,7 +19,9 @@ std::string NumUnitConversion::NumChange(int value, int decimals) {
     double power = std::pow(10.0, decimals);
     // nearbyint rounds halves to even under the default rounding mode.
     double rounded = std::nearbyint(scaled * power) / power;
+    // At most 15 significant digits, no trailing zeros; quotients stay
+    // below 10^6, so no exponent is ever written.
     char buffer[64];
-    auto written = std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed);
-    return std::string(buffer, written.ptr) + letter;
+    std::snprintf(buffer, sizeof buffer, "%.15g", rounded);
+    return std::string(buffer) + letter;
 }

@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "engine/ui/ui_object.h"
+#include "engine/ui/text.h"
+#include "engine/ui/image.h"
 #include "economy/coin_controller.h"
 #include "puzzle_scene.h"
 #include "support/ui_fixture.h"
@@ -24,7 +27,19 @@ protected:
         screen_.list->OnWordBoardCellClicked = [this](int r, int c) { clicks_.push_back({r, c}); };
         Step();
     }
-    void AddCoinCounter() { coins_ = screen_.root->AddComponent<CoinController>(); }
+    // A working coin counter: its text, the flight's target and layer, and
+    // the coin template the pool copies.
+    void AddCoinCounter() {
+        engine::GameObject* go = engine::CreateUIObject("coin_counter", screen_.root);
+        coins_ = go->AddComponent<CoinController>();
+        coins_->coinsText = engine::CreateUIObject("coins_text", go)->AddComponent<engine::Text>();
+        coins_->animateTo = engine::RectOf(engine::CreateUIObject("coin_target", go));
+        coins_->animationContainer = engine::RectOf(engine::CreateUIObject("coin_layer", screen_.root));
+        engine::GameObject* coin = engine::CreateUIObject("coin", go);
+        coin->AddComponent<engine::Image>();
+        coin->SetActive(false);
+        coins_->coinPrefab = engine::RectOf(coin);
+    }
     std::shared_ptr<ActiveLevel> Grid(const nlohmann::json& file, int levelNumber = 12) {
         auto level = MakeLevel(file, Color::Rgba8(255, 138, 76), levelNumber);
         controller_->SetLevel(level);
