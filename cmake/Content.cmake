@@ -1,5 +1,5 @@
-# The game's content (configuration tables, text table, image archive and
-# word lists) is built by the content pipeline, tools/contentgen, into the
+# The game's content (configuration tables, text table, image archive, word
+# lists and sounds) is built by the content pipeline, tools/contentgen, into the
 # build's assets folder whenever content/ or the pipeline change.
 
 find_package(Python3 3.9 REQUIRED COMPONENTS Interpreter)
@@ -21,10 +21,16 @@ file(GLOB_RECURSE DOVIK_CONTENT_INPUTS CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/tools/contentgen/*.py)
 set(DOVIK_CONTENTGEN ${CMAKE_SOURCE_DIR}/tools/contentgen/contentgen.py)
 set(content_stamp ${CMAKE_BINARY_DIR}/contentgen.stamp)
+# One WAV per line of content/sounds/sounds.tsv; keep the two in step.
+set(DOVIK_SOUNDS button-click letter-selected word-correct word-extra word-invalid word-already-found
+    hint-used coins-awarded shuffle bgm)
+list(TRANSFORM DOVIK_SOUNDS PREPEND ${DOVIK_ASSETS_DIR}/sounds/ OUTPUT_VARIABLE DOVIK_SOUND_FILES)
+list(TRANSFORM DOVIK_SOUND_FILES APPEND .wav)
 add_custom_command(
   OUTPUT ${content_stamp}
   BYPRODUCTS ${DOVIK_ASSETS_DIR}/StreamingAssets/res.bin ${DOVIK_ASSETS_DIR}/xml/language.xml
              ${DOVIK_ASSETS_DIR}/wordlists/words.txt
+             ${DOVIK_ASSETS_DIR}/sounds/sounds.tsv ${DOVIK_SOUND_FILES}
   COMMAND ${Python3_EXECUTABLE} -B ${DOVIK_CONTENTGEN} build --out ${DOVIK_ASSETS_DIR}
           --cache ${CMAKE_BINARY_DIR}/contentgen-cache
   COMMAND ${CMAKE_COMMAND} -E touch ${content_stamp}

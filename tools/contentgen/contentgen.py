@@ -35,7 +35,7 @@ def main(argv=None):
         if args.command == "check":
             content = pipeline.check(args.content)
             print(f"contentgen: the content is sound ({len(content.tables)} tables, {len(content.texts)} texts, "
-                  f"{len(content.pictures)} pictures)")
+                  f"{len(content.pictures)} pictures, {len(content.sounds)} sounds)")
         else:
             pipeline.build(args.content, args.out, cache=args.cache, jobs=args.jobs)
     except ContentError as error:

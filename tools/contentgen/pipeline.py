@@ -7,6 +7,7 @@ from pathlib import Path
 
 import archive
 import art
+import sounds
 import svg_template
 import table_rules
 import tables
@@ -30,6 +31,7 @@ class Content:
     palette: dict = field(default_factory=dict)
     pictures: list = field(default_factory=list)
     excluded_words: set = field(default_factory=set)
+    sounds: list = field(default_factory=list)
 
 
 def read_content(root, problems):
@@ -52,6 +54,7 @@ def read_content(root, problems):
                              archive_entries=archived)
     for name in ("blocklist.txt", "abbreviations.txt"):
         content.excluded_words |= wordlists.read_word_file(root / "wordlists" / name, problems)
+    content.sounds = sounds.read_source(root / "sounds" / "sounds.tsv", problems)
     return content
 
 
@@ -116,7 +119,11 @@ def build(root, out, cache=None, jobs=None, log=print, system_words=wordlists.SY
     _write(out / WORD_LIST, wordlists.word_list_text(words))
     _write(out / COMMON_WORDS, wordlists.word_list_text(common))
 
+    for sound in content.sounds:
+        _write(out / sound.file, sounds.synthesise(sound))
+    _write(out / sounds.MANIFEST, sounds.manifest_text(content.sounds))
+
     log(f"contentgen: {len(content.tables)} tables, {len(content.texts)} texts, {len(in_archive)} pictures in "
         f"{ARCHIVE_NAME}, {len(content.pictures) - len(in_archive)} loose, {len(words)} words "
-        f"({len(common)} common) in {time.monotonic() - started:.1f} s")
+        f"({len(common)} common), {len(content.sounds)} sounds in {time.monotonic() - started:.1f} s")
     return content
