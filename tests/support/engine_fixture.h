@@ -9,12 +9,18 @@
 
 namespace testsupport {
 
+// A temporary folder made for this test process and removed when it ends.
+const std::string& ProcessDataFolder();
+
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::World::Reset();
-        // The build's assets (fonts, content), as the game finds them.
+        // The build's assets (fonts, content), as the game finds them, and
+        // a data folder of this test process's own, never the user's.
+        engine::Paths::SetApplicationName("dovik-tests");
         engine::Paths::SetAssetsRoot(DOVIK_ASSETS_DIR);
+        engine::Paths::SetPersistentDataPath(ProcessDataFolder());
     }
     void TearDown() override { engine::World::Reset(); }
 
