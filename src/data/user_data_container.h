@@ -40,6 +40,16 @@ public:
     bool m_isGameCopyLevel = false;  // a second-mode level is being played
     bool m_showGuideMark = true;     // the first-run guide is in progress
 
+    // Marks and counters of the puzzle.
+    int32_t m_contnyWordNum = 0;           // good words in a row
+    int32_t m_completedWordsNum = 0;       // words of first completions
+    int32_t m_completedBonusWordsNum = 0;  // extra words paid at completions
+    bool m_firstSendCoinMark = false;      // the first free-coins gift is pending
+    bool m_firstStartGcMark = false;       // the second mode is being opened for the first time
+    bool m_levelStart_2 = false;           // the guide of the second level is due
+    bool m_showMoveAdsMark = false;        // the remove-ads tip is due
+    bool m_hasShowMoveAdsMark = false;     // the remove-ads tip was shown
+
 protected:
     void Awake() override { instance_ = this; }
 

@@ -1,0 +1,63 @@
+#include "data/save_manager.h"
+
+#include "engine/assets/file_system.h"
+#include "engine/assets/paths.h"
+#include "engine/core/log.h"
+
+bool SaveManager::Register(ISaveable* saveable) {
+    if (!saveable) return false;
+    const std::string id = saveable->SaveId();
+    for (const Entry& entry : m_saveables) {
+        if (entry.id == id) {
+            engine::Log::Error("[SaveManager] A second object with the save id \"" + id +
+                               "\" was refused; give each saved object its own id.");
+            return false;
+        }
+    }
+    auto* object = dynamic_cast<engine::Object*>(saveable);
+    m_saveables.push_back(Entry{id, saveable, engine::Ref<engine::Object>(object), object != nullptr});
+    return true;
+}
+
+const nlohmann::ordered_json* SaveManager::LoadSave(ISaveable* saveable) {
+    return saveable ? LoadSave(saveable->SaveId()) : nullptr;
+}
+
+const nlohmann::ordered_json* SaveManager::LoadSave(std::string_view saveId) {
+    if (m_saveRoot.is_null()) {
+        const std::string path = SaveFilePath();
+        if (!engine::FileSystem::Exists(path)) return nullptr;
+        auto text = engine::FileSystem::ReadAll(path);
+        if (!text) {
+            engine::Log::Error("[SaveManager] " + path + " could not be read: " + text.Reason());
+            return nullptr;
+        }
+        auto parsed = nlohmann::ordered_json::parse(text.Value(), nullptr, false);
+        if (parsed.is_discarded()) {
+            engine::Log::Error("[SaveManager] " + path + " is not JSON; it is read as missing.");
+            return nullptr;
+        }
+        m_saveRoot = std::move(parsed);
+    }
+    if (!m_saveRoot.is_object()) return nullptr;
+    auto it = m_saveRoot.find(std::string(saveId));
+    return it == m_saveRoot.end() ? nullptr : &*it;
+}
+
+std::string SaveManager::SaveFilePath() { return engine::Paths::PersistentDataPath() + "/save.json"; }
+
+bool SaveManager::WriteSaveFile() {
+    if (m_saveables.empty()) return false;
+    nlohmann::ordered_json root = nlohmann::ordered_json::object();
+    for (const Entry& entry : m_saveables) {
+        // A component destroyed before the manager has nothing left to give.
+        if (entry.isObject && entry.object.Get() == nullptr) continue;
+        root[entry.id] = entry.saveable->Save();
+    }
+    auto written = engine::FileSystem::WriteAtomic(SaveFilePath(), root.dump());
+    if (!written) {
+        engine::Log::Error("[SaveManager] " + SaveFilePath() + " could not be written: " + written.Reason());
+        return false;
+    }
+    return true;
+}
