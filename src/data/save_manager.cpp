@@ -49,10 +49,9 @@ std::string SaveManager::SaveFilePath() { return engine::Paths::PersistentDataPa
 bool SaveManager::WriteSaveFile() {
     if (m_saveables.empty()) return false;
     nlohmann::ordered_json root = nlohmann::ordered_json::object();
-    for (const Entry& entry : m_saveables) {
-        // A component destroyed before the manager has nothing left to give.
-        if (entry.isObject && entry.object.Get() == nullptr) continue;
-        root[entry.id] = entry.saveable->Save();
+    for (Entry& entry : m_saveables) {
+        if (!entry.isObject || entry.object.Get() != nullptr) entry.lastState = entry.saveable->Save();
+        if (!entry.lastState.is_null()) root[entry.id] = entry.lastState;
     }
     auto written = engine::FileSystem::WriteAtomic(SaveFilePath(), root.dump());
     if (!written) {

@@ -47,6 +47,9 @@ private:
         ISaveable* saveable = nullptr;
         engine::Ref<engine::Object> object;  // liveness of a component saveable
         bool isObject = false;
+        // The state it last gave, written for a component that is gone by
+        // the time of a write (destroyed with the scene before the manager).
+        nlohmann::ordered_json lastState;
     };
     std::vector<Entry> m_saveables;
     nlohmann::ordered_json m_saveRoot;
