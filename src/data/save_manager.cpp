@@ -15,7 +15,12 @@ bool SaveManager::Register(ISaveable* saveable) {
         }
     }
     auto* object = dynamic_cast<engine::Object*>(saveable);
-    m_saveables.push_back(Entry{id, saveable, engine::Ref<engine::Object>(object), object != nullptr});
+    Entry entry;
+    entry.id = id;
+    entry.saveable = saveable;
+    entry.object = engine::Ref<engine::Object>(object);
+    entry.isObject = object != nullptr;
+    m_saveables.push_back(std::move(entry));
     return true;
 }
 

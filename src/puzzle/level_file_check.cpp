@@ -14,7 +14,14 @@ namespace {
 // marks a hidden cell, not the 0 that marks a cell of no word.
 bool IsLetter(char16_t c) { return c > 0x20 && c != 0x7F && c != 0xFFFD && !(c >= 0x80 && c < 0xA0); }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out.push_back('"');
+    out.append(text);
+    out.push_back('"');
+    return out;
+}
 
 std::string CheckText(std::string_view what, const std::string& text, const std::u16string& chars, bool valid) {
     if (!valid) return what == "letters" ? "the letters are not UTF-8 text within the basic plane"
