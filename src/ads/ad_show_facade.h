@@ -16,4 +16,11 @@ public:
     bool ShowHomeButtonInterstitial(int lastCompletedLevelNumber, AdPlacement placement);
     // The back button shows no ad in this build.
     bool ShowBackInterstitial(int /*lastCompletedLevelNumber*/, AdPlacement /*placement*/) { return false; }
+    // An interstitial at the placement, unless the guide runs or the last
+    // completed level is below 2 (the advertising subsystem adds the rules).
+    void ShowInterstitial(int /*placement*/) {}
+    // From level 1 on, the banner (requested when none is loaded).
+    void ShowBanner(int /*lastCompletedLevel*/) {}
+    // Levels 6 and 7 reached and a rewarded video ready; none is here yet.
+    bool CanOfferFreeGlowworm(int /*lastCompletedLevel*/, int /*levelNumber*/) { return false; }
 };

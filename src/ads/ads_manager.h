@@ -44,6 +44,10 @@ public:
     // Interstitials: a load is asked for, an adapter reports it, a show
     // uses it up. Nothing shows while ads are removed.
     void RequestInterstitialAds();
+    // Asks for an interstitial whatever the show limit; remove-ads still blocks it.
+    void RequestInterstitialAdsIgnoreLimit() {
+        if (!removeAds_ && !interstitialReady_) interstitialRequested_ = true;
+    }
     bool IsInterstitialReady() const { return interstitialReady_ && !removeAds_; }
     bool ShowInterstitial(AdPlacement placement);
     void LoadInterstitialAdsSuccess();

@@ -117,6 +117,7 @@ public:
 
     bool LocalServiceStarted() const { return m_localServiceStarted; }
 
+
 protected:
     void Awake() override;
     void Start() override;

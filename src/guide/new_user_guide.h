@@ -3,6 +3,7 @@
 // the screen manager and the letter wheel call; the tutorials subsystem adds
 // the hand paths and the touch checks.
 
+#include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -21,6 +22,10 @@ public:
 
     // One marker per letter of the guide's level; the wheel puts marker i on tile i.
     std::vector<engine::Ref<engine::RectTransform>> m_stepOnePoinRrecTrs;
+
+    bool m_showLineMark = false;  // a board word was found while the guide runs
+    // Advances the hand guide after the found word.
+    void SetGuideStep(const std::string& /*word*/) {}
 
     // Picks the step from the words found so far and restarts the hand.
     void CheckGuideStep() { ++checkCount_; }

@@ -1,6 +1,7 @@
 #pragma once
 // ActiveLevel: the level in play with its pack, category, level record and
-// save record; shared with the controller's map, not copied.
+// save record. Shared, not copied: the controller's map, the active level
+// and the boards hold the same save record.
 
 #include <memory>
 

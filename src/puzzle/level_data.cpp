@@ -5,40 +5,97 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "puzzle/level_file_check.h"
+#include "puzzle/level_json.h"
+#include "puzzle/word_text.h"
 
-const LevelData& LevelData::Parsed() const {
-    // The lazy parse fills the record on first read; it is not a visible change.
-    if (!parsed_) const_cast<LevelData*>(this)->Parse();
-    return *this;
+// A record without a file: nothing to parse, nothing to play.
+LevelData::LevelData()
+    : parsed_(true), json_(std::make_shared<nlohmann::json>(nlohmann::json::object())), refusal_("it has no level file") {}
+
+LevelData::LevelData(std::string text, std::string fileName)
+    : text_(std::move(text)), fileName_(std::move(fileName)) {}
+
+LevelData::~LevelData() = default;
+
+const nlohmann::json& LevelData::Json() const {
+    Parsed();
+    return *json_;
 }
 
 void LevelData::Parse() {
+    // Set first: whatever happens below, a record is parsed once.
     parsed_ = true;
-    nlohmann::json json = nlohmann::json::parse(text_, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        engine::Log::Warning("[LevelData] The level file is not a JSON object; the level has no letters or words.");
-        return;
+    json_ = std::make_shared<nlohmann::json>(nlohmann::json::object());
+
+    std::string fault;
+    nlohmann::json parsed = nlohmann::json::parse(text_, nullptr, /*allow_exceptions=*/false);
+    if (parsed.is_discarded()) {
+        fault = "it is not JSON";
+    } else if (!parsed.is_object()) {
+        fault = "its top level is not a JSON object";
+    } else {
+        *json_ = std::move(parsed);
     }
-    auto text = [&](const char* key) {
-        auto it = json.find(key);
-        return it != json.end() && it->is_string() ? it->get<std::string>() : std::string();
-    };
-    auto integer = [&](const char* key) {
-        auto it = json.find(key);
-        return it != json.end() && it->is_number() ? it->get<int>() : 0;
-    };
-    id_ = text("id");
-    type_ = integer("type");
-    letters_ = text("letters");
-    auto words = json.find("words");
-    if (words != json.end() && words->is_array())
-        for (const auto& node : *words) words_.push_back(std::make_shared<LevelWord>(node, Type()));
-    std::stable_sort(words_.begin(), words_.end(), [](const auto& a, const auto& b) {
+    const nlohmann::json& root = *json_;
+
+    id_ = LevelJson::Text(root, "id", &fault);
+    type_ = static_cast<LevelBoardType>(LevelJson::Int(root, "type", &fault));
+    letters_ = LevelJson::Text(root, "letters", &fault);
+    if (const nlohmann::json* words = LevelJson::Array(root, "words", &fault)) {
+        words_.reserve(words->size());
+        for (const nlohmann::json& element : *words) {
+            words_.push_back(std::make_shared<LevelWord>(element, type_, &fault));
+        }
+    }
+    std::sort(words_.begin(), words_.end(), [](const auto& a, const auto& b) {
         if (a->Length() != b->Length()) return a->Length() < b->Length();
         return a->Word() < b->Word();
     });
-    if (Type() == LevelBoardType::Grid) {
-        rowCount_ = integer("rowCount");
-        colCount_ = integer("colCount");
+    if (type_ == LevelBoardType::Grid) {
+        rowCount_ = LevelJson::Int(root, "rowCount", &fault);
+        colCount_ = LevelJson::Int(root, "colCount", &fault);
     }
+
+    if (fault.empty()) fault = LevelFileCheck::Check(*this);
+    if (!fault.empty()) {
+        refusal_ = fault;
+        words_.clear();
+        rowCount_ = 0;
+        colCount_ = 0;
+        engine::Log::Error("[LevelData] Level file " + DisplayName() + " refused: " + refusal_);
+    }
+    // The text is not needed once parsed.
+    std::string().swap(text_);
+}
+
+std::string LevelData::DisplayName() const {
+    if (!fileName_.empty()) return "\"" + fileName_ + "\"";
+    if (!id_.empty()) return "with id \"" + id_ + "\"";
+    return "(unnamed)";
+}
+
+const LevelWord* LevelData::FindWord(std::string_view text) const {
+    for (const auto& word : Words()) {
+        if (WordText::EqualsIgnoreCase(word->Word(), text)) return word.get();
+    }
+    return nullptr;
+}
+
+const LevelWord* LevelData::FindWordAtCell(bool vertical, int row, int col) const {
+    for (const auto& word : Words()) {
+        if (word->IsVertical() == vertical && word->Covers(row, col)) return word.get();
+    }
+    return nullptr;
+}
+
+const LevelWord* LevelData::GetWordAtCell(int row, int col, int& letterIndex) const {
+    letterIndex = 0;
+    for (const auto& word : Words()) {
+        if (word->Covers(row, col)) {
+            letterIndex = word->IsVertical() ? row - word->StartRow() : col - word->StartCol();
+            return word.get();
+        }
+    }
+    return nullptr;
 }

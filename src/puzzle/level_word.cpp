@@ -1,53 +1,35 @@
 #include "puzzle/level_word.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
-#include "puzzle/puzzle_text.h"
+#include "puzzle/level_json.h"
+#include "puzzle/word_text.h"
 
-namespace {
-
-// Typed reads that answer the default for a missing key or a value of
-// another type, so a damaged level file cannot throw.
-std::string TextOf(const nlohmann::json& node, const char* key) {
-    auto it = node.find(key);
-    return it != node.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-bool FlagOf(const nlohmann::json& node, const char* key) {
-    auto it = node.find(key);
-    return it != node.end() && it->is_boolean() && it->get<bool>();
-}
-
-int IntOf(const nlohmann::json& value) {
-    if (value.is_number_integer()) return value.get<int>();
-    if (value.is_number_float()) return static_cast<int>(value.get<double>());
-    return 0;
-}
-
-int IntOf(const nlohmann::json& node, const char* key) {
-    auto it = node.find(key);
-    return it != node.end() ? IntOf(*it) : 0;
-}
-
-}  // namespace
-
-LevelWord::LevelWord(const nlohmann::json& node, LevelBoardType type) {
-    if (!node.is_object()) return;
-    word_ = TextOf(node, "word");
-    letters_ = PuzzleText::SplitCharacters(word_);
-    awardCoins_ = FlagOf(node, "awardCoins");
+LevelWord::LevelWord(const nlohmann::json& node, LevelBoardType type, std::string* fault) {
+    if (!node.is_object()) LevelJson::Note(fault, "a word entry is not an object");
+    word_ = LevelJson::Text(node, "word", fault);
+    awardCoins_ = LevelJson::Bool(node, "awardCoins", fault);
+    validText_ = WordText::ToChars(word_, chars_);
+    letters_.reserve(chars_.size());
+    for (char16_t c : chars_) letters_.push_back(WordText::FromChar(c));
     if (type != LevelBoardType::Grid) return;
 
-    isVertical_ = FlagOf(node, "vertical");
-    startRow_ = IntOf(node, "rowIndex");
-    startCol_ = IntOf(node, "colIndex");
-    int length = Length();
-    endRow_ = isVertical_ ? startRow_ + length - 1 : startRow_;
-    endCol_ = isVertical_ ? startCol_ : startCol_ + length - 1;
+    isVertical_ = LevelJson::Bool(node, "vertical", fault);
+    startRow_ = LevelJson::Int(node, "rowIndex", fault);
+    startCol_ = LevelJson::Int(node, "colIndex", fault);
+    // In 64 bits: a start near the integer limit must not wrap.
+    const int64_t last = int64_t(isVertical_ ? startRow_ : startCol_) + Length() - 1;
+    const int end = static_cast<int>(std::clamp<int64_t>(last, INT32_MIN, INT32_MAX));
+    endRow_ = isVertical_ ? end : startRow_;
+    endCol_ = isVertical_ ? startCol_ : end;
 
-    // A "coinIndices" that is not an array reads as no coins.
     coinIndices_.emplace();
-    auto it = node.find("coinIndices");
-    if (it != node.end() && it->is_array())
-        for (const auto& v : *it) coinIndices_->push_back(IntOf(v));
+    if (const nlohmann::json* coins = LevelJson::Array(node, "coinIndices", fault)) {
+        for (const nlohmann::json& value : *coins) {
+            coinIndices_->push_back(LevelJson::IntElement(value, "a coin index", fault));
+        }
+    }
 }

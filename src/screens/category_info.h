@@ -1,18 +1,21 @@
 #pragma once
-// CategoryInfo: one category of a pack, set up in the scene. The puzzle
-// screens build it out.
+// CategoryInfo: one category of a pack, set up in the scene. Declared here
+// with the members the puzzle core uses; the puzzle screens build it out.
 
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "data/text_asset.h"
 
 class LevelData;
 
 class CategoryInfo {
 public:
     std::string displayName;
-    int coinsAwarded = 0;
-    // The level files' texts, one per level, in order.
-    std::vector<std::string> levelFiles;
+    int coinsAwarded = 0;  // the category prize in units of the coin multiplier
+    // One level file each, in order; a missing entry is null.
+    std::vector<std::shared_ptr<TextAsset>> levelFiles;
+    // Filled by the game controller from levelFiles.
     std::vector<std::shared_ptr<LevelData>> LevelDatas;
 };

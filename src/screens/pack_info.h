@@ -1,6 +1,6 @@
 #pragma once
-// PackInfo: one pack of main-game levels, set up in the scene. The puzzle
-// screens build it out; the puzzle views read its colour.
+// PackInfo: one pack of main-game levels, set up in the scene. Declared here
+// with the members the puzzle core uses; the puzzle screens build it out.
 
 #include <memory>
 #include <string>
@@ -13,8 +13,8 @@
 class PackInfo {
 public:
     std::vector<std::shared_ptr<CategoryInfo>> categoryInfos;
-    std::string imageName;
+    std::string imageName;  // the background's entry after "background/"
     // The wheel line, the selection preview and the letter plates.
     engine::Color color = engine::Color::White();
-    std::shared_ptr<engine::Sprite> background;
+    std::shared_ptr<engine::Sprite> background;  // written by the game controller
 };

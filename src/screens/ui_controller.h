@@ -11,6 +11,10 @@ class UIController : public Lumora::SingletonComponent<UIController> {
 public:
     // Refreshes the pack and category list views (there are none yet).
     void UpdateUI() {}
+    // The top bar and background for the level just laid out.
+    void OnNewLevelStarted() {}
+    // The target-hint button and board overlay in the selecting or normal look.
+    void UpdatePlayerSelectingHint() {}
 
 protected:
     bool WantsUpdates() const override { return false; }

@@ -5,9 +5,11 @@
 // level; the second mode builds out the rest.
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "foundation/data_struct.h"
 #include "foundation/t_single_behaviour.h"
 
 class GameCopyMain : public TSingleBehaviour<GameCopyMain> {
@@ -20,6 +22,14 @@ public:
     // Takes a heart for a lost level, or offers a refill when none is left.
     void ShowHeartData();
     void ShowNoEnoughHeartDialog();
+
+    std::shared_ptr<DataStruct::GcActiveLevel> m_gcCurrentActiveLevel;  // the level in play
+    DataStruct::CategoryItemInfo m_categoryItem;                        // its category
+
+    // The cell at the row and column now shows its letter.
+    void CheckCollectMarkInfo(int /*row*/, int /*col*/) {}
+    // Refreshes the moves and collected counts and settles a won or lost run.
+    void UpdateCollect() {}
 
     // Level texts of the category being loaded, set before they are asked for.
     int32_t m_cateLevelCount = 0;

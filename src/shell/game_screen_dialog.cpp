@@ -60,7 +60,7 @@ bool GameScreenDialog::CheckStartGameCopy() {
         return false;
     }
     GameController* game = GameController::Instance();
-    int reached = game ? game->lastCompletedLevelNumber : 0;
+    int reached = game ? game->LastCompletedLevelNumber() : 0;
     if (reached < m_firstStartGcLevel) return false;
     m_showGameCopyMark = true;
     if (gc) Activate(gc->m_gameCopyIcon, true);

@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "foundation/game_constants.h"
+#include "ui/popup.h"
 
 class GameScreenDialog : public engine::Component {
     ENGINE_COMPONENT(GameScreenDialog)
@@ -45,6 +46,19 @@ public:
     int m_propsEffextId = -1;  // counting from 1
     float m_tipTimer = 0;
     int m_wordErrorNummer = 0;
+    int m_lvExceedFourBoardNum = 0;  // words for the free-glowworm dialog
+    bool m_startTipTimerMark = false;
+
+    // Called by the puzzle core; the main screen hub builds them out.
+    // Shows the praise popup when the streak is above 1.
+    void StartContnyEffect() {}
+    void ShowPropsBtnUI() {}
+    void ShowStoreDialog() {}
+    void ShowFreeGlowwormDialog() {}
+    void ShowReMoveAdsTip() {}
+    // Its tap calls GameController::ShowCompletePanel with the same data.
+    void OpenTapToContinueDialog(const Qev::PopupData& /*completionData*/) {}
+    void ShowDialogueGuideDialog(int /*textId*/, int, int, const Qev::PopupData& /*completionData*/) {}
 
     // The second mode's unlock marks; the user state takes them over.
     bool m_showGameCopyMark = false;

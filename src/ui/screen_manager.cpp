@@ -21,7 +21,7 @@ namespace {
 
 int LastCompletedLevelNumber() {
     GameController* game = GameController::Instance();
-    return game ? game->lastCompletedLevelNumber : 0;
+    return game ? game->LastCompletedLevelNumber() : 0;
 }
 
 bool HomeStoryFinished(const DataStruct::HomeStoryWealthyData& marks) {

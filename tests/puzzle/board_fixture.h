@@ -1,4 +1,7 @@
 #pragma once
+
+#include <map>
+#include <string>
 // The puzzle screen with a controller, a coin counter and level helpers for
 // the board tests. The 540 x 960 screen keeps frames cheap.
 
@@ -15,6 +18,19 @@ namespace puzzletest {
 
 using namespace engine;
 using namespace puzzlescene;
+
+// Wheel letters that can spell every word (a level is refused otherwise).
+inline std::string LettersFor(const nlohmann::json& words) {
+    std::map<char, int> most;
+    for (const auto& w : words) {
+        std::map<char, int> here;
+        for (char c : w.value("word", std::string())) ++here[c];
+        for (auto [c, n] : here) most[c] = std::max(most[c], n);
+    }
+    std::string letters;
+    for (auto [c, n] : most) letters.append(size_t(n), c);
+    return letters.empty() ? "ABC" : letters;
+}
 
 class BoardTest : public testsupport::UITest {
 protected:
@@ -46,7 +62,8 @@ protected:
         return level;
     }
     static nlohmann::json GridFile(int rows, int cols, nlohmann::json words) {
-        return {{"id", "g"}, {"type", 0}, {"letters", "ABC"}, {"rowCount", rows}, {"colCount", cols}, {"words", words}};
+        return {{"id", "g"},         {"type", 0},          {"letters", LettersFor(words)},
+                {"rowCount", rows}, {"colCount", cols}, {"words", words}};
     }
     static const LevelWord& Word(const ActiveLevel& level, const std::string& text) {
         for (const auto& w : level.levelData->Words())

@@ -167,7 +167,7 @@ TEST_F(WheelTest, AShuffleWhileAFingerIsDownDoesNothing) {
 TEST_F(WheelTest, WhileTheGuideRunsTilesKeepLetterOrderAndAShuffleOnlyLocks) {
     auto* guide = screen_.root->AddComponent<NewUserGuide>();
     for (int i = 0; i < 3; ++i) guide->m_stepOnePoinRrecTrs.emplace_back(RectOf(CreateUIObject("marker", screen_.root)));
-    screen_.controller->lastCompletedLevelNumber = 0;
+    screen_.controller->SetLastCompletedLevelNumber(0);
     SetupLetters("TON");
     for (int i = 0; i < 3; ++i) EXPECT_EQ(guide->m_stepOnePoinRrecTrs[size_t(i)]->AnchoredPosition(), TilePos(i));
     EXPECT_EQ(guide->CheckCount(), 1);

@@ -39,6 +39,7 @@ class TestController : public GameController {
     ENGINE_COMPONENT(TestController)
     void SetLevel(std::shared_ptr<ActiveLevel> level) { currentActiveLevel_ = std::move(level); }
     void SetCoins(int coins) { coins_ = coins; }
+    void SetLastCompletedLevelNumber(int n) { lastCompletedLevelNumber_ = n; }
 };
 
 // A white shape with a soft edge, `radius` pixels round at the corners (a
@@ -165,13 +166,14 @@ struct Screen {
     Text* title = nullptr;
 };
 
-// The whole puzzle screen in a 1080 x 1920 reference canvas.
-inline Screen BuildScreen() {
+// The whole puzzle screen in a 1080 x 1920 reference canvas; the views'
+// own tests get a test controller on it, the controller's tests make theirs.
+inline Screen BuildScreen(bool withController = true) {
     Screen s;
     s.root = CreateUIObject("puzzle_canvas");
     s.root->AddComponent<Canvas>();
     s.root->AddComponent<CanvasScaler>()->referenceResolution = {1080, 1920};
-    s.controller = s.root->AddComponent<TestController>();
+    if (withController) s.controller = s.root->AddComponent<TestController>();
 
     GameObject* background = CreateUIObject("background", s.root);
     StretchToParent(RectOf(background));

@@ -71,7 +71,8 @@ TEST_F(WordBoardGridTest, PoolsGrowToTheLargestLevelAndAreReused) {
     EXPECT_EQ(Board()->SlotPool()->Instances().size(), 9u);
     EXPECT_EQ(Board()->CellPool()->Instances().size(), 9u);
     nlohmann::json words = nlohmann::json::array();
-    for (int r = 0; r < 6; ++r) words.push_back(GridWord("ABCDEF", r, 0, false));
+    const char* rows[] = {"ABCDEF", "BCDEFA", "CDEFAB", "DEFABC", "EFABCD", "FABCDE"};
+    for (int r = 0; r < 6; ++r) words.push_back(GridWord(rows[r], r, 0, false));
     auto big = Grid(GridFile(6, 6, words));
     Board()->Setup(*big);
     EXPECT_EQ(Board()->SlotPool()->Instances().size(), 36u);
@@ -111,7 +112,7 @@ TEST_F(WordBoardGridTest, ACellReusedFromAnEarlierLevelStartsClean) {
 }
 
 TEST_F(WordBoardGridTest, ACompletedLevelShowsNoLevelCoinsButKeepsBoosterCoinsOfItsRecord) {
-    controller_->lastCompletedLevelNumber = 12;
+    controller_->SetLastCompletedLevelNumber(12);
     auto level = Grid(GridFile(1, 4, {GridWord("LAMP", 0, 0, false, {0, 1})}), 12);
     level->levelSaveData->WordCoinIndices["LAMP"] = {-1, -1, 2, -1};
     Board()->Setup(*level);
@@ -121,7 +122,7 @@ TEST_F(WordBoardGridTest, ACompletedLevelShowsNoLevelCoinsButKeepsBoosterCoinsOf
     EXPECT_TRUE(cells[2]->HasCoin());
     EXPECT_TRUE(cells[2]->coinObject->ActiveSelf());
 
-    controller_->lastCompletedLevelNumber = 11;
+    controller_->SetLastCompletedLevelNumber(11);
     Board()->Setup(*level);
     EXPECT_TRUE(cells[0]->HasCoin() && cells[1]->HasCoin() && cells[2]->HasCoin());
 }
@@ -152,15 +153,16 @@ TEST_F(WordBoardGridTest, SecondModeLevelsShowNoCoinsAndNoSavedProgress) {
     }
 }
 
-TEST_F(WordBoardGridTest, ABadGridIsReportedAndLeftEmpty) {
+TEST_F(WordBoardGridTest, ABadGridIsRefusedAndTheBoardStaysEmpty) {
+    // The level file's check refuses these before they reach the board; the
+    // board itself then shows nothing.
     auto empty = Grid(GridFile(0, 4, {GridWord("AB", 0, 0, false)}));
     Board()->Setup(*empty);
-    EXPECT_TRUE(log_.Has(LogLevel::Warning, "a grid needs at least one row and one column"));
     EXPECT_EQ(Board()->BoardContainer()->ChildCount(), 0u);
     auto outside = Grid(GridFile(1, 2, {GridWord("ABC", 0, 0, false)}));
     Board()->Setup(*outside);
-    EXPECT_TRUE(log_.Has(LogLevel::Warning, "outside the level's grid"));
-    EXPECT_EQ(Board()->GetWordCells(Word(*outside, "ABC")).size(), 2u);
+    EXPECT_TRUE(log_.Has(LogLevel::Error, "leaves the 1 x 2 grid"));
+    EXPECT_EQ(Board()->BoardContainer()->ChildCount(), 0u);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ nlohmann::json ListFile(int count, bool awardFirst = false) {
         std::string w = std::string(size_t(2 + i / 26), 'A') + char('A' + i % 26);
         words.push_back({{"word", w}, {"awardCoins", awardFirst && i == 0}});
     }
-    return {{"id", "l"}, {"type", 1}, {"letters", "ABC"}, {"words", words}};
+    return {{"id", "l"}, {"type", 1}, {"letters", LettersFor(words)}, {"words", words}};
 }
 
 class WordBoardListTest : public BoardTest {

@@ -176,11 +176,11 @@ TEST_F(WordBoardTest, TheGlowwormShowsTheFirstLetterAndPutsCoinsOnTheNextThree) 
     board_->ShowGlowwormBoardEff(Word(*level_, "TWISTED"));
     const auto& record = *level_->levelSaveData;
     EXPECT_EQ(cells[0]->CurrentState(), CellState::Found);
-    EXPECT_TRUE(record.HintFlags.at("TWISTED")[0]);
+    EXPECT_TRUE((*record.HintFlags.Get("TWISTED"))[0]);
     EXPECT_TRUE(cells[1]->HasCoin() && cells[3]->HasCoin());
     EXPECT_FALSE(cells[2]->HasCoin());  // found already
     EXPECT_FALSE(cells[4]->HasCoin());  // past the fourth letter
-    EXPECT_EQ(record.WordCoinIndices.at("TWISTED"), (std::vector<int>{-1, 1, -1, 3, -1, -1, -1}));
+    EXPECT_EQ((*record.WordCoinIndices.Get("TWISTED")), (std::vector<int>{-1, 1, -1, 3, -1, -1, -1}));
 
     // On HORSE the first letter's coin is dropped, not paid.
     board_->ShowGlowwormBoardEff(Word(*level_, "HORSE"));

@@ -23,6 +23,12 @@
 
 namespace screentest {
 
+// The game controller with the player's progress set by the test.
+class ProgressController : public GameController {
+    ENGINE_COMPONENT(ProgressController)
+    void SetLastCompletedLevelNumber(int n) { lastCompletedLevelNumber_ = n; }
+};
+
 using popuptest::kDt;
 constexpr float kTransition = 0.3f;
 
@@ -38,8 +44,8 @@ protected:
         auto& story = user_->m_homeStoryWealthyData;
         story.doorMark = story.windowMark = story.pictureMark = story.firetableMark = story.fireMark =
             story.carpetMark = story.deskMark = story.seatMark = story.lampMark = true;
-        game_ = engine::GameObject::Create("game")->AddComponent<GameController>();
-        game_->lastCompletedLevelNumber = 3;
+        game_ = engine::GameObject::Create("game")->AddComponent<ProgressController>();
+        game_->SetLastCompletedLevelNumber(3);
         hub_ = engine::GameObject::Create("hub")->AddComponent<GameScreenDialog>();
         hub_->m_firstStartGcLevel = 99;  // the second mode stays locked
         hub_->m_homeStoryDialog = engine::GameObject::Create("homeStory");
@@ -111,7 +117,7 @@ protected:
 
     engine::GameObject* canvas_ = nullptr;
     UserDataContainer* user_ = nullptr;
-    GameController* game_ = nullptr;
+    ProgressController* game_ = nullptr;
     GameScreenDialog* hub_ = nullptr;
     AdsManager* ads_ = nullptr;
     popuptest::CountingPopup* popup_ = nullptr;

@@ -153,7 +153,7 @@ TEST_F(ScreenManagerTest, BackToAnotherScreenShowsNoAd) {
 
 TEST_F(ScreenManagerTest, NoInterstitialBeforeTheFirstCompletedLevel) {
     Start();
-    game_->lastCompletedLevelNumber = 0;
+    game_->SetLastCompletedLevelNumber(0);
     manager_->Show("pack");
     Settle();
     ads_->LoadInterstitialAdsSuccess();

@@ -1,0 +1,80 @@
+#include "puzzle/word_dictionary_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "puzzle/word_set.h"
+
+namespace {
+
+std::shared_ptr<WordSet> Load(std::string text) {
+    WordDictionaryLoader loader;
+    loader.Text = std::move(text);
+    loader.Run();
+    EXPECT_TRUE(loader.IsDone());
+    return loader.Words;
+}
+
+}  // namespace
+
+TEST(WordDictionaryLoader, LinesBecomeBareLowerCaseWords) {
+    auto words = Load("Apple\r\n  Banana \t\r\ncherry\r\nAPPLE\napple");
+    EXPECT_TRUE(words->Contains("apple"));
+    EXPECT_TRUE(words->Contains("banana"));
+    EXPECT_TRUE(words->Contains("cherry"));
+    EXPECT_FALSE(words->Contains("Apple"));
+    EXPECT_FALSE(words->Contains("cherry\r"));
+    // The same word in another case is one entry.
+    EXPECT_EQ(words->Size(), 3u);
+}
+
+TEST(WordDictionaryLoader, EmptyLinesAddTheEmptyTextOnce) {
+    auto words = Load("one\n\ntwo\n");
+    EXPECT_TRUE(words->Contains(""));
+    EXPECT_EQ(words->Size(), 3u);
+    EXPECT_EQ(Load("")->Size(), 1u);
+}
+
+TEST(WordDictionaryLoader, RunsOnAThreadAndReportsDoneUnderItsLock) {
+    auto loader = std::make_shared<WordDictionaryLoader>();
+    std::string text;
+    for (int i = 0; i < 50000; ++i) text += "w" + std::to_string(i) + "\n";
+    loader->Text = text;
+    EXPECT_FALSE(loader->IsDone());
+    std::thread worker([loader] { loader->Run(); });
+    while (!loader->IsDone()) std::this_thread::sleep_for(std::chrono::microseconds(50));
+    worker.join();
+    EXPECT_TRUE(loader->IsWorkFinished());
+    EXPECT_TRUE(loader->Words->Contains("w49999"));
+    EXPECT_EQ(loader->Words->Size(), 50001u);
+}
+
+namespace {
+
+class FailingJob : public BackgroundJob {
+protected:
+    void OnStart() override {}
+    void DoStep() override { throw std::runtime_error("disk gone"); }
+};
+
+}  // namespace
+
+TEST(BackgroundJob, FailureStillEndsDone) {
+    FailingJob job;
+    job.Run();
+    EXPECT_TRUE(job.IsDone());
+    EXPECT_FALSE(job.IsWorkFinished());
+}
+
+TEST(WordSet, GrowsAndFindsEveryWordItWasGiven) {
+    WordSet set;
+    for (int i = 0; i < 10000; ++i) EXPECT_TRUE(set.Insert("word" + std::to_string(i)));
+    EXPECT_FALSE(set.Insert("word42"));
+    EXPECT_EQ(set.Size(), 10000u);
+    for (int i = 0; i < 10000; ++i) ASSERT_TRUE(set.Contains("word" + std::to_string(i))) << i;
+    EXPECT_FALSE(set.Contains("word10000"));
+    EXPECT_FALSE(set.Contains("word"));
+    EXPECT_FALSE(WordSet().Contains("x"));
+}
