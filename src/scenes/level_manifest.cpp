@@ -1,0 +1,63 @@
+#include "scenes/level_manifest.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/assets.h"
+#include "engine/core/log.h"
+
+namespace {
+
+// "#RRGGBB" (or "#RRGGBBAA") to a colour; white when it cannot be read.
+engine::Color ParseColor(const std::string& text) {
+    if (text.size() != 7 && text.size() != 9) return engine::Color::White();
+    if (text[0] != '#') return engine::Color::White();
+    auto byte = [&](size_t at) { return std::stoi(text.substr(at, 2), nullptr, 16); };
+    try {
+        return engine::Color::Rgba8(byte(1), byte(3), byte(5), text.size() == 9 ? byte(7) : 255);
+    } catch (const std::exception&) {
+        return engine::Color::White();
+    }
+}
+
+}  // namespace
+
+engine::Result<std::vector<std::shared_ptr<PackInfo>>> LevelManifest::Load(std::string_view path) {
+    auto text = engine::Assets::LoadText(path);
+    if (!text) return engine::Fail(text.Reason());
+    nlohmann::json manifest = nlohmann::json::parse(*text, nullptr, false);
+    if (manifest.is_discarded() || !manifest.is_object() || !manifest.value("packInfos", nlohmann::json()).is_array())
+        return engine::Fail(std::string(path) + " is not a level manifest (a JSON object with a packInfos list)");
+
+    std::vector<std::shared_ptr<PackInfo>> packs;
+    try {
+        ReadPacks(manifest["packInfos"], packs);
+    } catch (const nlohmann::json::exception& e) {
+        return engine::Fail(std::string(path) + " has a field of the wrong kind: " + e.what());
+    }
+    return packs;
+}
+
+void LevelManifest::ReadPacks(const nlohmann::json& list, std::vector<std::shared_ptr<PackInfo>>& packs) {
+    for (const auto& p : list) {
+        if (!p.is_object()) continue;
+        auto pack = std::make_shared<PackInfo>();
+        pack->imageName = p.value("imageName", std::string());
+        pack->color = ParseColor(p.value("color", std::string()));
+        for (const auto& c : p.value("categoryInfos", nlohmann::json::array())) {
+            if (!c.is_object()) continue;
+            auto category = std::make_shared<CategoryInfo>();
+            category->displayName = c.value("displayName", std::string());
+            category->coinsAwarded = c.value("coinsAwarded", 0);
+            for (const auto& file : c.value("levelFiles", nlohmann::json::array())) {
+                if (!file.is_string()) {
+                    category->levelFiles.push_back(nullptr);
+                    continue;
+                }
+                auto asset = TextAsset::Load(file.get<std::string>());
+                category->levelFiles.push_back(asset ? *asset : nullptr);
+            }
+            pack->categoryInfos.push_back(std::move(category));
+        }
+        packs.push_back(std::move(pack));
+    }
+}
