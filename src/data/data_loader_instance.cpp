@@ -102,6 +102,15 @@ bool AddKeyed(Table& table, const Row& row, std::string& reason, Fill fill, Key 
     return true;
 }
 
+// The common case: every row is one record stored under its key.
+template <class Record, class Table, class Fill, class Key>
+bool LoadKeyedTable(const TableLayout& layout, Table& table, Fill fill, Key key) {
+    return LoadTable(
+        layout, [&] { table.clear(); },
+        [&](const Row& row, std::string& reason) { return AddKeyed<Table, Record>(table, row, reason, fill, key); },
+        [&] { return table.size(); });
+}
+
 }  // namespace
 
 UserDataContainer* DataLoaderInstance::Container(const char* loader) {
@@ -133,20 +142,14 @@ bool DataLoaderInstance::LoadDailyItemData() {
     static constexpr TableLayout layout{"databin/DailyItem", "LoadDailyItemData", "m_dailyItemTable"};
     UserDataContainer* c = Container(layout.loader);
     if (!c) return Note(false, layout.path);
-    auto& table = c->m_dailyItemTable;
     using R = DataStruct::DailyXmlItemData;
-    bool ok = LoadTable(
-        layout, [&] { table.clear(); },
-        [&](const Row& row, std::string& reason) {
-            return AddKeyed<decltype(table), R>(
-                table, row, reason,
-                [](RowCursor& r, R& d) {
-                    r.Int(d.m_day).Int(d.m_prizeType_1).Int(d.m_prizeId_1).Int(d.m_prizeNum_1).Float(d.m_discount_1);
-                    r.Int(d.m_prizeType_2).Int(d.m_prizeId_2).Int(d.m_prizeNum_2).Float(d.m_discount_2);
-                },
-                [](const R& d) { return d.m_day; });
+    bool ok = LoadKeyedTable<R>(
+        layout, c->m_dailyItemTable,
+        [](RowCursor& r, R& d) {
+            r.Int(d.m_day).Int(d.m_prizeType_1).Int(d.m_prizeId_1).Int(d.m_prizeNum_1).Float(d.m_discount_1);
+            r.Int(d.m_prizeType_2).Int(d.m_prizeId_2).Int(d.m_prizeNum_2).Float(d.m_discount_2);
         },
-        [&] { return table.size(); });
+        [](const R& d) { return d.m_day; });
     return Note(ok, layout.path);
 }
 
@@ -205,20 +208,14 @@ bool DataLoaderInstance::LoadQuestsItemData() {
     static constexpr TableLayout layout{"databin/questsItem", "LoadQuestsItemData", "m_questsItemTable"};
     UserDataContainer* c = Container(layout.loader);
     if (!c) return Note(false, layout.path);
-    auto& table = c->m_questsItemTable;
     using R = DataStruct::QuestsItemInfo;
-    bool ok = LoadTable(
-        layout, [&] { table.clear(); },
-        [&](const Row& row, std::string& reason) {
-            return AddKeyed<decltype(table), R>(
-                table, row, reason,
-                [](RowCursor& r, R& d) {
-                    r.Int(d.m_id).Int(d.m_type).Int(d.m_content).Int(d.m_contnyNum).Int(d.m_count);
-                    r.Int(d.m_prize_1).Int(d.m_prize_num_1).Int(d.m_prize_2).Int(d.m_prize_num_2);
-                },
-                [](const R& d) { return d.m_id; });
+    bool ok = LoadKeyedTable<R>(
+        layout, c->m_questsItemTable,
+        [](RowCursor& r, R& d) {
+            r.Int(d.m_id).Int(d.m_type).Int(d.m_content).Int(d.m_contnyNum).Int(d.m_count);
+            r.Int(d.m_prize_1).Int(d.m_prize_num_1).Int(d.m_prize_2).Int(d.m_prize_num_2);
         },
-        [&] { return table.size(); });
+        [](const R& d) { return d.m_id; });
     return Note(ok, layout.path);
 }
 
@@ -281,19 +278,13 @@ bool DataLoaderInstance::LoadGameCopyItemData() {
     static constexpr TableLayout layout{"databin/gameCopyItem", "LoadGameCopyItemData", "m_gameCopyItemTable"};
     UserDataContainer* c = Container(layout.loader);
     if (!c) return Note(false, layout.path);
-    auto& table = c->m_gameCopyItemTable;
     using R = DataStruct::GameCopyItemInfo;
-    bool ok = LoadTable(
-        layout, [&] { table.clear(); },
-        [&](const Row& row, std::string& reason) {
-            return AddKeyed<decltype(table), R>(
-                table, row, reason,
-                [](RowCursor& r, R& d) {
-                    r.Int(d.m_id).Int(d.m_categoryId).Int(d.m_levelIndex).Int(d.m_bgImg).Int(d.m_level);
-                    r.Int(d.m_prizeType_1).Int(d.m_prizeNum_1).Int(d.m_prizeType_2).Int(d.m_prizeNum_2);
-                },
-                [](const R& d) { return d.m_id; });
+    bool ok = LoadKeyedTable<R>(
+        layout, c->m_gameCopyItemTable,
+        [](RowCursor& r, R& d) {
+            r.Int(d.m_id).Int(d.m_categoryId).Int(d.m_levelIndex).Int(d.m_bgImg).Int(d.m_level);
+            r.Int(d.m_prizeType_1).Int(d.m_prizeNum_1).Int(d.m_prizeType_2).Int(d.m_prizeNum_2);
         },
-        [&] { return table.size(); });
+        [](const R& d) { return d.m_id; });
     return Note(ok, layout.path);
 }
