@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/lifecycle.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/timed_calls.h"
 
@@ -18,6 +19,7 @@ const std::string& Component::Name() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    World::MarkStructureChanged();
     if (!gameObject_ || !gameObject_->ActiveInHierarchy()) return;
     if (enabled) {
         Lifecycle::SyncComponent(*this);

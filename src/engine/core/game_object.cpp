@@ -36,6 +36,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 
 void GameObject::AttachTo(GameObject* parent, std::unique_ptr<GameObject> self, int index) {
     Transform::MarkAllChanged();
+    World::MarkStructureChanged();
     if (parent) {
         parent_ = parent;
         scene_ = nullptr;
@@ -55,6 +56,7 @@ void GameObject::AttachTo(GameObject* parent, std::unique_ptr<GameObject> self, 
 
 std::unique_ptr<GameObject> GameObject::Detach() {
     Transform::MarkAllChanged();
+    World::MarkStructureChanged();
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
     auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
     if (it == list.end()) return nullptr;
@@ -73,6 +75,7 @@ void GameObject::RefreshHierarchyActive(bool parentActive) {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    World::MarkStructureChanged();
     bool parentActive = parent_ ? parent_->activeInHierarchy_ : (scene_ != nullptr);
     bool was = activeInHierarchy_;
     RefreshHierarchyActive(parentActive);
@@ -175,6 +178,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
+    World::MarkStructureChanged();
     if (activeInHierarchy_) Lifecycle::SyncComponent(*raw);
     return raw;
 }

@@ -105,6 +105,7 @@ void Lifecycle::DestroyComponentNow(Component& c) {
         if (list[i].get() == &c) {
             auto owned = std::move(list[i]);
             list.erase(list.begin() + static_cast<long>(i));
+            World::MarkStructureChanged();
             owned.reset();
             return;
         }

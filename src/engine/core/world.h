@@ -71,6 +71,11 @@ public:
 
     size_t UpdateListSize() const;
 
+    // Bumped whenever objects or components come, go, or change activity or
+    // enabled state: lookups over the whole tree cache their answer on it.
+    static uint64_t StructureVersion() { return structureVersion_; }
+    static void MarkStructureChanged() { ++structureVersion_; }
+
 private:
     friend class GameObject;
     friend class Lifecycle;
@@ -100,6 +105,7 @@ private:
     bool updateListHoles_ = false;
     std::vector<Ref<Component>> startQueue_;
     std::vector<PendingDestroy> destroyQueue_;
+    static inline uint64_t structureVersion_ = 1;
     bool componentPhase_ = false;
     bool quitRequested_ = false;
 

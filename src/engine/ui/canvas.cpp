@@ -2,6 +2,7 @@
 
 #include "engine/app/application.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
@@ -70,9 +71,20 @@ void Canvas::PlaceOnScreen() {
     if (rt->LocalEulerAngles() != Vec3{}) rt->SetLocalEulerAngles({});
 }
 
+const std::vector<Canvas*>& Canvas::AllCanvases() {
+    static std::vector<Canvas*> cached;
+    static uint64_t version = 0;
+    if (version != World::StructureVersion()) {
+        cached.clear();
+        GameObject::FindObjectsOfType<Canvas>(cached);
+        version = World::StructureVersion();
+    }
+    return cached;
+}
+
 void Canvas::UpdateRootCanvases() {
-    std::vector<Canvas*> all;
-    GameObject::FindObjectsOfType<Canvas>(all);
+    // A copy: placing a canvas may add its rectangle transform.
+    std::vector<Canvas*> all = AllCanvases();
     for (Canvas* c : all)
         if (c->Enabled() && c->IsRootCanvas()) c->PlaceOnScreen();
 }

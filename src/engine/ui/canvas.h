@@ -5,6 +5,8 @@
 // scaled to fill it); a world-space canvas is placed like any object.
 // Nested canvases draw with their parent unless they override sorting.
 
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/render/camera.h"
@@ -39,6 +41,9 @@ class Canvas : public Component {
 
     // Sizes and places every root screen canvas for the current screen.
     static void UpdateRootCanvases();
+    // Every canvas of the loaded scenes on active objects, in scene order
+    // (cached until the tree's structure changes).
+    static const std::vector<Canvas*>& AllCanvases();
     // The nearest canvas on t or its ancestors.
     static Canvas* FindParentCanvas(const Transform* t);
 

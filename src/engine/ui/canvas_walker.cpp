@@ -87,8 +87,7 @@ private:
 }  // namespace
 
 std::vector<CanvasLayer> CanvasWalker::Collect() {
-    std::vector<Canvas*> canvases;
-    GameObject::FindObjectsOfType<Canvas>(canvases);
+    std::vector<Canvas*> canvases = Canvas::AllCanvases();
     Walker walker;
     for (Canvas* c : canvases)
         if (c->Enabled() && c->IsRootCanvas()) walker.StartLayer(*c, Inherited{});
