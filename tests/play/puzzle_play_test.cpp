@@ -112,7 +112,7 @@ TEST_F(PuzzlePlay, EachJudgementOfAWheelWordPlaysItsSound) {
         info.m_audioClip = AudioClip::FromSamples(name, 22050, 1, std::vector<int16_t>(2205, 0));
         sounds->m_soundClips.push_back(info);
     }
-    AudioDevice::Open(AudioBackend::Silent);
+    (void)AudioDevice::Open(AudioBackend::Silent);
     UserDataContainer::Instance()->m_gameSysSetting.m_soundOn = true;
     controller_->StartLevel(1);  // the wheel N, O, T; the board ON, TO, TON
     // The word list arrives from its own thread; wait for it.
