@@ -12,6 +12,7 @@
 
 class PackInfo {
 public:
+    std::string packName;
     std::vector<std::shared_ptr<CategoryInfo>> categoryInfos;
     std::string imageName;  // the background's entry after "background/"
     // The wheel line, the selection preview and the letter plates.

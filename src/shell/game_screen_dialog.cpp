@@ -1,5 +1,8 @@
 #include "shell/game_screen_dialog.h"
 
+#include "engine/core/log.h"
+#include "screens/tap_to_continue_dialog.h"
+
 #include "guide/new_user_guide.h"
 #include "puzzle/game_controller.h"
 #include "secondmode/game_copy_main.h"
@@ -78,4 +81,14 @@ void GameScreenDialog::SetPropsActive(bool active) {
 void GameScreenDialog::ShowNewUserGuide() {
     if (auto* guide = m_newUserGuideDialog ? m_newUserGuideDialog->GetComponent<NewUserGuide>() : nullptr)
         guide->OpenDialog();
+}
+
+void GameScreenDialog::OpenTapToContinueDialog(const Qev::PopupData& completionData) {
+    TapToContinueDialog* dialog = m_tapToContinueDialog ? m_tapToContinueDialog->GetComponent<TapToContinueDialog>() : nullptr;
+    if (!dialog) {
+        engine::Log::Warning("GameScreenDialog: no tap-to-continue window, the level-complete popup shows at once");
+        if (GameController* game = GameController::Instance()) game->ShowCompletePanel(completionData);
+        return;
+    }
+    dialog->OpenDialog(completionData);
 }

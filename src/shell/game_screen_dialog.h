@@ -36,6 +36,9 @@ public:
     engine::Ref<engine::GameObject> m_dailyDialog;
     engine::Ref<engine::GameObject> m_questsDialog;
     engine::Ref<engine::GameObject> m_spinDialog;
+    engine::Ref<engine::GameObject> m_luckyCardDialog;
+    engine::Ref<engine::GameObject> m_luckyChestDialog;
+    engine::Ref<engine::GameObject> m_tapToContinueDialog;  // carries TapToContinueDialog
     engine::Ref<engine::GameObject> m_topBarContainerObj;
     engine::Ref<engine::GameObject> m_coinsContainerObj;
     engine::Ref<engine::GameObject> m_extraWordsObj;
@@ -57,7 +60,10 @@ public:
     void ShowFreeGlowwormDialog() {}
     void ShowReMoveAdsTip() {}
     // Its tap calls GameController::ShowCompletePanel with the same data.
-    void OpenTapToContinueDialog(const Qev::PopupData& /*completionData*/) {}
+    void OpenTapToContinueDialog(const Qev::PopupData& completionData);
+    // The replay tip and the completion-gift dialog; the rewards build them out.
+    void ShowStartCmdLevelTipDialog(int /*levelIndex*/, int /*mode*/) {}
+    void ShowGetCompleteGifPrizeDialog(int /*levelNumber*/) {}
     void ShowDialogueGuideDialog(int /*textId*/, int, int, const Qev::PopupData& /*completionData*/) {}
 
     // The second mode's unlock marks; the user state takes them over.

@@ -1,0 +1,135 @@
+#include "screens/level_complete_popup.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/ui/ui_object.h"
+#include "support/engine_fixture.h"
+#include "ui/popup_manager.h"
+
+namespace {
+
+constexpr float kDt = 0.05f;
+
+class LevelComplete : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::GameObject* go = engine::CreateUIObject("level_complete", nullptr);
+        go->SetActive(false);
+        popup_ = go->AddComponent<Lumora::LevelCompletePopup>();
+        popup_->animDuration = 0.2f;
+        engine::GameObject* container = engine::CreateUIObject("content", go);
+        popup_->animContainer = engine::Ref<engine::RectTransform>(engine::RectOf(container));
+        for (int i = 0; i < 3; ++i)
+            popup_->m_starObjs.emplace_back(engine::CreateUIObject("star", container));
+        popup_->m_nextBtnObj = engine::Ref<engine::GameObject>(engine::CreateUIObject("next", container));
+        popup_->m_giftBoxObj = engine::Ref<engine::GameObject>(engine::CreateUIObject("gift", container));
+        popup_->extraWordsText = engine::Ref<engine::Text>(
+            engine::CreateUIObject("extra", container)->AddComponent<engine::Text>());
+        popup_->levelText = engine::Ref<engine::Text>(
+            engine::CreateUIObject("level", container)->AddComponent<engine::Text>());
+        popup_->categoryText = engine::Ref<engine::Text>(
+            engine::CreateUIObject("category", container)->AddComponent<engine::Text>());
+
+        engine::GameObject* popups = engine::GameObject::Create("popups");
+        popups->SetActive(false);
+        manager_ = popups->AddComponent<Qev::PopupManager>();
+        manager_->popupInfos = {{"level_complete", engine::Ref<Qev::Popup>(popup_)}};
+        popups->SetActive(true);
+
+        level_ = std::make_shared<ActiveLevel>();
+        level_->packInfo = std::make_shared<PackInfo>();
+        level_->packInfo->packName = "Forest";
+        level_->categoryInfo = std::make_shared<CategoryInfo>();
+        level_->categoryInfo->displayName = "Trees";
+        for (int i = 0; i < 10; ++i) level_->categoryInfo->LevelDatas.push_back(std::make_shared<LevelData>());
+        level_->levelData = level_->categoryInfo->LevelDatas[4];
+        level_->levelData->LevelNumber = 25;
+        level_->levelData->CategoryLevelNumber = 5;
+    }
+
+    Qev::PopupData Data(bool repeat, int extraWords) {
+        return Qev::MakePopupData({level_, repeat, 100, 5, 0, 0, 0, extraWords, 0, 0, false});
+    }
+    void Show(const Qev::PopupData& data) {
+        manager_->Show("level_complete", data, [this](bool cancelled, const Qev::PopupData& out) {
+            cancelled_ = cancelled;
+            out_ = out;
+            ++closed_;
+        });
+    }
+
+    Lumora::LevelCompletePopup* popup_ = nullptr;
+    Qev::PopupManager* manager_ = nullptr;
+    std::shared_ptr<ActiveLevel> level_;
+    bool cancelled_ = true;
+    Qev::PopupData out_;
+    int closed_ = 0;
+};
+
+TEST_F(LevelComplete, FillsTextsAndShowsButtonsAfterTheSequence) {
+    Show(Data(false, 0));
+    EXPECT_EQ(popup_->levelText->GetText(), " LEVEL 25 COMPLETED ");
+    EXPECT_EQ(popup_->categoryText->GetText(), "Trees 5 / 10");
+    EXPECT_FALSE(popup_->extraWordsText->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(popup_->m_nextBtnObj->ActiveSelf());
+    EXPECT_TRUE(popup_->IsResultSequenceRunning());
+    for (auto& star : popup_->m_starObjs) EXPECT_FALSE(star->ActiveSelf());
+
+    // No star store in this scene: zero stars, then bar (800 ms wall clock), 0.75 s of pauses.
+    Step(20, kDt);
+    engine::Clock::Set(engine::Clock::UtcNowMs() + 1000);
+    Step(40, kDt);
+    EXPECT_FALSE(popup_->IsResultSequenceRunning());
+    EXPECT_TRUE(popup_->m_nextBtnObj->ActiveSelf());
+    EXPECT_TRUE(popup_->m_giftBoxObj->ActiveSelf());  // no category prize
+}
+
+TEST_F(LevelComplete, RepeatCompletionHidesTheExtraWordLine) {
+    Show(Data(true, 4));
+    EXPECT_FALSE(popup_->extraWordsText->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(LevelComplete, ExtraWordsShowTheirLine) {
+    Show(Data(false, 4));
+    EXPECT_TRUE(popup_->extraWordsText->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(popup_->extraWordsText->GetText(), "+ 4 Extra Words");
+}
+
+TEST_F(LevelComplete, ClosingWordsReachTheCallbackAndStopTheSequence) {
+    struct Case {
+        void (Lumora::LevelCompletePopup::*close)();
+        const char* word;
+    };
+    for (const Case& c : {Case{&Lumora::LevelCompletePopup::RePlay, "re_play"},
+                          Case{&Lumora::LevelCompletePopup::OnBackClicked, "back"},
+                          Case{&Lumora::LevelCompletePopup::OnPlayNextClicked, "play_next"}}) {
+        SCOPED_TRACE(c.word);
+        Show(Data(false, 0));
+        Step(2, kDt);
+        const int before = closed_;
+        (popup_->*c.close)();
+        EXPECT_EQ(closed_, before + 1);
+        EXPECT_FALSE(cancelled_);
+        ASSERT_TRUE(out_ && out_->size() == 1);
+        EXPECT_EQ(std::any_cast<std::string>(out_->front()), c.word);
+        EXPECT_FALSE(popup_->IsResultSequenceRunning());
+        Step(20, kDt);
+    }
+}
+
+TEST_F(LevelComplete, ShortDataIsLoggedNotRead) {
+    Show(Qev::MakePopupData({}));
+    EXPECT_TRUE(log_.Has(engine::LogLevel::Error, "must hold 11 values"));
+}
+
+TEST(LevelCompleteBar, TargetFollowsThePlaceInTheCategory) {
+    EXPECT_NEAR(Lumora::LevelCompletePopup::CategoryProgressTarget(1, 10), 0.1855f, 1e-5f);
+    EXPECT_NEAR(Lumora::LevelCompletePopup::CategoryProgressTarget(5, 10), 0.5475f, 1e-5f);
+    EXPECT_FLOAT_EQ(Lumora::LevelCompletePopup::CategoryProgressTarget(10, 10), 1.0f);
+    EXPECT_FLOAT_EQ(Lumora::LevelCompletePopup::CategoryProgressTarget(3, 0), 0.095f);
+}
+
+}  // namespace
