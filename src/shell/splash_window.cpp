@@ -72,7 +72,7 @@ void SplashWindow::SetFill(float fill) {
 engine::Routine SplashWindow::LoadSprite(std::string url) {
     auto request = engine::WebRequest::GetTexture(url);
     request->Send();
-    co_await engine::WaitUntil([request] { return request->IsDone(); });
+    co_await engine::AsyncOperationPtr(request);
     // Only a failed connection counts; an error page still ends the request.
     if (request->GetState() == engine::AsyncOperation::State::Succeeded) {
         auto sprite = SpriteFromBytes(request->Bytes(), url);
@@ -169,10 +169,11 @@ void SplashWindow::UpdateDelayShowBar() {
 }
 
 engine::Routine SplashWindow::LoadNewScene() {
-    auto load = m_sceneLoad;
+    // A raw pointer: the splash keeps the load alive in m_sceneLoad.
+    engine::SceneLoadOperation* load = m_sceneLoad.get();
     if (!load) co_return;
     load->SetAllowSceneActivation(false);
-    co_await engine::WaitUntil([load] { return load->IsDone() || load->Progress() >= 0.9f; });
+    while (!load->IsDone() && load->Progress() < 0.9f) co_await engine::NextFrame();
     m_sceneReady = true;
     LogStep("SplashWindow::LoadNewScene() complete!");
 }

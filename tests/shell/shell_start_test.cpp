@@ -8,7 +8,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "data/resource_manager.h"
 #include "shell/dont_destroy.h"
+#include "shell/load_main_ui.h"
 #include "shell/game_scene_manager.h"
 #include "shell/splash_window.h"
 #include "shell/system_setting.h"
@@ -82,6 +84,29 @@ TEST(SplashLoadTime, BucketsIncludeTheirUpperBound) {
         {120.0, "loadTime90s-120s"},   {120.01, "loadTimetimeout120s"},
     };
     for (const auto& [seconds, name] : cases) EXPECT_STREQ(SplashWindow::LoadTimeBucket(seconds), name) << seconds;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShellStartTest, MenuShowsAtOnceAndTakesArchivePicturesOnceReady) {
+    engine::GameObject* menuItem = engine::GameObject::Create("menuItem");
+    menuItem->SetActive(false);
+    auto* resources = engine::GameObject::Create("resources")->AddComponent<ResourceManager>();
+    auto* loader = engine::GameObject::Create("menu")->AddComponent<LoadMainUI>();
+    loader->m_allObjs.push_back(menuItem);
+    Step();
+    EXPECT_TRUE(menuItem->ActiveSelf());
+    EXPECT_FALSE(loader->m_imagesApplied);
+    menuItem->SetActive(false);
+    resources->Initialize();  // an empty image table: ready at once
+    Step();
+    EXPECT_TRUE(loader->m_imagesApplied);
+    EXPECT_TRUE(menuItem->ActiveSelf());
+    menuItem->SetActive(false);
+    Step();
+    EXPECT_FALSE(menuItem->ActiveSelf());
 }
 
 }  // namespace
