@@ -11,6 +11,8 @@
 #include "data/resource_manager.h"
 #include "shell/dont_destroy.h"
 #include "shell/load_main_ui.h"
+#include "shell/platform_info_util.h"
+#include "engine/assets/paths.h"
 #include "shell/game_scene_manager.h"
 #include "shell/splash_window.h"
 #include "shell/system_setting.h"
@@ -107,6 +109,29 @@ TEST_F(ShellStartTest, MenuShowsAtOnceAndTakesArchivePicturesOnceReady) {
     menuItem->SetActive(false);
     Step();
     EXPECT_FALSE(menuItem->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShellStartTest, StreamingAssetsBaseFollowsThePlatform) {
+    engine::Paths::SetAssetsRoot("/data");
+    const std::pair<const char*, const char*> cases[] = {
+        {"WindowsEditor", "/data/StreamingAssets/"},
+        {"OSXEditor", "file:///data/StreamingAssets/"},
+        {"Android", "jar:file:///data!/assets/"},
+        {"IPhonePlayer", "file:///data/Raw/"},
+        {"WebGLPlayer", ""},
+    };
+    for (const auto& [platform, base] : cases) {
+        engine::Application::SetPlatformName(platform);
+        EXPECT_EQ(PlatformInfoUtil::GetStreamingAssetsPath(), base) << platform;
+    }
+    engine::Application::SetPlatformName("Linux");
+    std::string desktop = PlatformInfoUtil::GetStreamingAssetsPath();
+    EXPECT_EQ(desktop.rfind("file://", 0), 0u) << desktop;
+    EXPECT_EQ(desktop.back(), '/');
 }
 
 }  // namespace
