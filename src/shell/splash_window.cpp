@@ -143,7 +143,6 @@ void SplashWindow::UpdateDelayShowBar() {
         ReportLoadTime();
         LogStep("SplashWindow: Load res OK. Loading main scene OK. Show unreal process bar.");
     }
-    // Written straight to the image: its setter clamps, the bar's own sum must not.
     float fill = Fill() + (m_barTimed ? m_barStep * engine::Time::DeltaTime() * 1000.0f : m_barStep);
     if (fill >= 1.0f) {
         fill = 1.0f;
