@@ -18,7 +18,7 @@ public:
     bool ShowBackInterstitial(int /*lastCompletedLevelNumber*/, AdPlacement /*placement*/) { return false; }
     // An interstitial at the placement, unless the guide runs or the last
     // completed level is below 2 (the advertising subsystem adds the rules).
-    // False: no ad shows in this build yet.
+    // Whether one was shown; none is shown until the rules are added.
     bool ShowInterstitial(int /*placement*/) { return false; }
     // From level 1 on, the banner (requested when none is loaded).
     void ShowBanner(int /*lastCompletedLevel*/) {}

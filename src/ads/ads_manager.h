@@ -55,6 +55,24 @@ public:
 
     AdPlacement m_interstitialPlacement = AdPlacement::ATD_NONE;
 
+    // App-open ads: asking while none is ready asks for one. The networks
+    // come later; until then an adapter reports a load with
+    // LoadOpenScreenAdsSuccess and a show uses it up.
+    bool IsOpenScreenAdReady() {
+        if (!openScreenReady_) openScreenRequested_ = true;
+        return openScreenReady_ && !removeAds_;
+    }
+    bool ShowOpenScreenAds() {
+        if (!IsOpenScreenAdReady()) return false;
+        openScreenReady_ = false;
+        return openScreenShows_;
+    }
+    void LoadOpenScreenAdsSuccess(bool showSucceeds = true) {
+        openScreenReady_ = true;
+        openScreenShows_ = showSucceeds;
+    }
+    bool IsOpenScreenAdRequested() const { return openScreenRequested_; }
+
 private:
     bool removeAds_ = false;
     bool bannerShown_ = false;
@@ -62,4 +80,7 @@ private:
     int adsIdReloads_ = 0;
     bool interstitialReady_ = false;
     bool interstitialRequested_ = false;
+    bool openScreenReady_ = false;
+    bool openScreenShows_ = true;
+    bool openScreenRequested_ = false;
 };

@@ -21,3 +21,7 @@ void AnalysisEventManager::SendEvent(std::string_view name) {
 }
 
 const std::vector<std::string>& AnalysisEventManager::Sent() { return Events(); }
+
+void AnalysisEventManager::InitializeEvent(int /*appEvents*/, int analytics, int /*third*/) {
+    initialized_ = analytics != 0;
+}

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/game_constants.h"
 #include "services/server_requests.h"
 
 class IHttpListener {
@@ -20,6 +21,11 @@ public:
 
 class NetworkManager {
 public:
+    // The HTTP connector needs no preparation; other connectors are not built.
+    static bool Initialize(GameConstants::ConnectType type, const std::string& /*address*/, int /*port*/) {
+        return type == GameConstants::ConnectType::ECT_HTTP;
+    }
+
     struct SentPost {
         std::string address;
         int messageId = 0;

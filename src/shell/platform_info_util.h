@@ -1,13 +1,13 @@
 #pragma once
-// PlatformInfoUtil: where the streaming-assets folder is. On the desktop it
-// is the engine's streaming-assets folder as a file: address, so the web
-// requests that read from it work unchanged. Declared here with the one
-// call the game data needs; the application shell builds out the rest.
+// PlatformInfoUtil: where the streaming-assets folder is, as a base for web
+// requests. On the desktop it is the engine's streaming-assets folder as a
+// file: address; the phone and editor forms hang off the assets root.
 
 #include <string>
 
 class PlatformInfoUtil {
 public:
-    // A base to which a file name is appended directly (ends with '/').
+    // A base to which a file name is appended directly (ends with '/'), or
+    // empty on a platform without one, so loaders ask for the bare name.
     static std::string GetStreamingAssetsPath();
 };

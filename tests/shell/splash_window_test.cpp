@@ -1,0 +1,190 @@
+// The splash window end to end on a small splash scene and main scene made
+// here: backgrounds, fade, bar, preload, app-open ad and hand-over.
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "ads/ads_manager.h"
+#include "data/data_fixture.h"
+#include "data/language_instance.h"
+#include "data/resource_manager.h"
+#include "engine/app/application.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/ui/ui_object.h"
+#include "foundation/game_event_manager.h"
+#include "services/analysis_event_manager.h"
+#include "services/log_instance.h"
+#include "shell/dont_destroy.h"
+#include "shell/game_global_sys.h"
+#include "shell/load_main_ui.h"
+#include "shell/splash_window.h"
+
+namespace {
+
+using engine::GameObject;
+using State = SplashLoadState;
+
+class SplashWindowTest : public datatest::DataTest {
+protected:
+    void SetUp() override {
+        DataTest::SetUp();
+        std::filesystem::path pictures = std::filesystem::path(folder_.Path()) / "streaming" / "background";
+        std::filesystem::create_directories(pictures);
+        for (const char* name : {"loadBg.jpg", "main.jpg"})
+            std::filesystem::copy_file(std::string(DOVIK_ASSETS_DIR) + "/StreamingAssets/background/" + name,
+                                       pictures / name);
+        engine::SceneManager::Register("SplashScene", [this](engine::Scene&) { BuildSplash(); });
+        engine::SceneManager::Register("mainGame", [this](engine::Scene&) {
+            GameObject* dialogs = GameObject::Create("MainDialogs");
+            dialogs->SetActive(false);
+            GameObject::Create("starter")->AddComponent<MainSceneObjMgr>()->m_mainDialogManager = dialogs;
+            ++mainStarts_;
+        });
+    }
+
+    void BuildSplash() {
+        GameObject* root = GameObject::Create("Splash");
+        root->SetActive(false);
+        root->AddComponent<DontDestroy>();
+        root->AddComponent<GameEventManager>();
+        root->AddComponent<LogInstance>();
+        root->AddComponent<UserDataContainer>();
+        root->AddComponent<LanguageInstance>();
+        root->AddComponent<DataLoaderInstance>();
+        root->AddComponent<DataStorageManager>();
+        root->AddComponent<ResourceManager>();
+        ads_ = root->AddComponent<AdsManager>();
+        root->AddComponent<GameGlobalSys>();
+        GameObject* ui = engine::CreateUIObject("ui", root);
+        background_ = engine::CreateUIObject("background", ui)->AddComponent<engine::Image>();
+        cover_ = engine::CreateUIObject("cover", ui)->AddComponent<engine::Image>();
+        cover_->SetColor(engine::Color(0, 0, 0, 1));
+        cover_->GetGameObject()->SetActive(false);
+        panel_ = engine::CreateUIObject("panel", ui);
+        panel_->SetActive(false);
+        bar_ = engine::CreateUIObject("bar", panel_)->AddComponent<engine::Image>();
+        text_ = engine::CreateUIObject("text", panel_)->AddComponent<engine::Text>();
+        splash_ = root->AddComponent<SplashWindow>();
+        splash_->m_loadbar = bar_;
+        splash_->m_loadingText = text_;
+        splash_->m_loadingPanel = panel_;
+        splash_->m_background = background_;
+        splash_->m_fadeImage = cover_;
+        root->SetActive(true);
+    }
+
+    bool StepUntil(const std::function<bool()>& done, int frames = 3000) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+
+    void StartSplash() {
+        engine::SceneManager::LoadSceneNow("SplashScene");
+        ASSERT_TRUE(StepUntil([&] { return splash_->m_state != State::SS_WAIT_BG_IMAGE; }));
+    }
+
+    SplashWindow* splash_ = nullptr;
+    AdsManager* ads_ = nullptr;
+    engine::Image* background_ = nullptr;
+    engine::Image* cover_ = nullptr;
+    engine::Image* bar_ = nullptr;
+    engine::Text* text_ = nullptr;
+    GameObject* panel_ = nullptr;
+    int mainStarts_ = 0;
+};
+
+TEST_F(SplashWindowTest, BothBackgroundsArriveBeforeTheFade) {
+    StartSplash();
+    UserDataContainer* user = UserDataContainer::GetInstance();
+    ASSERT_NE(user->m_defaultLoadSprite, nullptr);
+    ASSERT_NE(user->m_defaultMainSprite, nullptr);
+    EXPECT_EQ(background_->GetSprite(), user->m_defaultLoadSprite);
+    EXPECT_EQ(user->m_defaultLoadSprite->pivot.x, 0.0f);
+    EXPECT_TRUE(cover_->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(engine::Application::KeepAwake());
+    EXPECT_EQ(text_->GetText(), "0%");
+}
+
+TEST_F(SplashWindowTest, FadeTakesOneAndAHalfSecondsThenShowsThePanel) {
+    StartSplash();
+    Step(89, 1.0f / 60.0f);
+    EXPECT_EQ(splash_->m_state, State::SS_FADE_OUT_BLACK);
+    EXPECT_FALSE(panel_->ActiveSelf());
+    Step(2, 1.0f / 60.0f);
+    EXPECT_EQ(splash_->m_state, State::SS_REAL_LOADING);
+    EXPECT_TRUE(panel_->ActiveSelf());
+    EXPECT_FALSE(cover_->GetGameObject()->ActiveSelf());
+    EXPECT_FLOAT_EQ(cover_->GetColor().a, 1.0f);
+}
+
+TEST_F(SplashWindowTest, EmptyImageTableLoadsMainSceneAndHandsOver) {
+    StartSplash();
+    ASSERT_TRUE(StepUntil([&] { return splash_->m_state == State::SS_REAL_LOADING; }));
+    Step();
+    EXPECT_TRUE(splash_->m_sceneLoadStarted);
+    ASSERT_TRUE(StepUntil([&] { return splash_->m_barDone; }));
+    EXPECT_TRUE(splash_->m_barTimed);
+    EXPECT_TRUE(splash_->m_adClosed);
+    EXPECT_TRUE(ads_->IsOpenScreenAdRequested());
+    EXPECT_EQ(text_->GetText(), "100%");
+    ASSERT_TRUE(StepUntil([&] { return !panel_->ActiveSelf(); }));
+    EXPECT_EQ(mainStarts_, 1);
+    EXPECT_TRUE(GameObject::Find("MainDialogs")->ActiveSelf());
+    EXPECT_EQ(UserDataContainer::GetInstance()->m_splashLoadCounter, 1);
+    // First run: one load-time event, never again.
+    int reports = 0;
+    for (const auto& name : AnalysisEventManager::Sent()) reports += name == "loadSource_complete";
+    EXPECT_EQ(reports, 1);
+}
+
+TEST_F(SplashWindowTest, TimedBarIsFullSixSecondsAfterStart) {
+    StartSplash();
+    ASSERT_TRUE(StepUntil([&] { return splash_->m_barTimed; }));
+    float timedAt = splash_->m_elapsed;
+    ASSERT_LT(timedAt, 5.0f);
+    while (!splash_->m_barDone && splash_->m_elapsed < 7.0f) Step(1, 1.0f / 60.0f);
+    EXPECT_TRUE(splash_->m_barDone);
+    EXPECT_NEAR(splash_->m_elapsed, 6.0f, 0.05f);
+}
+
+TEST_F(SplashWindowTest, ShownAdHoldsActivationUntilItCloses) {
+    StartSplash();
+    ads_->LoadOpenScreenAdsSuccess(true);
+    ASSERT_TRUE(StepUntil([&] { return splash_->m_barDone; }));
+    EXPECT_FALSE(splash_->m_adClosed);
+    Step(30);
+    EXPECT_EQ(mainStarts_, 0);
+    EXPECT_FALSE(splash_->m_sceneLoad->AllowSceneActivation());
+    GameEventManager::Send(GameConstants::GameEventType::ERT_OPEN_SCREEN_ADS_CLOSED);
+    ASSERT_TRUE(StepUntil([&] { return !panel_->ActiveSelf(); }));
+    EXPECT_EQ(mainStarts_, 1);
+}
+
+TEST_F(SplashWindowTest, RefusedAdShowGoesOnAndDropsTheAdEvent) {
+    StartSplash();
+    ads_->LoadOpenScreenAdsSuccess(false);
+    ASSERT_TRUE(StepUntil([&] { return splash_->m_barDone; }));
+    EXPECT_TRUE(splash_->m_adClosed);
+    ASSERT_TRUE(StepUntil([&] { return splash_->m_mainSceneStarted; }));
+    // Nobody holds the ad event now: a late one changes nothing.
+    GameEventManager::Send(GameConstants::GameEventType::ERT_OPEN_SCREEN_ADS_CLOSED);
+    EXPECT_EQ(UserDataContainer::GetInstance()->m_splashLoadCounter, 1);
+}
+
+TEST_F(SplashWindowTest, LaterRunsSendNoLoadTimeEvent) {
+    StartSplash();
+    UserDataContainer::GetInstance()->m_gameSysSetting.m_isFirstGame = false;
+    ASSERT_TRUE(StepUntil([&] { return splash_->m_barDone; }));
+    for (const auto& name : AnalysisEventManager::Sent()) EXPECT_NE(name, "loadSource_complete");
+}
+
+}  // namespace
