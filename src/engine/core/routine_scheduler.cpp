@@ -239,8 +239,8 @@ bool RoutineScheduler::IsDue(uint32_t slot, const FrameClock& clock) {
         case detail::WaitKind::NextFrame: return true;
         case detail::WaitKind::Seconds: return clock.time + kTimeTolerance >= wait.due;
         case detail::WaitKind::Realtime: return clock.unscaledTime + kTimeTolerance >= wait.due;
-        case detail::WaitKind::Until: return (*wait.condition)();
-        case detail::WaitKind::While: return !(*wait.condition)();
+        case detail::WaitKind::Until: return wait.condition();
+        case detail::WaitKind::While: return !wait.condition();
         case detail::WaitKind::Join: return !wait.target.IsRunning();
         case detail::WaitKind::Async: return wait.operation->IsDone();
         case detail::WaitKind::None:
@@ -296,6 +296,7 @@ void RoutineScheduler::CompactOrder() {
 detail::PendingWait& RoutineScheduler::BeginWait(uint32_t slot, detail::WaitKind kind) {
     Entry& entry = slots_[slot];
     entry.wait.kind = kind;
+    entry.wait.condition = nullptr;
     entry.wait.frame = Time::FrameCount();
     if (kind == detail::WaitKind::EndOfFrame) endOfFrame_.push_back({slot, entry.generation});
     return entry.wait;

@@ -30,12 +30,14 @@ namespace detail {
 
 enum class WaitKind : uint8_t { None, NextFrame, Seconds, Realtime, EndOfFrame, Until, While, Join, Async };
 
-// What a suspended routine waits for; pointers aim into the routine's frame.
+// What a suspended routine waits for. The condition is a copy: GCC 12 may
+// end the awaited temporary (and a lambda's captures) before the routine
+// resumes, so nothing here may point into it.
 struct PendingWait {
     WaitKind kind = WaitKind::None;
     int64_t frame = 0;  // Time::FrameCount() when the wait began
     double due = 0;
-    const std::function<bool()>* condition = nullptr;
+    std::function<bool()> condition;
     const AsyncOperation* operation = nullptr;
     RoutineHandle target;
 };

@@ -30,7 +30,7 @@ bool BeginCondition(detail::RoutineCoroutine routine, const char* name,
                    "function that says when to go on.");
         return false;
     }
-    RoutineAccess::BeginWait(routine, kind).condition = &condition;
+    RoutineAccess::BeginWait(routine, kind).condition = condition;
     return true;
 }
 

@@ -182,5 +182,31 @@ TEST_F(RoutineWait, RoutineStartedDuringUpdateWaitsForTheNextFrame) {
     EXPECT_THAT(trace_.events, ElementsAre("started inner@2:update", "resumed@3:update"));
 }
 
+
+// The condition owns what it reads (a shared pointer in its captures), as a
+// routine waiting on a request does; it must stay whole until the wait ends.
+engine::Routine WaitOnOwnedFlag(std::shared_ptr<bool> flag, int* resumed) {
+    co_await engine::WaitUntil([owned = std::move(flag)] { return *owned; });
+    ++*resumed;
+}
+
+
+TEST_F(RoutineWait, ConditionKeepsItsCapturesUntilTheWaitEnds) {
+    auto flag = std::make_shared<bool>(false);
+    std::weak_ptr<bool> watch = flag;
+    int resumed = 0;
+    BeginFirstFrame();
+    scheduler_.Start(&owner_, WaitOnOwnedFlag(flag, &resumed));
+    FinishFrame();
+    bool* raw = flag.get();
+    flag.reset();  // only the waiting condition holds it now
+    Frames(3);
+    ASSERT_FALSE(watch.expired());
+    EXPECT_EQ(resumed, 0);
+    *raw = true;
+    Frames(1);
+    EXPECT_EQ(resumed, 1);
+}
+
 }  // namespace
 }  // namespace engine::testing
