@@ -9,6 +9,17 @@
 
 namespace Lumora {
 
+namespace {
+
+// Letters, not bytes: a wheel of accented letters counts each one once.
+int CountCharacters(const std::string& text) {
+    int count = 0;
+    for (unsigned char c : text) count += (c & 0xC0) != 0x80 ? 1 : 0;
+    return count;
+}
+
+}  // namespace
+
 engine::Text* LevelItemUI::PreviewText() const {
     return levelPreview ? levelPreview->GetGameObject()->GetComponent<engine::Text>() : nullptr;
 }
@@ -28,8 +39,9 @@ void LevelItemUI::LayOutPreview(const std::string& letters) {
     float radius = defaultPreviewRadius;
     int fontSize = defaultPreviewFontSize;
     float y = defaultPreviewY;
+    const int letterCount = CountCharacters(letters);
     for (const LevelPreviewSetting& setting : letterPreviewSettings) {
-        if (setting.letterCount == static_cast<int>(letters.size())) {
+        if (setting.letterCount == letterCount) {
             radius = setting.radius;
             fontSize = setting.fontSize;
             y = setting.yPos;

@@ -90,8 +90,8 @@ TEST_F(LevelItemUITest, RefillStopsTheCurrentMarkAndKeepsStarsOfANowLockedLevel)
 TEST_F(LevelItemUITest, PreviewLayoutFollowsTheLetterCountOrFallsBackToTheAuthoredOne) {
     using puzzletest::ListLevel;
     StartGame({{{ListLevel("six", "TACERS", {"CAT"}), ListLevel("four", "TACE", {"CAT"}),
-                 ListLevel("nine", "TACERSLON", {"CAT"})}}},
-              3);
+                 ListLevel("nine", "TACERSLON", {"CAT"}), ListLevel("accents", "ÇATÉ", {"CAT"})}}},
+              4);
     Lumora::LevelItemUI* item = MakeLevelItem(lists_, {0, 0});
     Frame();
     auto* text = item->levelPreview->GetGameObject()->GetComponent<Text>();
@@ -110,6 +110,7 @@ TEST_F(LevelItemUITest, PreviewLayoutFollowsTheLetterCountOrFallsBackToTheAuthor
         {0, "TACERS", 44, 18, -2},
         {1, "TACE", 38, 22, 6},
         {2, "TACERSLON", 36, 24, authoredY},  // no setting for 9: as authored
+        {3, "ÇATÉ", 38, 22, 6},  // four letters in six bytes
         {0, "TACERS", 44, 18, -2},
     };
     for (const Case& c : cases) {
