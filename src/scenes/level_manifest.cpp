@@ -41,8 +41,12 @@ void LevelManifest::ReadPacks(const nlohmann::json& list, std::vector<std::share
     for (const auto& p : list) {
         if (!p.is_object()) continue;
         auto pack = std::make_shared<PackInfo>();
+        pack->packName = p.value("packName", std::string());
         pack->imageName = p.value("imageName", std::string());
+        pack->levelImageUrl = p.value("levelImageUrl", std::string());
         pack->color = ParseColor(p.value("color", std::string()));
+        pack->topColor = ParseColor(p.value("topColor", std::string()));
+        pack->bottomColor = ParseColor(p.value("bottomColor", std::string()));
         for (const auto& c : p.value("categoryInfos", nlohmann::json::array())) {
             if (!c.is_object()) continue;
             auto category = std::make_shared<CategoryInfo>();

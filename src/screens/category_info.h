@@ -1,6 +1,6 @@
 #pragma once
-// CategoryInfo: one category of a pack, set up in the scene. Declared here
-// with the members the puzzle core uses; the puzzle screens build it out.
+// CategoryInfo: one category of a pack, authored in the scene. A category in
+// the middle of a pack may hold no levels.
 
 #include <memory>
 #include <string>
@@ -19,3 +19,7 @@ public:
     // Filled by the game controller from levelFiles.
     std::vector<std::shared_ptr<LevelData>> LevelDatas;
 };
+
+namespace Lumora {
+using ::CategoryInfo;
+}  // namespace Lumora
