@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "screens/level_complete_popup.h"
 
 #include <gtest/gtest.h>
@@ -100,17 +103,20 @@ TEST_F(LevelComplete, ExtraWordsShowTheirLine) {
 
 TEST_F(LevelComplete, ClosingWordsReachTheCallbackAndStopTheSequence) {
     struct Case {
-        void (Lumora::LevelCompletePopup::*close)();
+        std::function<void(Lumora::LevelCompletePopup&)> close;
         const char* word;
     };
-    for (const Case& c : {Case{&Lumora::LevelCompletePopup::RePlay, "re_play"},
-                          Case{&Lumora::LevelCompletePopup::OnBackClicked, "back"},
-                          Case{&Lumora::LevelCompletePopup::OnPlayNextClicked, "play_next"}}) {
+    const std::vector<Case> cases = {
+        {[](Lumora::LevelCompletePopup& p) { p.RePlay(); }, "re_play"},
+        {[](Lumora::LevelCompletePopup& p) { p.OnBackClicked(); }, "back"},
+        {[](Lumora::LevelCompletePopup& p) { p.OnPlayNextClicked(); }, "play_next"},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
         Show(Data(false, 0));
         Step(2, kDt);
         const int before = closed_;
-        (popup_->*c.close)();
+        c.close(*popup_);
         EXPECT_EQ(closed_, before + 1);
         EXPECT_FALSE(cancelled_);
         ASSERT_TRUE(out_ && out_->size() == 1);

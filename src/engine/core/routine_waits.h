@@ -7,6 +7,9 @@
 //   co_await engine::WaitForSecondsRealtime(1);   // unscaled time
 //   co_await engine::WaitUntil([&] { return loaded; });
 //   co_await engine::WaitWhile([&] { return busy; });
+// A condition that owns memory (captures a shared pointer or a string by
+// value) goes in a named wait, `WaitUntil wait(...); co_await wait;`: GCC 12
+// may destroy the temporaries of a co_await expression twice.
 //
 // A wait begun in frame N (engine::Time::FrameCount()) is never resumed by
 // frame N's Update(), so every one of them takes at least one frame except

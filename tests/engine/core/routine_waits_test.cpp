@@ -186,7 +186,10 @@ TEST_F(RoutineWait, RoutineStartedDuringUpdateWaitsForTheNextFrame) {
 // The condition owns what it reads (a shared pointer in its captures), as a
 // routine waiting on a request does; it must stay whole until the wait ends.
 engine::Routine WaitOnOwnedFlag(std::shared_ptr<bool> flag, int* resumed) {
-    co_await engine::WaitUntil([owned = std::move(flag)] { return *owned; });
+    // A named wait: GCC 12 may destroy the temporaries of a co_await
+    // expression twice, which a condition that owns memory does not survive.
+    engine::WaitUntil wait([owned = std::move(flag)] { return *owned; });
+    co_await wait;
     ++*resumed;
 }
 
