@@ -30,6 +30,9 @@ public:
     bool CheckStartGameCopy();
     void SetPropsActive(bool active);
     void ShowNewUserGuide();
+    // The home star counter: shown on the home screen, hidden elsewhere.
+    void ShowHomeStar() {}
+    void HideHomeStar() {}
 
     engine::Ref<engine::GameObject> m_newUserGuideDialog;  // carries NewUserGuide
     engine::Ref<engine::GameObject> m_homeStoryDialog;
@@ -42,6 +45,7 @@ public:
     engine::Ref<engine::GameObject> m_topBarContainerObj;
     engine::Ref<engine::GameObject> m_coinsContainerObj;
     engine::Ref<engine::GameObject> m_extraWordsObj;
+    engine::Ref<engine::GameObject> m_newUserGuideStartObj;
     std::vector<engine::Ref<engine::GameObject>> m_propsObjs;
 
     bool m_tipShowMark = false;
