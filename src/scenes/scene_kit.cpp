@@ -1,0 +1,109 @@
+#include "scenes/scene_kit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "data/resource_manager.h"
+#include "engine/core/log.h"
+#include "ui/button_sound.h"
+
+namespace scenes {
+
+using namespace engine;
+
+SpritePtr Art(std::string_view name, float border) {
+    ResourceManager* resources = ResourceManager::GetInstance();
+    SpritePtr sprite = resources ? resources->GetImageResource(name) : nullptr;
+    if (!sprite) {
+        Log::Warning("scene: no picture \"" + std::string(name) + "\" in the image archive; drawn plain");
+        return nullptr;
+    }
+    if (border <= 0) return sprite;
+    float b = std::min({border, sprite->rect.width / 2 - 1, sprite->rect.height / 2 - 1});
+    return Sprite::Create(sprite->texture, sprite->rect, sprite->pivot, sprite->pixelsPerUnit, {b, b, b, b});
+}
+
+SpritePtr Rounded(int size, float radius) {
+    std::vector<uint8_t> px(size_t(size * size * 4), 255);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            float cx = std::clamp(x + 0.5f, radius, size - radius);
+            float cy = std::clamp(y + 0.5f, radius, size - radius);
+            float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
+            px[size_t((y * size + x) * 4 + 3)] = uint8_t(std::clamp(radius - d + 0.5f, 0.0f, 1.0f) * 255);
+        }
+    }
+    float border = radius >= size / 2.0f ? 0 : radius + 1;
+    return Sprite::FromTexture(Texture::FromPixels(size, size, std::move(px), "rounded"),
+                               {border, border, border, border});
+}
+
+GameObject* Box(GameObject* parent, std::string name, Vec2 position, Vec2 size) {
+    GameObject* go = CreateUIObject(std::move(name), parent);
+    RectOf(go)->SetAnchoredPosition(position);
+    RectOf(go)->SetSizeDelta(size);
+    return go;
+}
+
+GameObject* Fill(GameObject* parent, std::string name) {
+    GameObject* go = CreateUIObject(std::move(name), parent);
+    StretchToParent(RectOf(go));
+    return go;
+}
+
+void AnchorAt(GameObject* go, Vec2 anchor, Vec2 offset) {
+    RectTransform* rt = RectOf(go);
+    rt->SetAnchorMin(anchor);
+    rt->SetAnchorMax(anchor);
+    rt->SetAnchoredPosition(offset);
+}
+
+Image* AddImage(GameObject* go, const SpritePtr& sprite, Color color, bool catchesPointer) {
+    auto* image = go->AddComponent<Image>();
+    image->SetSprite(sprite);
+    if (sprite && sprite->border.x > 0) image->SetType(Image::Type::Sliced);
+    image->SetColor(color);
+    image->raycastTarget = catchesPointer;
+    return image;
+}
+
+Image* AddIcon(GameObject* go, const SpritePtr& sprite) {
+    Image* image = AddImage(go, sprite);
+    image->SetPreserveAspect(true);
+    return image;
+}
+
+Text* AddText(GameObject* go, const std::string& text, int size, Color color, bool bold) {
+    auto* label = go->AddComponent<Text>();
+    label->SetText(text);
+    label->SetFontSize(size);
+    label->SetAlignment(TextAnchor::MiddleCenter);
+    label->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+    label->SetVerticalOverflow(VerticalWrapMode::Overflow);
+    if (bold) label->SetFontStyle(FontStyle::Bold);
+    label->SetColor(color);
+    label->raycastTarget = false;
+    return label;
+}
+
+Button* AddButton(GameObject* go, std::function<void()> onClick) {
+    Graphic* graphic = go->GetComponent<Graphic>();
+    if (!graphic) graphic = AddImage(go, nullptr, Color(1, 1, 1, 0), true);
+    graphic->raycastTarget = true;
+    go->AddComponent<Qev::ButtonSound>()->soundId = "button-click";
+    auto* button = go->AddComponent<Button>();
+    if (onClick) button->onClick.AddListener(std::move(onClick));
+    return button;
+}
+
+Button* TextButton(GameObject* parent, std::string name, Vec2 position, Vec2 size, std::string_view picture,
+                   const std::string& label, std::function<void()> onClick) {
+    GameObject* go = Box(parent, std::move(name), position, size);
+    SpritePtr sprite = Art(picture, 40);
+    AddImage(go, sprite ? sprite : Rounded(96, 36), sprite ? Color::White() : palette::kLeaf, true);
+    AddText(Fill(go, "label"), label, int(size.y * 0.42f), Color::White());
+    return AddButton(go, std::move(onClick));
+}
+
+}  // namespace scenes
