@@ -85,6 +85,18 @@ engine::Routine SplashWindow::LoadSprite(std::string url) {
             if (m_background && sprite) m_background->SetSprite(sprite);
         }
     }
+    if (m_fetchingMainImage && !m_imagesReady) {
+        // A lost main picture must not hold start-up: a few paced tries,
+        // then the scene keeps its own picture.
+        if (++m_mainImageAttempts >= m_mainImageAttemptLimit) {
+            engine::Log::Warning("SplashWindow: \"" + url + "\" did not arrive after " +
+                                 std::to_string(m_mainImageAttempts) + " tries; going on without it");
+            m_imagesReady = true;
+        } else {
+            engine::WaitForSeconds pause(m_mainImageRetryPause);
+            co_await pause;
+        }
+    }
     if (m_imagesReady) {
         m_state = SplashLoadState::SS_FADE_OUT_BLACK;
         LogStep("SplashWindow::LoadSprite() Complete.");
@@ -209,6 +221,17 @@ void SplashWindow::HandOver() {
         if (m_panelCloseDelay <= 0) {
             if (m_loadingPanel) m_loadingPanel->SetActive(false);
             LogStep("SplashWindow: Close loading dailog, show Main UI. ");
+        }
+    }
+    if (!m_adClosed) {
+        // The ad's close event may never come (a crashed ad view): give up
+        // waiting rather than hold the player at a full bar.
+        m_adWaited += engine::Time::UnscaledDeltaTime();
+        if (m_adWaited >= m_openAdTimeout) {
+            engine::Log::Warning("SplashWindow: the app-open ad did not report closing in " +
+                                 std::to_string(int(m_openAdTimeout)) + " s; starting the game");
+            m_adClosed = true;
+            UnregisterFor(Event::ERT_OPEN_SCREEN_ADS_CLOSED);
         }
     }
     if (m_adClosed) {

@@ -53,6 +53,14 @@ public:
     bool m_mainSceneStarted = false;
     bool m_panelClosing = false;
     float m_panelCloseDelay = 0.01f;
+    // Tries of the main picture before going on without it, and the pause
+    // between them.
+    int m_mainImageAttempts = 0;
+    int m_mainImageAttemptLimit = 3;
+    float m_mainImageRetryPause = 1.0f;
+    // Real seconds a shown app-open ad may take to report closing.
+    float m_openAdTimeout = 8.0f;
+    float m_adWaited = 0;
 
 protected:
     void Awake() override;

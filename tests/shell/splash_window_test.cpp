@@ -188,3 +188,36 @@ TEST_F(SplashWindowTest, LaterRunsSendNoLoadTimeEvent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SplashWindowTest, LostMainPictureIsTriedAFewTimesThenStartUpGoesOn) {
+    std::filesystem::remove(std::filesystem::path(folder_.Path()) / "streaming" / "background" / "main.jpg");
+    engine::SceneManager::LoadSceneNow("SplashScene");
+    // Every try fails at once; only the pauses between them take time.
+    ASSERT_TRUE(StepUntil([&] { return splash_->m_state != State::SS_WAIT_BG_IMAGE; }, 600));
+    EXPECT_EQ(splash_->m_mainImageAttempts, splash_->m_mainImageAttemptLimit);
+    EXPECT_GE(splash_->m_elapsed, splash_->m_mainImageRetryPause * float(splash_->m_mainImageAttemptLimit - 1));
+    EXPECT_EQ(UserDataContainer::GetInstance()->m_defaultMainSprite, nullptr);
+    EXPECT_NE(UserDataContainer::GetInstance()->m_defaultLoadSprite, nullptr);
+    EXPECT_TRUE(log_.Has(engine::LogLevel::Warning, "did not arrive after 3 tries"));
+    ASSERT_TRUE(StepUntil([&] { return !panel_->ActiveSelf() && splash_->m_mainSceneStarted; }));
+    EXPECT_EQ(mainStarts_, 1);
+}
+
+TEST_F(SplashWindowTest, AdThatNeverReportsClosingTimesOut) {
+    StartSplash();
+    ads_->LoadOpenScreenAdsSuccess(true);
+    ASSERT_TRUE(StepUntil([&] { return splash_->m_barDone; }));
+    EXPECT_FALSE(splash_->m_adClosed);
+    Step(int(splash_->m_openAdTimeout * 10) - 2, 0.1f);
+    EXPECT_EQ(mainStarts_, 0);
+    ASSERT_TRUE(StepUntil([&] { return splash_->m_mainSceneStarted; }, 100));
+    EXPECT_EQ(mainStarts_, 1);
+    EXPECT_TRUE(log_.Has(engine::LogLevel::Warning, "did not report closing"));
+    // A late close event finds nobody registered.
+    GameEventManager::Send(GameConstants::GameEventType::ERT_OPEN_SCREEN_ADS_CLOSED);
+    EXPECT_EQ(UserDataContainer::GetInstance()->m_splashLoadCounter, 1);
+}
+
+}  // namespace

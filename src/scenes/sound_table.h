@@ -1,0 +1,25 @@
+#pragma once
+// The sound effect and music tables of the sound players, read from the
+// built assets' "sounds/sounds.tsv" (name, kind, id, volume, ...) with one
+// "sounds/<name>.wav" a row. A row that does not read or whose clip is
+// missing is left out with a log line; the game plays on without it.
+
+#include <string_view>
+#include <vector>
+
+#include "foundation/data_struct.h"
+
+namespace scenes {
+
+struct SoundTables {
+    std::vector<DataStruct::SoundInfo> sounds;
+    std::vector<DataStruct::MusicInfo> music;
+};
+
+// Rows from table text; clips are loaded by `loadClips` (off in tests of
+// the table alone).
+SoundTables ParseSoundTable(std::string_view text, bool loadClips = true);
+// The table of the built assets.
+SoundTables LoadSoundTables();
+
+}  // namespace scenes
