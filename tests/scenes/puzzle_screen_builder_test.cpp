@@ -227,6 +227,21 @@ TEST_F(PuzzleScreenBuilder, HintButtonRevealsALetterAndTakesItsPrice) {
     EXPECT_EQ(parts_.controller->Coins(), 100 - kHintPrice);
 }
 
+TEST_F(PuzzleScreenBuilder, MissingObjectsAreRefusedAndAnAwakeHolderWakesAfterItsFieldsAreSet) {
+    EXPECT_EQ(scenes::BuildPuzzleScreen(nullptr, GameObject::Create("holder")).controller, nullptr);
+    EXPECT_TRUE(log_.Has(LogLevel::Error, "pass both"));
+
+    GameObject* screen = CreateUIObject("game");
+    GameObject* holder = GameObject::Create("Puzzle", screen);  // left active by mistake
+    scenes::PuzzleScreenParts parts = scenes::BuildPuzzleScreen(screen, holder);
+    EXPECT_TRUE(log_.Has(LogLevel::Warning, "should come inactive"));
+    EXPECT_TRUE(holder->ActiveSelf());
+    ASSERT_NE(parts.controller, nullptr);
+    // It woke with the wheel set, so it set the wheel up and listens to it.
+    ASSERT_NE(parts.controller->letterWheel->LetterUIPool(), nullptr);
+    EXPECT_TRUE(parts.controller->letterWheel->OnWordSelected.HasListeners());
+}
+
 TEST_F(PuzzleScreenBuilder, WithoutTheArchiveStillBuildsAndPlaysWithPlainShapes) {
     Build(false);
     EXPECT_TRUE(log_.Has(LogLevel::Warning, "ui/wheel_bg.png"));
