@@ -29,6 +29,7 @@
 #include "puzzle/ui_line.h"
 #include "puzzle/word_board_grid.h"
 #include "puzzle/word_board_list.h"
+#include "scenes/scene_kit.h"
 
 namespace puzzlescene {
 
@@ -42,21 +43,9 @@ class TestController : public GameController {
     void SetLastCompletedLevelNumber(int n) { lastCompletedLevelNumber_ = n; }
 };
 
-// A white shape with a soft edge, `radius` pixels round at the corners (a
-// circle when it is half the size). Sliced by its corners.
-inline std::shared_ptr<Sprite> RoundedSprite(int size, float radius, const std::string& name) {
-    std::vector<uint8_t> px(size_t(size * size * 4), 255);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            float cx = std::clamp(x + 0.5f, radius, size - radius);
-            float cy = std::clamp(y + 0.5f, radius, size - radius);
-            float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
-            float a = std::clamp(radius - d + 0.5f, 0.0f, 1.0f);
-            px[size_t((y * size + x) * 4 + 3)] = uint8_t(a * 255);
-        }
-    }
-    float border = radius >= size / 2.0f ? 0 : radius + 1;
-    return Sprite::FromTexture(Texture::FromPixels(size, size, std::move(px), name), {border, border, border, border});
+// The scene kit's code-drawn shape under the name the view tests use.
+inline std::shared_ptr<Sprite> RoundedSprite(int size, float radius, const std::string& /*name*/) {
+    return scenes::Rounded(size, radius);
 }
 
 // A top-to-bottom two-colour gradient for the screen's background.
@@ -72,34 +61,9 @@ inline std::shared_ptr<Sprite> GradientSprite(Color top, Color bottom) {
     return Sprite::FromTexture(Texture::FromPixels(4, h, std::move(px), "gradient"));
 }
 
-inline GameObject* Box(GameObject* parent, const std::string& name, Vec2 position, Vec2 size) {
-    GameObject* go = CreateUIObject(name, parent);
-    RectOf(go)->SetAnchoredPosition(position);
-    RectOf(go)->SetSizeDelta(size);
-    return go;
-}
-
-inline Image* AddImage(GameObject* go, const std::shared_ptr<Sprite>& sprite, Color color, bool raycast = false) {
-    auto* image = go->AddComponent<Image>();
-    image->SetSprite(sprite);
-    if (sprite && sprite->border.x > 0) image->SetType(Image::Type::Sliced);
-    image->SetColor(color);
-    image->raycastTarget = raycast;
-    return image;
-}
-
-inline Text* AddText(GameObject* go, const std::string& text, int size, Color color, bool bold = true) {
-    auto* label = go->AddComponent<Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetAlignment(TextAnchor::MiddleCenter);
-    label->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
-    label->SetVerticalOverflow(VerticalWrapMode::Overflow);
-    if (bold) label->SetFontStyle(FontStyle::Bold);
-    label->SetColor(color);
-    label->raycastTarget = false;
-    return label;
-}
+using scenes::AddImage;
+using scenes::AddText;
+using scenes::Box;
 
 struct Sprites {
     std::shared_ptr<Sprite> panel = RoundedSprite(64, 18, "panel");

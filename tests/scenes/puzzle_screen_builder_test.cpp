@@ -1,0 +1,258 @@
+// The puzzle screen as the main scene builds it, on the built levels and
+// the image archive: both board kinds laid out, a word spelled through the
+// wheel by the pointer, a hint bought with a button, and a build with no
+// archive at all.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <thread>
+
+#include "data/resource_manager.h"
+#include "data/save_manager.h"
+#include "data/user_data_container.h"
+#include "data/user_level_data_manager.h"
+#include "economy/props_controller.h"
+#include "engine/app/input.h"
+#include "engine/assets/paths.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/event_system.h"
+#include "puzzle/level_data.h"
+#include "scenes/puzzle_screen_builder.h"
+#include "scenes/scene_kit.h"
+#include "shell/game_screen_dialog.h"
+#include "support/temp_folder.h"
+#include "support/ui_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kHintPrice = 60;
+
+class PuzzleScreenBuilder : public testsupport::UITest {
+protected:
+    void SetUp() override {
+        UITest::SetUp();
+        Paths::SetPersistentDataPath(data_.Path());
+        PreferenceStore::ResetForTesting();
+        Input::Reset();
+    }
+    void TearDown() override {
+        Input::Reset();
+        UITest::TearDown();
+        PreferenceStore::ResetForTesting();
+    }
+
+    // The services the controller talks to, the archive when asked, and the
+    // screen in a reference canvas over the shell's background picture.
+    void Build(bool withArchive) {
+        GameObject* services = GameObject::Create("Services");
+        auto* user = services->AddComponent<UserDataContainer>();
+        user->m_showGuideMark = false;
+        for (int kind = 1; kind <= 3; ++kind) {
+            DataStruct::PropsPriceXmlItem row;
+            row.m_propsId = kind;
+            row.m_propsPrice = 30 * kind;
+            user->m_propsPriceItemTable[kind] = row;
+        }
+        services->AddComponent<SaveManager>();
+        services->AddComponent<GameScreenDialog>();
+        services->AddComponent<UserLevelDataManager>();
+        if (withArchive) {
+            auto* resources = services->AddComponent<ResourceManager>();
+            std::ifstream file(Paths::StreamingAssetsPath() + "/res.bin", std::ios::binary);
+            ASSERT_TRUE(file) << "the built image archive is missing";
+            std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            resources->LoadArchiveBytes(bytes);
+            ASSERT_TRUE(resources->IsLoadingImageComplete());
+        }
+        GameObject* canvas = CreateUIObject("canvas");
+        canvas->AddComponent<Canvas>();
+        canvas->AddComponent<CanvasScaler>()->referenceResolution = {1080, 1920};
+        // Stands in for the shell's background picture.
+        scenes::AddImage(scenes::Fill(canvas, "background"), nullptr, scenes::palette::kPaper);
+        GameObject* screen = scenes::Fill(canvas, "game");
+        GameObject* holder = GameObject::Create("Puzzle", screen);
+        holder->SetActive(false);
+        parts_ = scenes::BuildPuzzleScreen(screen, holder);
+        ASSERT_NE(parts_.controller, nullptr);
+        holder->SetActive(true);
+        Frame();
+    }
+
+    void Frame() {
+        Step();
+        Input::EndFrame();
+    }
+    void Settle() {
+        for (int i = 0; i < 60; ++i) Frame();
+    }
+    void WaitForWordList() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!parts_.controller->ValidWords() && std::chrono::steady_clock::now() < deadline) {
+            Frame();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        ASSERT_TRUE(parts_.controller->ValidWords()) << "the word list never arrived";
+    }
+
+    // The number of the first built level whose board is a list (or grid).
+    int FirstLevel(bool grid) {
+        int number = 0;
+        const auto& packs = parts_.controller->PackInfos();
+        for (size_t p = 0; p < packs.size(); ++p)
+            for (size_t c = 0; c < packs[p]->categoryInfos.size(); ++c)
+                for (size_t l = 0; l < packs[p]->categoryInfos[c]->levelFiles.size(); ++l) {
+                    ++number;
+                    auto level = parts_.controller->GetLevelData(int(p), int(c), int(l));
+                    if (level && level->IsGrid() == grid) return number;
+                }
+        return 0;
+    }
+
+    void Tap(GameObject* go) {
+        Vec2 p;
+        ASSERT_TRUE(EventSystem::ScreenCenterOf(go, p)) << go->Name() << " is not on screen";
+        Input::PressPointer(p);
+        Frame();
+        Input::ReleasePointer(p);
+        Frame();
+    }
+
+    // Presses the tiles spelling `word` one after another, then lifts.
+    void DragWord(const std::string& word) {
+        std::vector<Vec2> points;
+        std::set<LetterUI*> used;
+        for (char letter : word) {
+            for (const auto& tile : parts_.controller->letterWheel->LetterUIs()) {
+                if (!tile || used.count(tile.Get()) || tile->letterText->GetText() != std::string(1, letter)) continue;
+                Vec2 p;
+                ASSERT_TRUE(EventSystem::ScreenCenterOf(tile->GetGameObject(), p));
+                points.push_back(p);
+                used.insert(tile.Get());
+                break;
+            }
+        }
+        ASSERT_EQ(points.size(), word.size()) << "the wheel cannot spell " << word;
+        Input::PressPointer(points[0]);
+        Frame();
+        for (size_t i = 1; i < points.size(); ++i) {
+            Input::MovePointer(points[i]);
+            Frame();
+        }
+        Input::ReleasePointer(points.back());
+        Frame();
+    }
+
+    LevelSaveData& Record() { return *parts_.controller->CurrentActiveLevel()->levelSaveData; }
+    int RevealedLetters() {
+        int count = 0;
+        for (const auto& word : parts_.controller->CurrentActiveLevel()->levelData->Words())
+            if (auto* flags = Record().HintFlags.Get(word->Word()))
+                for (bool shown : *flags) count += shown;
+        return count;
+    }
+
+    testsupport::TempFolder data_;
+    scenes::PuzzleScreenParts parts_;
+};
+
+TEST_F(PuzzleScreenBuilder, HandsOverEveryPartTheHubWires) {
+    Build(true);
+    for (GameObject* go : {parts_.hintTargetBtn, parts_.hintBtn, parts_.hintMultiBtn, parts_.extraWordsObj})
+        ASSERT_NE(go, nullptr);
+    EXPECT_EQ(parts_.propsObjs,
+              (std::vector<GameObject*>{parts_.hintTargetBtn, parts_.hintBtn, parts_.hintMultiBtn}));
+    // Prices as the table gives them when the screen is built.
+    EXPECT_EQ(parts_.coinsPerTargetHintText->GetText(), "30");
+    EXPECT_EQ(parts_.coinsPerHintText->GetText(), "60");
+    EXPECT_EQ(parts_.coinsPerMultiHintText->GetText(), "90");
+    ASSERT_NE(parts_.hintSelectIcon, nullptr);
+    EXPECT_TRUE(parts_.hintSelectIcon->GetSprite() != nullptr);
+    ASSERT_NE(parts_.hintSelectOverlay, nullptr);
+    EXPECT_FALSE(parts_.hintSelectOverlay->ActiveSelf());
+    EXPECT_FALSE(parts_.controller->PackInfos().empty());
+    EXPECT_TRUE(parts_.controller->letterWheel && parts_.controller->wordBoardGrid &&
+                parts_.controller->wordBoardList && parts_.controller->selectedLetters &&
+                parts_.controller->extraWords);
+}
+
+TEST_F(PuzzleScreenBuilder, LaysOutAGridLevelAndFindsAWordDraggedThroughTheWheel) {
+    Build(true);
+    const int number = FirstLevel(true);
+    ASSERT_GT(number, 0);
+    parts_.controller->StartLevel(number);
+    WaitForWordList();
+    Settle();
+    SaveScreenshot("scene_puzzle");
+    const std::string word = parts_.controller->CurrentActiveLevel()->levelData->Words().front()->Word();
+    DragWord(word);
+    Settle();
+    const auto& found = Record().FoundWords;
+    EXPECT_NE(std::find(found.begin(), found.end(), word), found.end()) << word << " was not found";
+    SaveScreenshot("scene_puzzle_found");
+}
+
+TEST_F(PuzzleScreenBuilder, LaysOutAListLevel) {
+    Build(true);
+    const int number = FirstLevel(false);
+    ASSERT_GT(number, 0) << "the built levels have no list board";
+    parts_.controller->StartLevel(number);
+    Settle();
+    ASSERT_FALSE(parts_.controller->CurrentActiveLevel()->levelData->IsGrid());
+    EXPECT_TRUE(parts_.controller->wordBoardList->GetGameObject()->ActiveInHierarchy());
+    SaveScreenshot("scene_puzzle_list");
+}
+
+TEST_F(PuzzleScreenBuilder, HintButtonRevealsALetterAndTakesItsPrice) {
+    Build(true);
+    parts_.controller->StartLevel(1);
+    parts_.controller->GiveCoins(100, false);
+    if (auto* boosters = PropsController::SelectPropsData(static_cast<int>(GameConstants::HintKind::HINT)))
+        boosters->m_count = 0;  // coins pay, not a free booster
+    Settle();
+    const int before = RevealedLetters();
+    Tap(parts_.hintBtn);
+    EXPECT_EQ(RevealedLetters(), before + 1);
+    EXPECT_EQ(parts_.controller->Coins(), 100 - kHintPrice);
+    // Too poor for a second: nothing shown, nothing taken.
+    Tap(parts_.hintBtn);
+    EXPECT_EQ(RevealedLetters(), before + 1);
+    EXPECT_EQ(parts_.controller->Coins(), 100 - kHintPrice);
+}
+
+TEST_F(PuzzleScreenBuilder, MissingObjectsAreRefusedAndAnAwakeHolderWakesAfterItsFieldsAreSet) {
+    EXPECT_EQ(scenes::BuildPuzzleScreen(nullptr, GameObject::Create("holder")).controller, nullptr);
+    EXPECT_TRUE(log_.Has(LogLevel::Error, "pass both"));
+
+    GameObject* screen = CreateUIObject("game");
+    GameObject* holder = GameObject::Create("Puzzle", screen);  // left active by mistake
+    scenes::PuzzleScreenParts parts = scenes::BuildPuzzleScreen(screen, holder);
+    EXPECT_TRUE(log_.Has(LogLevel::Warning, "should come inactive"));
+    EXPECT_TRUE(holder->ActiveSelf());
+    ASSERT_NE(parts.controller, nullptr);
+    // It woke with the wheel set, so it set the wheel up and listens to it.
+    ASSERT_NE(parts.controller->letterWheel->LetterUIPool(), nullptr);
+    EXPECT_TRUE(parts.controller->letterWheel->OnWordSelected.HasListeners());
+}
+
+TEST_F(PuzzleScreenBuilder, WithoutTheArchiveStillBuildsAndPlaysWithPlainShapes) {
+    Build(false);
+    EXPECT_TRUE(log_.Has(LogLevel::Warning, "ui/wheel_bg.png"));
+    parts_.controller->StartLevel(1);
+    Settle();
+    ASSERT_FALSE(parts_.controller->letterWheel->LetterUIs().empty());
+    const std::string word = parts_.controller->CurrentActiveLevel()->levelData->Words().front()->Word();
+    DragWord(word);
+    const auto& found = Record().FoundWords;
+    EXPECT_NE(std::find(found.begin(), found.end(), word), found.end());
+    SaveScreenshot("scene_puzzle_plain");
+}
+
+}  // namespace
