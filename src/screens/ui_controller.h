@@ -15,6 +15,8 @@ public:
     void OnNewLevelStarted() {}
     // The target-hint button and board overlay in the selecting or normal look.
     void UpdatePlayerSelectingHint() {}
+    // The main screen's play button.
+    void OnMainScreenPlayClicked() {}
 
 protected:
     bool WantsUpdates() const override { return false; }

@@ -1,0 +1,12 @@
+#pragma once
+// ContnyEffectDialog: the combo praise popup's content. Declared with its entry point, which only shows it
+// for now; the puzzle screens builds out the rest.
+
+#include "shell/hub_dialog.h"
+
+class ContnyEffectDialog : public HubDialog {
+    ENGINE_COMPONENT(ContnyEffectDialog)
+
+public:
+    void LoadData() { ShowDialog(false); }
+};
