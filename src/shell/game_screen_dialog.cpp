@@ -1,6 +1,7 @@
 #include "shell/game_screen_dialog.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 
 #include "data/user_data_container.h"
@@ -70,6 +71,15 @@ T* DialogOn(const engine::Ref<engine::GameObject>& holder, const char* field) {
 void EnableAttention(const engine::Ref<engine::GameObject>& icon) {
     if (auto* animator = icon ? icon->GetComponent<veltra::AnimationController>() : nullptr)
         animator->SetEnabled(true);
+}
+
+// Whether the day stored under the key lies after today (the device clock
+// was set back); the day count alone cannot tell, it stops at 0.
+bool StoredDayIsAhead(const char* key) {
+    const std::string text = PrefsDateUtil::GetString(key, "");
+    int64_t stored = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), stored);
+    return error == std::errc() && end == text.data() + text.size() && stored > PrefsDateUtil::TodaySeconds();
 }
 
 int LastCompletedLevel() {
@@ -324,7 +334,7 @@ int GameScreenDialog::GetDailyToDay() {
     const int day = PrefsDateUtil::GetDaysSinceStoredDay(kDailyRecordKey) + 1;
     // A clock set back before the cycle's start restarts it like a full cycle
     // does, so the day always indexes the 28 claimed flags.
-    if (day >= 1 && day <= GameConstants::DAILY_DAYS) return day;
+    if (day >= 1 && day <= GameConstants::DAILY_DAYS && !StoredDayIsAhead(kDailyRecordKey)) return day;
     PrefsDateUtil::StoreTodaySeconds(kDailyRecordKey);
     return PrefsDateUtil::GetDaysSinceStoredDay(kDailyRecordKey) + 1;
 }
