@@ -1,6 +1,7 @@
 #pragma once
-// UserGuideContinueDialog: the continue guide. Declared with its entry point, which only shows it
-// for now; the tutorials subsystem builds out the rest.
+// UserGuideContinueDialog: the continue guide. Declared with its entry
+// point, which only shows it for now; the tutorials subsystem builds out the
+// rest.
 
 #include "shell/hub_dialog.h"
 

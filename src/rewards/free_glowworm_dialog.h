@@ -1,6 +1,7 @@
 #pragma once
-// FreeGlowwormDialog: the free-glowworm offer (reads the hub's m_lvExceedFourBoardNum). Declared with its entry point, which only shows it
-// and takes the hub's shown-dialog slot; the rewards subsystem builds out the rest.
+// FreeGlowwormDialog: the free-glowworm offer. Declared with its entry
+// point, which only shows it and takes the hub's shown-dialog slot; the
+// rewards subsystem builds out the rest.
 
 #include "shell/hub_dialog.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// SpinWheelDialog: the spin wheel. Declared with its entry point, which only shows it
-// for now; the rewards subsystem builds out the rest.
+// SpinWheelDialog: the spin wheel. Declared with its entry point, which only
+// shows it for now; the rewards subsystem builds out the rest.
 
 #include "shell/hub_dialog.h"
 

@@ -1,6 +1,7 @@
 #pragma once
-// ContnyEffectDialog: the combo praise popup's content. Declared with its entry point, which only shows it
-// for now; the puzzle screens builds out the rest.
+// ContnyEffectDialog: the combo praise popup's content. Declared with its
+// entry point, which only shows it for now; the puzzle screens build out the
+// rest.
 
 #include "shell/hub_dialog.h"
 

@@ -10,6 +10,8 @@
 #include "engine/ui/canvas.h"
 #include "foundation/game_event_manager.h"
 #include "hub_fixture.h"
+#include "guide/new_user_guide.h"
+#include "guide/user_guide_chat_dialog.h"
 #include "rewards/daily_dialog.h"
 #include "rewards/daily_dialog_v2.h"
 #include "rewards/get_prize_dialog.h"
@@ -21,6 +23,7 @@
 #include "rewards/spin_wheel_dialog.h"
 #include "screens/contny_effect_dialog.h"
 #include "screens/level_complete_popup.h"
+#include "secondmode/game_copy_main.h"
 #include "shell/resume_window.h"
 #include "ui/screen.h"
 #include "ui/screen_manager.h"
@@ -267,6 +270,61 @@ TEST_F(GameScreenDialogTest, ForegroundOpensTheResumeWindowAndTheDisconnectRecei
     EXPECT_FALSE(hub_->m_loadingDialog->ActiveSelf());
     bus_->SendEvent(Event::ERT_APP_STATE_CHANGE_TO_FOREGROUND);
     EXPECT_TRUE(hub_->m_loadingDialog->ActiveSelf());
+}
+
+TEST_F(GameScreenDialogTest, GuideStepsReachTheGuidesTheHubHolds) {
+    hub_->m_newUserGuideDialog = Dialog<NewUserGuide>("new user guide");
+    auto* guide = On<NewUserGuide>(hub_->m_newUserGuideDialog);
+    guide->m_tipObj = Hidden("tip");
+    hub_->m_userGuideChatDialog = Dialog<UserGuideChatDialog>("chat guide");
+    auto* chat = On<UserGuideChatDialog>(hub_->m_userGuideChatDialog);
+    Step();
+
+    hub_->ShowNewUserGuide();
+    hub_->m_newUserGuideDialog->SetActive(false);
+    hub_->StartUserGuide();  // the guide is hidden: only its lines restart
+    EXPECT_FALSE(guide->m_showLineMark);
+    EXPECT_FALSE(guide->m_tipObj->ActiveSelf());
+    EXPECT_EQ(guide->GuideStarts(), 1);
+    hub_->ShowNewUserGuide();
+    hub_->StartUserGuide();
+    EXPECT_TRUE(guide->m_showLineMark);
+    EXPECT_TRUE(guide->m_tipObj->ActiveSelf());
+    EXPECT_EQ(guide->GuideStarts(), 2);
+
+    struct Case {
+        bool guideMark, chatShown, started;
+    };
+    for (const Case c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.guideMark << c.chatShown);
+        user_->m_showGuideMark = c.guideMark;
+        hub_->m_userGuideChatDialog->SetActive(c.chatShown);
+        const int before = chat->m_guideStarts;
+        EXPECT_EQ(hub_->CheckGuide(), c.started);
+        EXPECT_EQ(chat->m_guideStarts, before + (c.started ? 1 : 0));
+    }
+    EXPECT_FALSE(hub_->CheckDailyGuide());
+}
+
+TEST_F(GameScreenDialogTest, GameCopyIconClosesTheStartDialogAndOpensTheLoadingWindow) {
+    hub_->m_gameCopyObj = engine::GameObject::Create("game copy");
+    auto* gc = hub_->m_gameCopyObj->AddComponent<GameCopyMain>();
+    gc->m_startGameCopyDialog = engine::CreateUIObject("start");
+    gc->m_gcLoadingDialog = Hidden("loading");
+    Step();
+    hub_->OnClickGameCopyIcon();
+    EXPECT_FALSE(gc->m_startGameCopyDialog->ActiveSelf());
+    EXPECT_TRUE(gc->m_gcLoadingDialog->ActiveSelf());
+}
+
+TEST_F(GameScreenDialogTest, HomeStoryNextHidesTheRoomAndPlaysOn) {
+    InstalledDaysAgo(3);
+    user_->m_showGuideMark = true;
+    Step();
+    auto* story = On<HomeStory>(hub_->m_homeStoryDialog);
+    ASSERT_TRUE(story->GetGameObject()->ActiveSelf());
+    story->OnClickBtnNext();
+    EXPECT_FALSE(story->GetGameObject()->ActiveSelf());
 }
 
 // ---- The back key, with a screen manager on "pack" over "main" ----
