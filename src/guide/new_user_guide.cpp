@@ -10,3 +10,8 @@ void NewUserGuide::CloseNewUserGuide() {
     if (m_tipObj) m_tipObj->SetActive(false);
     GetGameObject()->SetActive(false);
 }
+
+void NewUserGuide::SetGuideEff(bool on) {
+    if (m_tipObj) m_tipObj->SetActive(on);
+    if (m_lineObj) m_lineObj->SetActive(on);
+}

@@ -23,6 +23,13 @@ public:
     // One marker per letter of the guide's level; the wheel puts marker i on tile i.
     std::vector<engine::Ref<engine::RectTransform>> m_stepOnePoinRrecTrs;
 
+    // Tip and line objects on or off.
+    void SetGuideEff(bool on);
+    // Restarts the guide's line drawing.
+    void StarGuide(bool showLines) { ++guideStarts_; m_linesShown = showLines; }
+    int GuideStarts() const { return guideStarts_; }
+    bool m_linesShown = false;
+
     bool m_showLineMark = false;  // a board word was found while the guide runs
     // Advances the hand guide after the found word.
     void SetGuideStep(const std::string& /*word*/) {}
@@ -33,6 +40,7 @@ public:
 
     engine::Ref<engine::GameObject> m_tipObj;
     engine::Ref<engine::GameObject> m_handObj;
+    engine::Ref<engine::GameObject> m_lineObj;
     int m_stepNum = 0;
 
 protected:
@@ -40,4 +48,5 @@ protected:
 
 private:
     int checkCount_ = 0;
+    int guideStarts_ = 0;
 };

@@ -18,6 +18,7 @@
 #include "foundation/common_util.h"
 #include "foundation/image_res_id.h"
 #include "puzzle/game_controller.h"
+#include "screens/ui_controller.h"
 #include "services/log_instance.h"
 #include "shell/game_screen_dialog.h"
 
@@ -249,6 +250,13 @@ void LevelCompletePopup::RePlay() { Close(RePlayAction); }
 void LevelCompletePopup::OnBackClicked() { Close(BackAction); }
 
 void LevelCompletePopup::OnPlayNextClicked() {
+    // Reached from the home story and the completion gift too; with the
+    // popup already gone there is no level to go on from, so play as the
+    // main screen's button does.
+    if (!IsShowing()) {
+        if (UIController* ui = UIController::Instance()) ui->OnMainScreenPlayClicked();
+        return;
+    }
     UserDataContainer* user = UserDataContainer::Instance();
     GameScreenDialog* hub = GameScreenDialog::GetInstance();
     if (user && user->m_nextLevelMark) {

@@ -5,6 +5,7 @@
 #include "data/user_data_container.h"
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
+#include "puzzle/game_controller.h"
 
 void GameCopyMain::LoadGcIconText() {
     UserDataContainer* user = UserDataContainer::Instance();
@@ -32,4 +33,28 @@ void GameCopyMain::ShowHeartData() {
 
 void GameCopyMain::ShowNoEnoughHeartDialog() {
     if (m_gcNoEnoughHeartDialog) m_gcNoEnoughHeartDialog->SetActive(true);
+}
+
+bool GameCopyMain::CheckStartNextCateInfo(int& openLevel) const {
+    UserDataContainer* user = UserDataContainer::Instance();
+    if (!user) return false;
+    const int next = user->m_gameCopySaveData.m_cateIndexLast + 1;
+    if (next > 5) return false;
+    // The category opens at the lowest main level of its rows.
+    bool found = false;
+    for (const auto& [id, row] : user->m_gameCopyItemTable) {
+        if (row.m_categoryId != next || (found && row.m_level >= openLevel)) continue;
+        openLevel = row.m_level;
+        found = true;
+    }
+    GameController* game = GameController::Instance();
+    return found && game && game->LastCompletedLevelNumber() >= openLevel;
+}
+
+void GameCopyMain::ShowGcIconHand() {
+    if (m_gcIconHandObj) m_gcIconHandObj->SetActive(true);
+}
+
+void GameCopyMain::ShowLoadingDialog() {
+    if (m_gcLoadingDialog) m_gcLoadingDialog->SetActive(true);
 }

@@ -39,7 +39,18 @@ public:
     // never complete, so the mode reports it and backs out.
     bool m_loadLevelDataFailed = false;
 
+    // False when the next category would be past the fifth; otherwise sets
+    // its open level and says whether the last completed level reached it.
+    bool CheckStartNextCateInfo(int& openLevel) const;
+    // The hand over the home icon (its bounce comes with the mode).
+    void ShowGcIconHand();
+    // The mode's loading window.
+    void ShowLoadingDialog();
+
     engine::Ref<engine::GameObject> m_gameCopyIcon;
+    engine::Ref<engine::GameObject> m_startGameCopyDialog;
+    engine::Ref<engine::GameObject> m_gcIconHandObj;
+    engine::Ref<engine::GameObject> m_gcLoadingDialog;
     engine::Ref<engine::GameObject> m_gcTakeOffHeartDialog;
     engine::Ref<engine::GameObject> m_gcNoEnoughHeartDialog;
     engine::Ref<engine::GameObject> m_settngIconObj;

@@ -1,82 +1,171 @@
 #pragma once
-// GameScreenDialog: the main screen hub, which holds the main scene's
-// dialogs and routes the home entries. Declared here with what the UI
-// framework calls on it; the application shell fills it out (its own back
-// key handling included, which takes the key through BackKey::TryConsume).
+// GameScreenDialog: the main screen hub. It holds every feature dialog and
+// home icon of the main scene, opens each dialog through the dialog's own
+// entry point, routes the home entries, pays the two home rewarded videos,
+// keeps the home star counter and the second mode's icon, and handles the
+// back key (taken through BackKey::TryConsume, so one press is one action).
 
+#include <optional>
 #include <vector>
 
+#include "ads/ad_listener_registry.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/ui/rect_transform.h"
+#include "foundation/data_struct.h"
 #include "foundation/game_constants.h"
+#include "foundation/game_event_manager.h"
 #include "ui/popup.h"
 
-class GameScreenDialog : public engine::Component {
+class GameScreenDialog : public engine::Component,
+                         public GameEventManager::IEventReceiver,
+                         public IRewardVideoListener {
     ENGINE_COMPONENT(GameScreenDialog)
 
 public:
+    using GameObjectRef = engine::Ref<engine::GameObject>;
+    static constexpr int kGiftBoxCoinsMin = 10;
+    static constexpr int kGiftBoxCoinsEnd = 50;  // excluded
+    static constexpr int kHomeAdsCoins = 100;
+
     // The instance stored when the first hub was created (no lookup).
     static GameScreenDialog* GetInstance() { return instance_.Get(); }
 
-    // STORE opens the free-coins offer, LEVEL_LIST the screen "pack", DAILY,
-    // QUESTS and SPIN their dialog objects; MAIN, PLAY and DIALOGUE nothing.
-    void LoadPanelDialog(GameConstants::HomePanelType panel);
-    void CheckPrizeStatus() {}
-    void OnClickOpenHomeStoryDialog();
-    // Ends a running pulse of a props button and re-arms the idle tip.
-    void StopPropsEffect();
-    // True only in the call that unlocks the second game mode.
-    bool CheckStartGameCopy();
-    void SetPropsActive(bool active);
-    void ShowNewUserGuide();
-    // The home star counter: shown on the home screen, hidden elsewhere.
-    void ShowHomeStar() {}
-    void HideHomeStar() {}
+    // ---- Scene references, set in the scene ----
+    GameObjectRef m_hintTargetBtnObj, m_hintBtnObj, m_hintMultiBtnObj;
+    GameObjectRef m_rewardAdsObj;
+    GameObjectRef m_storeDialog;
+    GameObjectRef m_newUserGuideDialog;  // carries NewUserGuide
+    GameObjectRef m_adsGoldImgObj;
+    GameObjectRef m_getPrizeDialog;      // carries GetPrizeDialog
+    GameObjectRef m_getFreePrizeDialog;  // carries GetPrizeDialog
+    GameObjectRef m_showPrizeDialog;     // carries ShowPrizeDialog
+    GameObjectRef m_gifBoxObj;
+    std::vector<GameObjectRef> m_propsObjs;
+    GameObjectRef m_extraWordsObj;
+    GameObjectRef m_privacyDialog;       // carries PrivacyDialog
+    GameObjectRef m_contnyEffectDialog;  // carries ContnyEffectDialog
+    GameObjectRef m_removeAdsTipDialog;
+    GameObjectRef m_freeGlowwormDialog;  // carries FreeGlowwormDialog
+    GameObjectRef m_loadingDialog;       // carries ResumeWindow
+    GameObjectRef m_gameCopyObj;         // carries GameCopyMain
+    GameObjectRef m_netWolkErrorDialog;
+    GameObjectRef m_dailyDialog, m_dailyDialogV2;
+    GameObjectRef m_questsDialog, m_questsDialogV2;
+    GameObjectRef m_waitingDialog;
+    GameObjectRef m_playWindowDialog;    // carries PlayWindow
+    GameObjectRef m_spinDialog;          // carries SpinWheelDialog
+    GameObjectRef m_userGuideChatDialog, m_userGuideContinueDialog;
+    GameObjectRef m_tapToContinueDialog;  // carries TapToContinueDialog
+    GameObjectRef m_homeStarObj;          // child 0 / child 1 holds the count text
+    GameObjectRef m_StartCmdLevelTipDialog;
+    GameObjectRef m_getCompleteGifPrizeDialog;
+    GameObjectRef m_luckyCardDialog, m_luckyChestDialog;
+    GameObjectRef m_coinsContainerObj;
+    GameObjectRef m_newUserGuideStartObj;
+    GameObjectRef m_dialogueGiudeDialog;
+    GameObjectRef m_dialogueBgDialog;
+    GameObjectRef m_topBarContainerObj;
+    GameObjectRef m_homeStoryDialog;      // carries HomeStory
+    GameObjectRef m_dailyIconObj, m_questsIconObj;  // each with an attention animator
+    GameObjectRef m_qyickWainIcon;
 
-    engine::Ref<engine::GameObject> m_newUserGuideDialog;  // carries NewUserGuide
-    engine::Ref<engine::GameObject> m_homeStoryDialog;
-    engine::Ref<engine::GameObject> m_dailyDialog;
-    engine::Ref<engine::GameObject> m_questsDialog;
-    engine::Ref<engine::GameObject> m_spinDialog;
-    engine::Ref<engine::GameObject> m_luckyCardDialog;
-    engine::Ref<engine::GameObject> m_luckyChestDialog;
-    engine::Ref<engine::GameObject> m_tapToContinueDialog;  // carries TapToContinueDialog
-    engine::Ref<engine::GameObject> m_topBarContainerObj;
-    engine::Ref<engine::GameObject> m_coinsContainerObj;
-    engine::Ref<engine::GameObject> m_extraWordsObj;
-    engine::Ref<engine::GameObject> m_newUserGuideStartObj;
-    std::vector<engine::Ref<engine::GameObject>> m_propsObjs;
-
+    // ---- Runtime state ----
+    // The feature dialog shown over the main screen; the dialogs fill and
+    // empty it, the back key and the idle tip read it.
+    GameObjectRef m_showDialog;
+    int m_lvExceedFourBoardNum = 0;  // words for the free-glowworm dialog
+    bool m_removeAdsTipMark = false;
+    // Hint, idle-tip and gift-box state.
     bool m_tipShowMark = false;
     bool m_propsEffectPlaying = false;
     int m_propsEffextId = -1;  // counting from 1
     float m_tipTimer = 0;
     int m_wordErrorNummer = 0;
-    int m_lvExceedFourBoardNum = 0;  // words for the free-glowworm dialog
     bool m_startTipTimerMark = false;
+    bool m_gifBoxShowMark = false;
 
-    // Called by the puzzle core; the main screen hub builds them out.
-    // Shows the praise popup when the streak is above 1.
-    void StartContnyEffect() {}
-    void ShowPropsBtnUI() {}
-    void ShowStoreDialog() {}
-    void ShowFreeGlowwormDialog() {}
-    void ShowReMoveAdsTip() {}
+    // ---- Routing of the home entries ----
+    // Opens the entry's dialog and writes its log line; MAIN, PLAY,
+    // DIALOGUE and unknown entries do nothing.
+    void LoadPanelDialog(GameConstants::HomePanelType panel);
+    void LoadPanelResource(GameConstants::HomePanelType panel) { LoadPanelDialog(panel); }
+    void OnClickDaily();
+    void OnClickQuests();
+    void ShowStoreDialog();
+    void ShowLevelList();
+    void ShowSpinDialog();
+    void OnClickAdsGold();
+    void OnClickGifBox();
+    void OnClickGameCopyIcon();
+
+    // ---- Dialog openers (arguments passed on unchanged) ----
+    void ShowPlayWindow(int mode);
+    void OpenShowPrizeDialog(const DataStruct::PropsData& prize1, const std::optional<DataStruct::PropsData>& prize2);
+    void OpenGetPrizeDialog(const DataStruct::PropsData& prize1, const DataStruct::PropsData& prize2, int source,
+                            const Qev::PopupData& completeData);
+    void OpenGetFreePrizeDialog(const DataStruct::PropsData& prize1, const DataStruct::PropsData& prize2, int source,
+                                const Qev::PopupData& completeData);
+    void ShowGetCompleteGifPrizeDialog(int levelNumber);
+    void ShowLuckyCardDialog();
+    void ShowLuckyChestDialog();
+    void ShowFreeGlowwormDialog();
+    void ShowStartCmdLevelTipDialog(int level, int index);
     // Its tap calls GameController::ShowCompletePanel with the same data.
     void OpenTapToContinueDialog(const Qev::PopupData& completionData);
-    // The replay tip and the completion-gift dialog; the rewards build them out.
-    void ShowStartCmdLevelTipDialog(int /*levelIndex*/, int /*mode*/) {}
-    void ShowGetCompleteGifPrizeDialog(int /*levelNumber*/) {}
-    void ShowDialogueGuideDialog(int /*textId*/, int, int, const Qev::PopupData& /*completionData*/) {}
+    void ShowDialogueGuideDialog(int textId, int a, int b, const Qev::PopupData& completionData);
+    void ShowNewUserGuide();
+    void StartContinueUserGuide();
+    void ShowLoadingDialog();
+    void ShowPrivacyDialog();
+    void OnClickOpenHomeStoryDialog();
 
-    // The second mode's unlock marks; the user state takes them over.
-    bool m_showGameCopyMark = false;
-    bool m_firstStartGcMark = false;
-    int m_firstStartGcLevel = 0;
+    // ---- Guides ----
+    void StartUserGuide() { StartGuideStep(); }
+    void StartGuideStep();
+    bool CheckGuide();
+    bool CheckDailyGuide() const { return false; }
+    void CheckPrizeStatus() {}
+    void ShowReMoveAdsTip() { m_removeAdsTipMark = true; }
+
+    // ---- Home icons, counters and checks ----
+    // Hides the lucky games and the spin wheel, then either goes on playing
+    // (common status after the guide) or opens the home story room.
+    void ShowHomeStoryDialog();
+    void ShowHomeStar();
+    void HideHomeStar();
+    // Day 1..28 of the daily cycle; a clock set back restarts the cycle.
+    int GetDailyToDay();
+    bool CheckDailyPrizeStatus();
+    void CheckQuestsPrizeStatus();
+    bool CheckQuestsBarResult(int questId, int target);
+    // True only in the call that unlocks the second game mode.
+    bool CheckStartGameCopy();
+    void CoinsEffect(int coins, const std::vector<engine::RectTransform*>& sources);
+    // Shows the praise popup when the streak is above 1.
+    void StartContnyEffect();
+    void CloseGetFreeCoinsDialog();
+    void InitData();
+    void AndroidBack();
+
+    // ---- Hint buttons and idle tips ----
+    // Ends a running pulse of a props button and re-arms the idle tip.
+    void StopPropsEffect();
+    void SetPropsActive(bool active);
+    void ShowPropsBtnUI() {}
+    void UpdateDiscountTimers() {}
+    void UpdateIdlePropsTip() {}
+    void UpdateGiftBoxTimer() {}
+
+    void OnEvent(GameEventManager::EventType eventType, const GameEventManager::EventArgs& args) override;
+    void OnRewardVideoComplete(AdPlacement placement) override;
 
 protected:
     void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
 
 private:
     static inline engine::Ref<GameScreenDialog> instance_;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/user_data_container.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/ui/ui_object.h"
@@ -124,6 +125,21 @@ TEST_F(LevelComplete, ClosingWordsReachTheCallbackAndStopTheSequence) {
         EXPECT_FALSE(popup_->IsResultSequenceRunning());
         Step(20, kDt);
     }
+}
+
+TEST_F(LevelComplete, PlayNextWhenNotShowingLeavesTheNextLevelStateAlone) {
+    // Reached from the home story after the popup closed: no level to go on from.
+    UserDataContainer* user = engine::GameObject::Create("user")->AddComponent<UserDataContainer>();
+    user->m_nextLevelMark = true;
+    popup_->OnPlayNextClicked();
+    EXPECT_TRUE(user->m_nextLevelMark);
+    EXPECT_EQ(closed_, 0);
+
+    Show(Data(false, 0));
+    Step(2, kDt);
+    popup_->OnPlayNextClicked();
+    EXPECT_FALSE(user->m_nextLevelMark);
+    EXPECT_EQ(closed_, 1);
 }
 
 TEST_F(LevelComplete, ShortDataIsLoggedNotRead) {

@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_object.h"
+#include "guide/home_story.h"
 #include "popup_fixture.h"
 #include "puzzle/game_controller.h"
 #include "secondmode/game_copy_main.h"
@@ -47,8 +48,9 @@ protected:
         game_ = engine::GameObject::Create("game")->AddComponent<ProgressController>();
         game_->SetLastCompletedLevelNumber(3);
         hub_ = engine::GameObject::Create("hub")->AddComponent<GameScreenDialog>();
-        hub_->m_firstStartGcLevel = 99;  // the second mode stays locked
+        user_->m_firstStartGcLevel = 99;  // the second mode stays locked
         hub_->m_homeStoryDialog = engine::GameObject::Create("homeStory");
+        hub_->m_homeStoryDialog->AddComponent<HomeStory>();
         hub_->m_homeStoryDialog->SetActive(false);
         ads_ = engine::GameObject::Create("ads")->AddComponent<AdsManager>();
 

@@ -239,13 +239,13 @@ TEST_F(ScreenManagerTest, HomeShowsTheHomeScreenAtOnceAndEmptiesTheStack) {
 }
 
 TEST_F(ScreenManagerTest, HomeInTheCallThatUnlocksTheSecondModeShowsNoAd) {
-    hub_->m_firstStartGcLevel = 3;
-    Start();
+    Start();  // the hub's own start-up check runs while the mode is locked
+    user_->m_firstStartGcLevel = 3;
     manager_->Show("pack");
     Settle();
     ads_->LoadInterstitialAdsSuccess();
     manager_->Home();
-    EXPECT_TRUE(hub_->m_showGameCopyMark);
+    EXPECT_TRUE(user_->m_showGameCopyMark);
     EXPECT_TRUE(ads_->IsInterstitialReady());
 
     manager_->Show("pack");

@@ -4,6 +4,7 @@
 #include "ads/ads_manager.h"
 #include "data/resource_manager.h"
 #include "engine/core/game_object.h"
+#include "rewards/daily_dialog.h"
 #include "rewards/get_free_coins_dialog.h"
 #include "shell/game_screen_dialog.h"
 #include "support/engine_fixture.h"
@@ -22,6 +23,7 @@ protected:
         resources_ = GameObject::Create("resources")->AddComponent<ResourceManager>();
         hub_ = GameObject::Create("hub")->AddComponent<GameScreenDialog>();
         hub_->m_dailyDialog = GameObject::Create("daily");
+        hub_->m_dailyDialog->AddComponent<DailyDialog>();
         ads_ = GameObject::Create("ads")->AddComponent<AdsManager>();
 
         GameObject* holder = GameObject::Create("dialogs");

@@ -1,0 +1,20 @@
+#include "guide/home_story.h"
+
+#include "screens/level_complete_popup.h"
+#include "screens/ui_controller.h"
+
+void HomeStory::ShowHomeScene(bool bg, bool door, bool window, bool picture, bool firetable, bool fire, bool carpet,
+                              bool desk, bool seat, bool lamp, bool person) {
+    m_marks = {bg, door, window, picture, firetable, fire, carpet, desk, seat, lamp, person};
+    ShowDialog(false);
+}
+
+void HomeStory::OnClickBtnNext() {
+    CloseDialog();
+    Lumora::LevelCompletePopup* popup = Lumora::LevelCompletePopup::GetInstance();
+    if (popup && popup->IsShowing()) {
+        popup->OnPlayNextClicked();
+        return;
+    }
+    if (UIController* ui = UIController::Instance()) ui->OnMainScreenPlayClicked();
+}

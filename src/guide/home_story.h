@@ -1,0 +1,25 @@
+#pragma once
+// HomeStory: the home story room. Declared with its entry point, which keeps
+// the eleven restored items and shows the room, and its next button, which
+// leads to play; the tutorials subsystem builds out the room.
+
+#include <array>
+
+#include "shell/hub_dialog.h"
+
+class HomeStory : public HubDialog {
+    ENGINE_COMPONENT(HomeStory)
+
+public:
+    // Background, door, window, picture, fire table, fire, carpet, desk,
+    // seat, lamp, person.
+    using Marks = std::array<bool, 11>;
+
+    void ShowHomeScene(bool bg, bool door, bool window, bool picture, bool firetable, bool fire, bool carpet,
+                       bool desk, bool seat, bool lamp, bool person);
+    // Hides the room and plays on: the next level from the level-complete
+    // popup when one is showing, else as the main screen's play button.
+    void OnClickBtnNext();
+
+    Marks m_marks{};
+};

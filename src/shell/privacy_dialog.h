@@ -1,0 +1,26 @@
+#pragma once
+// PrivacyDialog: the privacy notice on the hub's m_privacyDialog. Its link
+// button opens the configured policy address in the system browser; its
+// agree button records the player's consent and closes the notice.
+
+#include <string>
+
+#include "engine/core/component.h"
+
+class PrivacyDialog : public engine::Component {
+    ENGINE_COMPONENT(PrivacyDialog)
+
+public:
+    static constexpr const char* kDefaultPrivacyPolicyUrl = "https://dovikshome.example/privacy";
+
+    // Only https addresses with a host are opened; anything else is refused
+    // with a log line, so a bad setting can never start another program.
+    void OnClickPrivacy();
+    void OnClickAgree();
+    static bool IsPolicyUrl(const std::string& address);
+
+    std::string privacyPolicyUrl = kDefaultPrivacyPolicyUrl;  // a setting of the build
+
+protected:
+    bool WantsUpdates() const override { return false; }
+};
