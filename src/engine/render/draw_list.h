@@ -28,6 +28,8 @@ public:
     size_t TrianglesDrawn() const { return triangles_; }
 
 private:
+    void SplitLargeTriangles();
+
     SDL_Renderer* renderer_ = nullptr;
     int height_ = 0;
     SDL_Texture* texture_ = nullptr;
