@@ -86,7 +86,7 @@ void BuildExtraWords(Lumora::LevelCompletePopup* popup, GameObject* panel) {
 
 void BuildButtons(Lumora::LevelCompletePopup* popup, GameObject* content) {
     Ref<Lumora::LevelCompletePopup> self(popup);
-    Button* replay = TextButton(content, "replay", {-300, -560}, {260, 120}, "ui/button_orange.png", "REPLAY",
+    Button* replay = TextButton(content, "replay", {-310, -560}, {280, 120}, "ui/button_orange.png", "REPLAY",
                                 [self] { if (self) self->OnClickRePlay(); });
     Button* next = TextButton(content, "next", {0, -560}, {300, 140}, "ui/button_green.png", "NEXT",
                               [self] { if (self) self->OnClickNext(); });
@@ -141,6 +141,12 @@ Lumora::LevelCompletePopup* BuildLevelCompletePopup(GameObject* popupsRoot) {
     popup->backgroundImage = AddImage(Fill(root, "background"), Art("common/level_complete_bg.jpg"),
                                       palette::kApricot, true);
     if (popup->backgroundImage->GetSprite()) popup->backgroundImage->SetColor(Color::White());
+    // A full pie is a fan of smaller triangles. One screen-sized triangle
+    // pair of this 1080 x 1920 picture overflows the software renderer's
+    // texture maths (a garbled frame, or a read out of bounds).
+    popup->backgroundImage->SetType(Image::Type::Filled);
+    popup->backgroundImage->SetFillMethod(Image::FillMethod::Radial360);
+    popup->backgroundImage->SetFillAmount(1);
 
     GameObject* content = Fill(root, "content");
     popup->animContainer = RectOf(content);

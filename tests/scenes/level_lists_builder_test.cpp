@@ -124,7 +124,7 @@ TEST_F(LevelListsBuilder, TemplatesCarryEveryFieldTheirItemsFill) {
 }
 
 TEST_F(LevelListsBuilder, PacksStackAsCardsWithTheirCategoriesAndScroll) {
-    Build(13);
+    Build(25);  // the first category done, the second open, the rest locked
     std::vector<Lumora::PackItemUI*> packs = FillPacks();
     ASSERT_EQ(packs.size(), controller_->PackInfos().size());
     ASSERT_GE(packs.size(), 2u);
