@@ -182,6 +182,28 @@ TEST_F(LevelListsBuilder, LevelsFillAGridOfThreeThatScrolls) {
     ExpectScrollsToTheEnd(parts_.levelListContainer, tiles.back()->GetGameObject());
 }
 
+TEST_F(LevelListsBuilder, OpenRowsAndTilesAnswerATapLockedOnesDoNot) {
+    Build(25);
+    std::vector<Lumora::PackItemUI*> packs = FillPacks();
+    std::vector<int> chosen;
+    packs[0]->OnCategorySelected = [&](const std::shared_ptr<PackInfo>& pack, int index) {
+        EXPECT_EQ(pack, controller_->PackInfos()[0]);
+        chosen.push_back(index);
+    };
+    Transform* rows = packs[0]->categoryListContainer->GetTransform();
+    for (size_t r : {0u, 1u, 2u}) Tap(rows->GetChild(r)->GetGameObject());  // done, open, locked
+    EXPECT_EQ(chosen, (std::vector<int>{0, 1}));
+
+    std::vector<Lumora::LevelItemUI*> tiles = FillLevels(0, 1);  // levels 21 to 40: 26 is current
+    std::vector<int> tapped;
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        tiles[i]->SetIndex(int(i));
+        tiles[i]->SetOnListItemClicked([&tapped](int index, const std::any&) { tapped.push_back(index); });
+    }
+    for (size_t i : {0u, 5u, 6u}) Tap(tiles[i]->GetGameObject());  // completed, current, locked
+    EXPECT_EQ(tapped, (std::vector<int>{0, 5}));
+}
+
 TEST_F(LevelListsBuilder, MissingArchiveStillBuildsAndDrawsWithLogLines) {
     Build(0, /*withArchive=*/false);
     EXPECT_TRUE(log_.Has(LogLevel::Warning, "no picture \"ui/panel.png\""));

@@ -20,6 +20,7 @@
 #include "engine/assets/paths.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/ui_object.h"
 #include "puzzle/puzzle_scene.h"
 #include "scenes/level_manifest.h"
@@ -113,6 +114,18 @@ protected:
         Vec3 c[4];
         RectOf(go)->GetWorldCorners(c);
         return {c[0].x, c[0].y, c[2].x, c[2].y};
+    }
+
+    // A press and release on the centre of `go`, through the pointer path.
+    void Tap(GameObject* go) {
+        Vec2 p;
+        ASSERT_TRUE(EventSystem::ScreenCenterOf(go, p)) << go->Name();
+        Input::PressPointer(p);
+        Step();
+        Input::EndFrame();
+        Input::ReleasePointer(p);
+        Step();
+        Input::EndFrame();
     }
 
     // `go` is `ancestor` or lies somewhere under it.
