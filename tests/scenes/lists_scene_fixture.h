@@ -1,0 +1,145 @@
+#pragma once
+// The lists and level-end builders on the built content: the image archive
+// loaded through a ResourceManager, a game controller on the built packs
+// and word list with some progress saved, and a 1080 x 1920 overlay canvas
+// above the puzzle screen, as the main scene holds them.
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "data/data_loader_instance.h"
+#include "data/resource_manager.h"
+#include "data/save_manager.h"
+#include "data/user_data_container.h"
+#include "data/user_level_data_manager.h"
+#include "engine/app/input.h"
+#include "engine/assets/paths.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_object.h"
+#include "puzzle/puzzle_scene.h"
+#include "scenes/level_manifest.h"
+#include "scenes/scene_kit.h"
+#include "shell/game_screen_dialog.h"
+#include "support/temp_folder.h"
+#include "support/ui_fixture.h"
+
+namespace scenetest {
+
+using namespace engine;
+
+class ListsSceneTest : public testsupport::UITest {
+protected:
+    void SetUp() override {
+        UITest::SetUp();
+        Paths::SetPersistentDataPath(data_.Path());
+        Input::Reset();
+        Input::MovePointer({-100, -100});
+    }
+    void TearDown() override {
+        Input::Reset();
+        UITest::TearDown();
+        Paths::ResetForTesting();
+    }
+
+    // Services, with the image archive when `withArchive`; then the game
+    // controller with `lastCompleted` levels done; then the canvas.
+    void StartGame(int lastCompleted, bool withArchive = true) {
+        data_.Write("save.json",
+                    nlohmann::json{{"save", {{"version", 2}, {"last_completed_level_number", lastCompleted}}}}.dump());
+        GameObject* services = GameObject::Create("Services");
+        user_ = services->AddComponent<UserDataContainer>();
+        user_->m_showGuideMark = false;
+        services->AddComponent<SaveManager>();
+        services->AddComponent<GameScreenDialog>();
+        stars_ = services->AddComponent<UserLevelDataManager>();
+        auto* resources = services->AddComponent<ResourceManager>();
+        if (withArchive) {
+            ASSERT_TRUE(services->AddComponent<DataLoaderInstance>()->LoadImageItemData());
+            resources->Initialize();
+            ASSERT_TRUE(StepUntil([&] { return resources->IsLoadingImageComplete(); }));
+            ASSERT_NE(resources->GetImageResource(std::string_view("ui/panel.png")), nullptr);
+        }
+
+        puzzlescene::Screen views = puzzlescene::BuildScreen(false);
+        GameObject* holder = GameObject::Create("Puzzle", views.root);
+        holder->SetActive(false);
+        controller_ = holder->AddComponent<GameController>();
+        controller_->wordBoardGrid = views.grid;
+        controller_->wordBoardList = views.list;
+        controller_->letterWheel = views.wheel;
+        controller_->selectedLetters = views.preview;
+        controller_->extraWords = views.extraWords;
+        auto packs = LevelManifest::Load();
+        ASSERT_TRUE(packs.Ok()) << packs.Reason();
+        controller_->packInfos = std::move(*packs);
+        auto words = TextAsset::Load("wordlists/words");
+        ASSERT_TRUE(words.Ok()) << words.Reason();
+        controller_->wordFile = *words;
+        holder->SetActive(true);
+
+        canvas_ = CreateUIObject("main_canvas");
+        canvas_->AddComponent<Canvas>()->sortingOrder = 10;
+        canvas_->AddComponent<CanvasScaler>()->referenceResolution = {1080, 1920};
+        Step();
+    }
+
+    // The integrator's top bar stand-in: 180 units at the top with a title.
+    void AddTopBar(GameObject* parent, const std::string& title) {
+        GameObject* bar = CreateUIObject("top_bar", parent);
+        RectTransform* rect = RectOf(bar);
+        rect->SetAnchors({0, 1}, {1, 1});
+        rect->SetPivot({0.5f, 1});
+        rect->SetSizeDelta({0, 180});
+        scenes::AddImage(bar, nullptr, scenes::palette::kTerracotta);
+        scenes::AddText(scenes::Fill(bar, "title"), title, 64, Color::White());
+    }
+
+    bool StepUntil(const std::function<bool()>& done) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+
+    // Screen-space rectangle of an object: {min x, min y, max x, max y}.
+    static Vec4 ScreenRect(GameObject* go) {
+        Vec3 c[4];
+        RectOf(go)->GetWorldCorners(c);
+        return {c[0].x, c[0].y, c[2].x, c[2].y};
+    }
+
+    // A press and release on the centre of `go`, through the pointer path.
+    void Tap(GameObject* go) {
+        Vec2 p;
+        ASSERT_TRUE(EventSystem::ScreenCenterOf(go, p)) << go->Name();
+        Input::PressPointer(p);
+        Step();
+        Input::EndFrame();
+        Input::ReleasePointer(p);
+        Step();
+        Input::EndFrame();
+    }
+
+    // `go` is `ancestor` or lies somewhere under it.
+    static bool IsUnder(const GameObject* go, const GameObject* ancestor) {
+        for (Transform* t = go ? go->GetTransform() : nullptr; t; t = t->Parent())
+            if (t->GetGameObject() == ancestor) return true;
+        return false;
+    }
+
+    testsupport::TempFolder data_;
+    UserDataContainer* user_ = nullptr;
+    UserLevelDataManager* stars_ = nullptr;
+    GameController* controller_ = nullptr;
+    GameObject* canvas_ = nullptr;
+};
+
+}  // namespace scenetest
