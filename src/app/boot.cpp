@@ -3,6 +3,8 @@
 #include "engine/assets/paths.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
+#include "scenes/scenes.h"
+#include "shell/game_scene_manager.h"
 
 namespace dovik {
 
@@ -14,7 +16,8 @@ void PrepareEngine(const CommandLine& commandLine) {
 }
 
 void Boot() {
-    // The game's scenes register themselves here as they are built.
+    scenes::RegisterScenes();
+    engine::SceneManager::LoadSceneNow(GameSceneManager::SPLASH_WINDOW);
 }
 
 }  // namespace dovik

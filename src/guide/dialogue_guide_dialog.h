@@ -1,7 +1,9 @@
 #pragma once
 // DialogueGuideDialog: the guide's speech bubble. Declared with its entry
-// point, which keeps the arguments and shows it; the tutorials subsystem
-// builds out the rest.
+// point, which keeps the arguments and shows it, and a way on: after the
+// first level the bubble stands where the tap-to-continue window would, so
+// continuing shows the level-complete popup with the kept data. The
+// tutorials subsystem builds out the rest.
 
 #include "shell/hub_dialog.h"
 #include "ui/popup.h"
@@ -17,6 +19,9 @@ public:
         m_data = data;
         ShowDialog(false);
     }
+
+    // Hides the bubble; with level-complete data, that popup follows.
+    void OnClickContinue();
 
     int m_textId = 0, m_argA = 0, m_argB = 0;
     Qev::PopupData m_data;

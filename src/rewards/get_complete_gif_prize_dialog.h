@@ -1,7 +1,9 @@
 #pragma once
 // GetCompleteGifPrizeDialog: the gift after a completed level. Declared with
-// its entry point, which keeps the level and shows it; the rewards
-// subsystem builds out the gift rule and its flow.
+// its entry point, which keeps the level, marks the way to the next level
+// and shows it, and its way on, which ends where the gift's flow ends: at
+// the hub's home story step. The rewards subsystem builds out the gift rule
+// and its flow.
 
 #include "shell/hub_dialog.h"
 
@@ -9,10 +11,9 @@ class GetCompleteGifPrizeDialog : public HubDialog {
     ENGINE_COMPONENT(GetCompleteGifPrizeDialog)
 
 public:
-    void OpenDialog(int levelNumber) {
-        m_levelNumber = levelNumber;
-        ShowDialog(false);
-    }
+    void OpenDialog(int levelNumber);
+    // Hides the dialog and goes on through the hub's home story step.
+    void OnClickNext();
 
     int m_levelNumber = 0;
 };

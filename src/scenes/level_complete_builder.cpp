@@ -107,21 +107,6 @@ void BuildButtons(Lumora::LevelCompletePopup* popup, GameObject* content) {
     for (GameObject* go : {replay->GetGameObject(), next->GetGameObject(), story}) go->SetActive(false);
 }
 
-void Register(Lumora::LevelCompletePopup* popup, GameObject* popupsRoot) {
-    auto* manager = popupsRoot->GetComponent<Qev::PopupManager>();
-    if (!manager && Qev::PopupManager::Exists()) manager = Qev::PopupManager::Instance();
-    if (!manager) {
-        Log::Warning("scene: no PopupManager on \"" + popupsRoot->Name() +
-                     "\" or in the scene; the level-complete popup is built but cannot be shown by id. "
-                     "Add the manager before building the popup.");
-        return;
-    }
-    manager->popupInfos.push_back({kLevelCompletePopupId, Ref<Qev::Popup>(popup)});
-    // A manager that already woke up has initialised its table; this entry
-    // came later.
-    if (manager->GetGameObject()->ActiveInHierarchy()) popup->Initialize();
-}
-
 }  // namespace
 
 Lumora::LevelCompletePopup* BuildLevelCompletePopup(GameObject* popupsRoot) {
@@ -141,12 +126,6 @@ Lumora::LevelCompletePopup* BuildLevelCompletePopup(GameObject* popupsRoot) {
     popup->backgroundImage = AddImage(Fill(root, "background"), Art("common/level_complete_bg.jpg"),
                                       palette::kApricot, true);
     if (popup->backgroundImage->GetSprite()) popup->backgroundImage->SetColor(Color::White());
-    // A full pie is a fan of smaller triangles. One screen-sized triangle
-    // pair of this 1080 x 1920 picture overflows the software renderer's
-    // texture maths (a garbled frame, or a read out of bounds).
-    popup->backgroundImage->SetType(Image::Type::Filled);
-    popup->backgroundImage->SetFillMethod(Image::FillMethod::Radial360);
-    popup->backgroundImage->SetFillAmount(1);
 
     GameObject* content = Fill(root, "content");
     popup->animContainer = RectOf(content);
@@ -165,7 +144,7 @@ Lumora::LevelCompletePopup* BuildLevelCompletePopup(GameObject* popupsRoot) {
     BuildExtraWords(popup, panel);
     BuildButtons(popup, content);
 
-    Register(popup, popupsRoot);
+    RegisterPopup(popup, popupsRoot, kLevelCompletePopupId);
     return popup;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
+#include "scenes/main_scene_parts.h"
 #include "screens/category_item_ui.h"
 #include "screens/level_item_ui.h"
 #include "screens/pack_item_ui.h"
@@ -21,8 +22,6 @@ struct LevelListsParts {
 
 // The id of the level tile's current-level pulse.
 inline constexpr const char* kCurrentLevelAnimationId = "current_level";
-// Height of the integrator's top bar, which the lists leave free.
-inline constexpr float kTopBarHeight = 180;
 
 // Fills the two screen objects (full-screen UI objects under the canvas,
 // below the top bar) and makes the templates under `templates` (an inactive

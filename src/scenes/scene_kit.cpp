@@ -7,6 +7,7 @@
 #include "data/resource_manager.h"
 #include "engine/core/log.h"
 #include "ui/button_sound.h"
+#include "ui/popup_manager.h"
 
 namespace scenes {
 
@@ -104,6 +105,20 @@ Button* TextButton(GameObject* parent, std::string name, Vec2 position, Vec2 siz
     AddImage(go, sprite ? sprite : Rounded(96, 36), sprite ? Color::White() : palette::kLeaf, true);
     AddText(Fill(go, "label"), label, int(size.y * 0.42f), Color::White());
     return AddButton(go, std::move(onClick));
+}
+
+void RegisterPopup(Qev::Popup* popup, GameObject* popupsRoot, const std::string& id) {
+    auto* manager = popupsRoot->GetComponent<Qev::PopupManager>();
+    if (!manager && Qev::PopupManager::Exists()) manager = Qev::PopupManager::Instance();
+    if (!manager) {
+        Log::Warning("scene: no PopupManager on \"" + popupsRoot->Name() + "\" or in the scene; the popup \"" + id +
+                     "\" is built but cannot be shown by id. Add the manager before building the popup.");
+        return;
+    }
+    manager->popupInfos.push_back({id, Ref<Qev::Popup>(popup)});
+    // A manager that already woke up has initialised its table; this entry
+    // came later.
+    if (manager->GetGameObject()->ActiveInHierarchy()) popup->Initialize();
 }
 
 }  // namespace scenes

@@ -16,6 +16,10 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_object.h"
 
+namespace Qev {
+class Popup;
+}
+
 namespace scenes {
 
 using SpritePtr = std::shared_ptr<engine::Sprite>;
@@ -69,5 +73,9 @@ engine::Button* AddButton(engine::GameObject* go, std::function<void()> onClick)
 engine::Button* TextButton(engine::GameObject* parent, std::string name, engine::Vec2 position,
                            engine::Vec2 size, std::string_view picture, const std::string& label,
                            std::function<void()> onClick);
+
+// Adds `popup` to the table of the popup manager on `popupsRoot` (or the
+// scene's one) under `id`.
+void RegisterPopup(Qev::Popup* popup, engine::GameObject* popupsRoot, const std::string& id);
 
 }  // namespace scenes

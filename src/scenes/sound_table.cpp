@@ -1,6 +1,5 @@
 #include "scenes/sound_table.h"
 
-#include <optional>
 #include <sstream>
 #include <string>
 
@@ -15,23 +14,6 @@ namespace {
 using SoundId = GameConstants::SoundClipId;
 using MusicId = GameConstants::MusicClipId;
 
-std::optional<SoundId> SoundIdOf(std::string_view name) {
-    static constexpr std::pair<std::string_view, SoundId> kIds[] = {
-        {"SC_BTN_CLICK", SoundId::SC_BTN_CLICK},
-        {"SC_WORD_INVALID", SoundId::SC_WORD_INVALID},
-        {"SC_WORD_CORRECT", SoundId::SC_WORD_CORRECT},
-        {"SC_WORD_ALREADY_FOUND", SoundId::SC_WORD_ALREADY_FOUND},
-        {"SC_WORD_EXTRA", SoundId::SC_WORD_EXTRA},
-        {"SC_LETTER_SELECTED", SoundId::SC_LETTER_SELECTED},
-        {"SC_COINS_AWARDED", SoundId::SC_COINS_AWARDED},
-        {"SC_HINT_USED", SoundId::SC_HINT_USED},
-        {"SC_SHUFFLE", SoundId::SC_SHUFFLE},
-    };
-    for (const auto& [text, id] : kIds)
-        if (text == name) return id;
-    return std::nullopt;
-}
-
 std::vector<std::string> Columns(const std::string& line) {
     std::vector<std::string> columns;
     std::stringstream in(line);
@@ -39,8 +21,8 @@ std::vector<std::string> Columns(const std::string& line) {
     return columns;
 }
 
-std::shared_ptr<engine::AudioClip> ClipOf(const std::string& name) {
-    auto path = engine::Assets::FindFile("sounds/" + name + ".wav");
+std::shared_ptr<engine::AudioClip> ClipOf(const std::string& file) {
+    auto path = engine::Assets::FindFile(file);
     if (!path) return nullptr;
     auto clip = engine::AudioClip::Load(*path);
     return clip ? *clip : nullptr;
@@ -59,39 +41,35 @@ SoundTables ParseSoundTable(std::string_view text, bool loadClips) {
         auto bad = [&](const std::string& why) {
             engine::Log::Warning("sounds.tsv line " + std::to_string(lineNumber) + ": " + why + "; row left out");
         };
-        if (columns.size() < 4) {
-            bad("fewer than four columns");
+        if (columns.size() < 6) {
+            bad("fewer than six columns");
             continue;
         }
         const std::string& name = columns[0];
+        const std::string& file = columns[1];
+        const std::string& kind = columns[2];
+        int id = 0;
         float volume = 1;
         try {
-            volume = std::stof(columns[3]);
+            id = std::stoi(columns[3]);
+            volume = std::stof(columns[4]);
         } catch (const std::exception&) {
-            bad("volume \"" + columns[3] + "\" is not a number");
+            bad("id \"" + columns[3] + "\" or volume \"" + columns[4] + "\" is not a number");
             continue;
         }
-        auto clip = loadClips ? ClipOf(name) : nullptr;
+        if (kind != "effect" && kind != "music") {
+            bad("kind \"" + kind + "\" is neither effect nor music");
+            continue;
+        }
+        auto clip = loadClips ? ClipOf(file) : nullptr;
         if (loadClips && !clip) {
-            bad("no clip sounds/" + name + ".wav");
+            bad("no clip " + file);
             continue;
         }
-        if (columns[1] == "music") {
-            if (columns[2] != "MC_DEFAULT_BGM") {
-                bad("unknown music id \"" + columns[2] + "\"");
-                continue;
-            }
-            tables.music.push_back({name, clip, MusicId::MC_DEFAULT_BGM, true, volume});
-        } else if (columns[1] == "effect") {
-            auto id = SoundIdOf(columns[2]);
-            if (!id) {
-                bad("unknown sound id \"" + columns[2] + "\"");
-                continue;
-            }
-            tables.sounds.push_back({name, clip, *id, volume});
-        } else {
-            bad("kind \"" + columns[1] + "\" is neither effect nor music");
-        }
+        if (kind == "music")
+            tables.music.push_back({name, clip, MusicId(id), columns[5] == "1", volume});
+        else
+            tables.sounds.push_back({name, clip, SoundId(id), volume});
     }
     return tables;
 }

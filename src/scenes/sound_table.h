@@ -1,7 +1,7 @@
 #pragma once
 // The sound effect and music tables of the sound players, read from the
-// built assets' "sounds/sounds.tsv" (name, kind, id, volume, ...) with one
-// "sounds/<name>.wav" a row. A row that does not read or whose clip is
+// built assets' "sounds/sounds.tsv" (name, file, kind, id, volume, loop),
+// one clip file a row. A row that does not read or whose clip is
 // missing is left out with a log line; the game plays on without it.
 
 #include <string_view>

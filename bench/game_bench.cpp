@@ -1,0 +1,198 @@
+// The whole game headless, side by side in one run: start-up from the
+// splash scene to the main screen's first interactive frame (the splash
+// bar's fixed six seconds pass on the virtual clock, so what is left is
+// our own work and the worker threads), one frame of the main scene with a
+// level in play drawn at the default window size, and the peak memory of
+// a run through three levels.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <thread>
+
+#include "engine/app/backend.h"
+#include "engine/app/input.h"
+#include "engine/assets/paths.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_system.h"
+#include "puzzle/game_controller.h"
+#include "puzzle/letter_wheel.h"
+#include "scenes/scenes.h"
+#include "screens/ui_controller.h"
+#include "data/resource_manager.h"
+#include "shell/splash_window.h"
+#include "ui/screen_manager.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace engine;
+
+double Ms(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// Peak resident memory of the process so far, in MiB.
+double PeakRssMiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+// A fresh world with the UI and a headless 540 x 960 window, on a data
+// folder of its own so every run is a first run.
+struct Game {
+    std::unique_ptr<Backend> backend = Backend::MakeHeadless();
+    std::string data = std::filesystem::temp_directory_path() / "dovik-bench-data";
+
+    Game() {
+        std::filesystem::remove_all(data);
+        World::Reset();
+        Paths::SetAssetsRoot(Paths::ExecutableFolder() + "/../assets");
+        Paths::SetPersistentDataPath(data);
+        PreferenceStore::ResetForTesting();
+        UISystem::Install();
+        AudioSystem::Install();
+        RunOptions options;
+        options.headless = true;
+        options.width = 540;
+        options.height = 960;
+        (void)backend->Open(options);
+        Backend::SetCurrent(backend.get());
+        scenes::RegisterScenes();
+    }
+    ~Game() {
+        World::Reset();
+        Backend::SetCurrent(nullptr);
+        std::filesystem::remove_all(data);
+    }
+
+    static void Frame(float dt = 1.0f / 60.0f) {
+        World::Get().Step(dt);
+        Input::EndFrame();
+    }
+
+    static bool MainScreenUp() {
+        auto* splash = GameObject::FindObjectOfType<SplashWindow>();
+        auto* screens = Qev::ScreenManager::Instance();
+        return splash && splash->m_mainSceneStarted && !splash->m_loadingPanel->ActiveSelf() && screens &&
+               screens->CurrentScreenId() == "main";
+    }
+
+    // Frames of a tenth of a second until `done`, giving worker threads a
+    // moment between frames.
+    template <class Done>
+    static int Until(Done done, int limit = 5000) {
+        int frames = 0;
+        while (!done() && frames < limit) {
+            Frame(0.1f);
+            ++frames;
+            if (!done()) std::this_thread::yield();
+        }
+        return frames;
+    }
+};
+
+void BM_StartUpToMainScreen(benchmark::State& state) {
+    std::map<std::string, double> phases;
+    for (auto _ : state) {
+        Game game;
+        auto start = Clock::now();
+        SceneManager::LoadSceneNow("SplashScene");
+        auto built = Clock::now();
+        Game::Until([] {
+            auto* resources = ResourceManager::GetInstance();
+            return resources && resources->IsLoadingImageComplete();
+        });
+        auto archive = Clock::now();
+        Game::Until([] { return UIController::Instance() != nullptr; });
+        auto mainBuilt = Clock::now();
+        Game::Until(Game::MainScreenUp);
+        auto up = Clock::now();
+        phases["1 splash scene built"] += Ms(start, built);
+        phases["2 services up, archive open"] += Ms(built, archive);
+        phases["3 bar runs, main scene built"] += Ms(archive, mainBuilt);
+        phases["4 to the first interactive frame"] += Ms(mainBuilt, up);
+        state.SetIterationTime(std::chrono::duration<double>(up - start).count());
+    }
+    for (const auto& [name, ms] : phases)
+        state.counters[name] = benchmark::Counter(ms / double(state.iterations()));
+}
+BENCHMARK(BM_StartUpToMainScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void StartLevel(int number) {
+    if (GameController* game = GameController::Instance()) game->StartLevel(number);
+    if (auto* screens = Qev::ScreenManager::Instance()) screens->Show("game");
+}
+
+void BM_MainSceneFrameDuringPlay(benchmark::State& state) {
+    Game game;
+    SceneManager::LoadSceneNow("SplashScene");
+    Game::Until(Game::MainScreenUp);
+    StartLevel(5);
+    for (int i = 0; i < 60; ++i) Game::Frame();
+    for (auto _ : state) Game::Frame();
+}
+BENCHMARK(BM_MainSceneFrameDuringPlay)->Unit(benchmark::kMicrosecond);
+
+// Spells every word of the level in play through the pointer.
+void SpellLevel(GameController& game) {
+    auto level = game.CurrentActiveLevel();
+    if (!level) return;
+    for (const auto& word : level->levelData->Words()) {
+        std::vector<Vec2> points;
+        std::vector<const LetterUI*> used;
+        for (char letter : word->Word()) {
+            for (const auto& tile : game.letterWheel->LetterUIs()) {
+                if (!tile || std::find(used.begin(), used.end(), tile.Get()) != used.end() ||
+                    tile->letterText->GetText() != std::string(1, letter))
+                    continue;
+                Vec2 p;
+                if (EventSystem::ScreenCenterOf(tile->GetGameObject(), p)) points.push_back(p);
+                used.push_back(tile.Get());
+                break;
+            }
+        }
+        if (points.empty()) continue;
+        Input::PressPointer(points[0]);
+        Game::Frame();
+        for (size_t i = 1; i < points.size(); ++i) {
+            Input::MovePointer(points[i]);
+            Game::Frame();
+        }
+        Input::ReleasePointer(points.back());
+        Game::Frame();
+    }
+}
+
+void BM_PeakMemoryThroughThreeLevels(benchmark::State& state) {
+    for (auto _ : state) {
+        Game game;
+        SceneManager::LoadSceneNow("SplashScene");
+        Game::Until(Game::MainScreenUp);
+        GameController* controller = GameController::Instance();
+        Game::Until([&] { return controller->ValidWords() != nullptr; });
+        for (int number = 1; number <= 3; ++number) {
+            StartLevel(number);
+            Game::Frame();
+            SpellLevel(*controller);
+            for (int i = 0; i < 120; ++i) Game::Frame();
+        }
+        state.counters["levels completed"] = controller->LastCompletedLevelNumber();
+    }
+    state.counters["peak RSS MiB"] = PeakRssMiB();
+}
+BENCHMARK(BM_PeakMemoryThroughThreeLevels)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

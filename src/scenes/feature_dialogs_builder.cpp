@@ -1,0 +1,235 @@
+// Every feature dialog shares one look: a shade over the screen, a paper
+// card under a ribbon with the dialog's name, a line of text and its
+// buttons. The dialogs whose own features come later show just that.
+
+#include "scenes/feature_dialogs_builder.h"
+
+#include "guide/dialogue_guide_dialog.h"
+#include "guide/home_story.h"
+#include "guide/new_user_guide.h"
+#include "guide/user_guide_chat_dialog.h"
+#include "guide/user_guide_continue_dialog.h"
+#include "puzzle/game_controller.h"
+#include "puzzle/letter_wheel.h"
+#include "rewards/daily_dialog.h"
+#include "rewards/daily_dialog_v2.h"
+#include "rewards/free_glowworm_dialog.h"
+#include "rewards/get_complete_gif_prize_dialog.h"
+#include "rewards/get_free_coins_dialog.h"
+#include "rewards/get_prize_dialog.h"
+#include "rewards/gift_box_dialog.h"
+#include "rewards/lucky_card_dialog.h"
+#include "rewards/lucky_chest_dialog.h"
+#include "rewards/quests_dialog.h"
+#include "rewards/quests_dialog_v2.h"
+#include "rewards/show_prize_dialog.h"
+#include "rewards/spin_wheel_dialog.h"
+#include "scenes/scene_kit.h"
+#include "screens/contny_effect_dialog.h"
+#include "screens/play_window.h"
+#include "screens/start_cmd_level_tip_dialog.h"
+#include "screens/tap_to_continue_dialog.h"
+#include "secondmode/game_copy_main.h"
+#include "shell/game_screen_dialog.h"
+#include "shell/privacy_dialog.h"
+#include "shell/resume_window.h"
+#include "ui/dialog_manager.h"
+
+namespace scenes {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kMaxWheelLetters = 8;
+
+struct Card {
+    GameObject* root = nullptr;
+    GameObject* card = nullptr;
+    Text* message = nullptr;
+};
+
+// The shared look, inactive; `message` sits in the middle of the card.
+Card DialogCard(GameObject* dialogs, const std::string& name, const std::string& title, const std::string& message,
+                float height = 820) {
+    Card c;
+    c.root = Fill(dialogs, name);
+    c.root->SetActive(false);
+    AddImage(c.root, nullptr, palette::kShade, true);  // keeps presses off the screen below
+    c.card = Box(c.root, "card", {0, 0}, {900, height});
+    SpritePtr panel = Art("ui/panel.png", 60);
+    AddImage(c.card, panel ? panel : Rounded(128, 48), panel ? Color::White() : palette::kPaper, true);
+    GameObject* ribbon = Box(c.card, "ribbon", {0, height / 2}, {760, 200});
+    AddIcon(ribbon, Art("common/title.png"));
+    AddText(Box(ribbon, "title", {0, 12}, {620, 100}), title, 60, palette::kCream);
+    Text* text = AddText(Box(c.card, "message", {0, 40}, {760, 300}), message, 44, palette::kCocoa, false);
+    text->SetHorizontalOverflow(HorizontalWrapMode::Wrap);
+    c.message = text;
+    return c;
+}
+
+// A dialog of component T with one button that closes it.
+template <class T>
+T* SimpleDialog(GameObject* dialogs, const std::string& name, const std::string& title, const std::string& message) {
+    Card c = DialogCard(dialogs, name, title, message);
+    auto* dialog = c.root->AddComponent<T>();
+    TextButton(c.card, "close", {0, -290}, {420, 150}, "ui/button_orange.png", "Close", [dialog] {
+        dialog->CloseDialog();
+    });
+    return dialog;
+}
+
+template <class T>
+GameScreenDialog::GameObjectRef Simple(GameObject* dialogs, const std::string& name, const std::string& title,
+                                       const std::string& message) {
+    return SimpleDialog<T>(dialogs, name, title, message)->GetGameObject();
+}
+
+HomeStory* HomeStoryDialog(GameObject* dialogs) {
+    Card c = DialogCard(dialogs, "home_story", "Dovik's Home",
+                        "Every level you finish brings stars to make Dovik's home cosy again.", 900);
+    AddIcon(Box(c.card, "room", {0, 120}, {700, 360}), Art("story/poor_home.jpg"));
+    RectOf(c.message->GetGameObject())->SetAnchoredPosition({0, -130});
+    auto* story = c.root->AddComponent<HomeStory>();
+    TextButton(c.card, "next", {0, -330}, {460, 160}, "ui/button_green.png", "Play", [story] {
+        story->OnClickBtnNext();
+    });
+    return story;
+}
+
+NewUserGuide* FirstLevelGuide(GameObject* dialogs, const HubParts& parts) {
+    GameObject* root = Fill(dialogs, "new_user_guide");
+    root->SetActive(false);
+    auto* guide = root->AddComponent<NewUserGuide>();
+    GameObject* tip = Box(root, "tip", {0, -60}, {900, 140});
+    AnchorAt(tip, {0.5f, 0.5f}, {0, -80});
+    AddImage(tip, Rounded(96, 40), palette::kShade);
+    AddText(Fill(tip, "text"), "Drag across the letters to spell a word", 44, palette::kCream);
+    guide->m_tipObj = tip;
+    GameObject* hand = Box(root, "hand", {120, -560}, {150, 150});
+    AddIcon(hand, Art("ui/icon_hand.png"));
+    guide->m_handObj = hand;
+    // One marker a wheel letter, on a copy of the wheel's rectangle: the
+    // wheel places each where its tile stands.
+    if (parts.puzzle.controller && parts.puzzle.controller->letterWheel) {
+        RectTransform* wheel = parts.puzzle.controller->letterWheel->RectT();
+        GameObject* steps = Box(root, "steps", wheel->AnchoredPosition(), wheel->SizeDelta());
+        for (int i = 0; i < kMaxWheelLetters; ++i)
+            guide->m_stepOnePoinRrecTrs.push_back(RectOf(Box(steps, "step_" + std::to_string(i), {0, 0}, {10, 10})));
+    }
+    return guide;
+}
+
+GetCompleteGifPrizeDialog* LevelGift(GameObject* dialogs) {
+    Card c = DialogCard(dialogs, "level_gift", "Level Gift", "Every third level opens a gift box.");
+    AddIcon(Box(c.card, "gift", {0, 130}, {260, 260}), Art("ui/gift_box.png"));
+    RectOf(c.message->GetGameObject())->SetAnchoredPosition({0, -60});
+    auto* gift = c.root->AddComponent<GetCompleteGifPrizeDialog>();
+    TextButton(c.card, "next", {0, -290}, {460, 150}, "ui/button_green.png", "Next", [gift] { gift->OnClickNext(); });
+    return gift;
+}
+
+// The guide's bubble after the first level: its text comes from the text
+// table when it opens.
+DialogueGuideDialog* DialogueGuide(GameObject* dialogs) {
+    Card c = DialogCard(dialogs, "dialogue_guide", "Dovik", "Well done! Every level brings coins and stars.");
+    auto* guide = c.root->AddComponent<DialogueGuideDialog>();
+    TextButton(c.card, "continue", {0, -290}, {460, 150}, "ui/button_green.png", "Continue", [guide] {
+        guide->OnClickContinue();
+    });
+    return guide;
+}
+
+PrivacyDialog* Privacy(GameObject* dialogs) {
+    Card c = DialogCard(dialogs, "privacy", "Privacy", "We keep your progress on this device only.");
+    auto* privacy = c.root->AddComponent<PrivacyDialog>();
+    TextButton(c.card, "policy", {-210, -290}, {380, 150}, "ui/button_teal.png", "Policy", [privacy] {
+        privacy->OnClickPrivacy();
+    });
+    TextButton(c.card, "agree", {210, -290}, {380, 150}, "ui/button_green.png", "Agree", [privacy] {
+        privacy->OnClickAgree();
+    });
+    return privacy;
+}
+
+void FreeCoins(GameObject* dialogs, DialogManager& manager) {
+    Card c = DialogCard(dialogs, "free_coins", "Free Coins", "Watch a short video for 100 coins.");
+    auto* offer = c.root->AddComponent<GetFreeCoinsDialog>();
+    GameObject* root = c.root;
+    offer->m_getBtnObj = TextButton(c.card, "watch", {-210, -290}, {380, 150}, "ui/button_green.png", "Watch",
+                                    nullptr)->GetGameObject();
+    TextButton(c.card, "close", {210, -290}, {380, 150}, "ui/button_orange.png", "Close", [root] {
+        root->SetActive(false);
+    });
+    manager.m_freeCoinDialog = root;
+
+    Card box = DialogCard(dialogs, "gift_box_dialog", "Gift Box", "A little gift for watching a video.");
+    box.root->AddComponent<GiftBoxDialog>();
+    GameObject* boxRoot = box.root;
+    TextButton(box.card, "close", {0, -290}, {420, 150}, "ui/button_orange.png", "Close", [boxRoot] {
+        boxRoot->SetActive(false);
+    });
+    manager.m_giftBoxDialog = boxRoot;
+}
+
+}  // namespace
+
+ContnyEffectDialog* BuildPraisePopup(GameObject* popupsRoot) {
+    // Over the board, letting presses through to the wheel.
+    GameObject* go = Box(popupsRoot, "contny", {0, 420}, {760, 300});
+    go->SetActive(false);
+    Image* grade = AddIcon(go, nullptr);
+    grade->raycastTarget = false;
+    auto* praise = go->AddComponent<ContnyEffectDialog>();
+    praise->animType = Qev::PopupAnimType::Zoom;
+    praise->animDuration = 0.2f;
+    praise->animContainer = RectOf(go);
+    RegisterPopup(praise, popupsRoot, "contny");
+    return praise;
+}
+
+void BuildFeatureDialogs(GameObject* dialogs, GameObject* managers, GameScreenDialog& hub, const HubParts& parts) {
+    hub.m_hintTargetBtnObj = parts.puzzle.hintTargetBtn;
+    hub.m_hintBtnObj = parts.puzzle.hintBtn;
+    hub.m_hintMultiBtnObj = parts.puzzle.hintMultiBtn;
+    for (GameObject* props : parts.puzzle.propsObjs) hub.m_propsObjs.push_back(props);
+    hub.m_extraWordsObj = parts.puzzle.extraWordsObj;
+    hub.m_gifBoxObj = parts.home.giftBox;
+    hub.m_dailyIconObj = parts.home.dailyIconObj;
+    hub.m_questsIconObj = parts.home.questsIconObj;
+    hub.m_newUserGuideStartObj = parts.home.startGuide;
+    hub.m_homeStarObj = parts.bar.homeStar;
+    hub.m_coinsContainerObj = parts.bar.coinsContainer;
+    hub.m_topBarContainerObj = parts.bar.container;
+    if (parts.tapToContinue) hub.m_tapToContinueDialog = parts.tapToContinue->GetGameObject();
+
+    hub.m_dailyDialog = Simple<DailyDialog>(dialogs, "daily", "Daily Rewards", "Come back every day for a gift.");
+    hub.m_dailyDialogV2 = Simple<DailyDialogV2>(dialogs, "daily_v2", "Daily Rewards", "Come back every day for a gift.");
+    hub.m_questsDialog = Simple<QuestsDialog>(dialogs, "quests", "Quests", "Find words, earn stars, win coins.");
+    hub.m_questsDialogV2 = Simple<QuestsDialogV2>(dialogs, "quests_v2", "Quests", "Find words, earn stars, win coins.");
+    hub.m_spinDialog = Simple<SpinWheelDialog>(dialogs, "spin", "Lucky Spin", "Spin the wheel for a prize.");
+    hub.m_luckyCardDialog = Simple<LuckyCardDialog>(dialogs, "lucky_card", "Lucky Card", "Pick a card for a prize.");
+    hub.m_luckyChestDialog = Simple<LuckyChestDialog>(dialogs, "lucky_chest", "Lucky Chest", "Open a chest for a prize.");
+    hub.m_getPrizeDialog = Simple<GetPrizeDialog>(dialogs, "get_prize", "Your Prize", "Well done!");
+    hub.m_getFreePrizeDialog = Simple<GetPrizeDialog>(dialogs, "get_free_prize", "Your Prize", "Well done!");
+    hub.m_showPrizeDialog = Simple<ShowPrizeDialog>(dialogs, "show_prize", "Your Prize", "Well done!");
+    hub.m_freeGlowwormDialog = Simple<FreeGlowwormDialog>(dialogs, "free_glowworm", "Glowworms", "Glowworms light up words for you.");
+    hub.m_getCompleteGifPrizeDialog = LevelGift(dialogs)->GetGameObject();
+    hub.m_StartCmdLevelTipDialog = Simple<StartCmdLevelTipDialog>(dialogs, "replay_tip", "Play Again?", "You have finished this level already.");
+    hub.m_playWindowDialog = Simple<PlayWindow>(dialogs, "play_window", "Play", "Ready for the next level?");
+    hub.m_loadingDialog = Simple<ResumeWindow>(dialogs, "resume", "Welcome Back", "Your home missed you.");
+    hub.m_dialogueGiudeDialog = DialogueGuide(dialogs)->GetGameObject();
+    hub.m_userGuideChatDialog = Simple<UserGuideChatDialog>(dialogs, "chat_guide", "Dovik", "Let me show you around.");
+    hub.m_userGuideContinueDialog = Simple<UserGuideContinueDialog>(dialogs, "continue_guide", "Dovik", "Let's go on!");
+    hub.m_homeStoryDialog = HomeStoryDialog(dialogs)->GetGameObject();
+    hub.m_newUserGuideDialog = FirstLevelGuide(dialogs, parts)->GetGameObject();
+    hub.m_privacyDialog = Privacy(dialogs)->GetGameObject();
+
+    auto* manager = managers->AddComponent<DialogManager>();
+    FreeCoins(dialogs, *manager);
+    GameObject* secondMode = GameObject::Create("GameCopyMain", managers);
+    secondMode->AddComponent<GameCopyMain>()->m_gameCopyIcon = parts.home.gameCopyIcon;
+    hub.m_gameCopyObj = secondMode;
+}
+
+}  // namespace scenes

@@ -1,0 +1,100 @@
+// The home screen: the logo over the main picture, the play button, the
+// row of feature icons and the side entries (free coins, home story, the
+// second mode, the gift box). Every press goes to the hub or the shell.
+
+#include "scenes/main_scene_parts.h"
+#include "scenes/scene_kit.h"
+#include "screens/ui_controller.h"
+#include "shell/game_screen_dialog.h"
+#include "ui/animation_controller.h"
+
+namespace scenes {
+
+using namespace engine;
+
+namespace {
+
+template <class Action>
+std::function<void()> OnHub(Action action) {
+    return [action] {
+        if (GameScreenDialog* hub = GameScreenDialog::GetInstance()) action(*hub);
+    };
+}
+
+// A round feature icon with its caption; the icon's image is returned.
+Image* FeatureIcon(GameObject* row, const std::string& name, float x, const std::string& picture,
+                   const std::string& caption, std::function<void()> onClick, GameObject** object = nullptr) {
+    GameObject* go = Box(row, name, {x, 0}, {210, 250});
+    GameObject* plate = Box(go, "plate", {0, 22}, {200, 200});
+    AddImage(plate, Rounded(128, 64), Color(1, 1, 1, 0.82f), true);
+    Image* icon = AddIcon(Box(plate, "icon", {0, 0}, {160, 160}), Art(picture));
+    AddText(Box(go, "caption", {0, -108}, {220, 50}), caption, 38, palette::kCream);
+    AddButton(plate, std::move(onClick));
+    if (object) *object = go;
+    return icon;
+}
+
+GameObject* SideEntry(GameObject* screen, const std::string& name, Vec2 anchor, Vec2 offset,
+                      const std::string& picture, const std::string& caption, std::function<void()> onClick) {
+    GameObject* go = CreateUIObject(name, screen);
+    AnchorAt(go, anchor, offset);
+    RectOf(go)->SetSizeDelta({170, 200});
+    GameObject* plate = Box(go, "plate", {0, 18}, {160, 160});
+    AddImage(plate, Rounded(96, 40), palette::kShade, true);
+    AddIcon(Box(plate, "icon", {0, 0}, {124, 124}), Art(picture));
+    AddText(Box(go, "caption", {0, -86}, {200, 44}), caption, 32, palette::kCream);
+    AddButton(plate, std::move(onClick));
+    return go;
+}
+
+}  // namespace
+
+HomeScreenParts BuildHomeScreen(GameObject* screen) {
+    HomeScreenParts parts;
+    GameObject* menu = Fill(screen, "menu");
+    menu->SetActive(false);
+    parts.menu = menu;
+
+    AddIcon(Box(menu, "logo", {0, 520}, {860, 430}), Art("main/world_puzzle.png"));
+
+    GameObject* play = Box(menu, "play_button", {0, -190}, {640, 228});
+    parts.playImage = AddImage(play, nullptr, Color::White(), true);
+    parts.playImage->SetPreserveAspect(true);
+    AddText(Box(play, "label", {50, 6}, {420, 120}), "PLAY", 92, palette::kCream);
+    AddButton(play, [] {
+        if (UIController* shell = UIController::Instance()) shell->OnMainScreenPlayClicked();
+    });
+    GameObject* guide = Box(play, "start_guide", {250, -120}, {150, 150});
+    AddIcon(guide, Art("ui/icon_hand.png"));
+    guide->SetActive(false);
+    parts.startGuide = guide;
+
+    GameObject* row = Box(menu, "feature_icons", {0, -560}, {1000, 250});
+    parts.dailyIcon = FeatureIcon(row, "daily", -360, "main/daily_logo.png", "Daily",
+                                  OnHub([](GameScreenDialog& hub) { hub.OnClickDaily(); }), &parts.dailyIconObj);
+    parts.questsIcon = FeatureIcon(row, "quests", -120, "main/quests_icon.png", "Quests",
+                                   OnHub([](GameScreenDialog& hub) { hub.OnClickQuests(); }), &parts.questsIconObj);
+    parts.levelListIcon = FeatureIcon(row, "level_list", 120, "main/level_list_icon.png", "Levels",
+                                      OnHub([](GameScreenDialog& hub) { hub.ShowLevelList(); }));
+    parts.spinIcon = FeatureIcon(row, "spin", 360, "main/spin_icon.png", "Spin",
+                                 OnHub([](GameScreenDialog& hub) { hub.ShowSpinDialog(); }));
+    for (GameObject* icon : {parts.dailyIconObj, parts.questsIconObj}) {
+        auto* animator = icon->AddComponent<veltra::AnimationController>();
+        animator->SetEnabled(false);
+    }
+
+    const float top = -kTopBarHeight - 110;
+    SideEntry(menu, "free_coins", {1, 1}, {-110, top}, "common/gold_more.png", "Free",
+              OnHub([](GameScreenDialog& hub) { hub.OnClickAdsGold(); }));
+    SideEntry(menu, "home_story", {0, 1}, {110, top}, "ui/icon_home.png", "Home",
+              OnHub([](GameScreenDialog& hub) { hub.OnClickOpenHomeStoryDialog(); }));
+    parts.gameCopyIcon = SideEntry(menu, "second_mode", {1, 1}, {-110, top - 240}, "gc/main_bee.png", "Garden",
+                                   OnHub([](GameScreenDialog& hub) { hub.OnClickGameCopyIcon(); }));
+    parts.gameCopyIcon->SetActive(false);
+    parts.giftBox = SideEntry(menu, "gift_box", {0, 1}, {110, top - 240}, "ui/gift_box.png", "Gift",
+                              OnHub([](GameScreenDialog& hub) { hub.OnClickGifBox(); }));
+    parts.giftBox->SetActive(false);
+    return parts;
+}
+
+}  // namespace scenes

@@ -1,0 +1,143 @@
+#include "scenes/main_scene.h"
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "puzzle/game_controller.h"
+#include "scenes/feature_dialogs_builder.h"
+#include "scenes/level_complete_builder.h"
+#include "scenes/level_lists_builder.h"
+#include "scenes/main_scene_parts.h"
+#include "scenes/puzzle_screen_builder.h"
+#include "scenes/scene_kit.h"
+#include "screens/contny_effect_dialog.h"
+#include "screens/tap_to_continue_dialog.h"
+#include "screens/ui_controller.h"
+#include "shell/game_screen_dialog.h"
+#include "shell/load_main_ui.h"
+#include "ui/popup_manager.h"
+#include "ui/screen_manager.h"
+
+namespace scenes {
+
+using namespace engine;
+
+namespace {
+
+Qev::Screen* AddScreen(GameObject* screens, const std::string& id) {
+    GameObject* go = Fill(screens, id);
+    auto* screen = go->AddComponent<Qev::Screen>();
+    screen->id = id;
+    for (Qev::Screen::TransitionInfo* transition : {&screen->showTransition, &screen->hideTransition}) {
+        transition->animate = true;
+        transition->animationType = Qev::ScreenTransitionType::Fade;
+        transition->animationDuration = 0.25f;
+    }
+    return screen;
+}
+
+struct Screens {
+    Qev::ScreenManager* manager = nullptr;
+    GameObject* home = nullptr;
+    GameObject* pack = nullptr;
+    GameObject* level = nullptr;
+    GameObject* game = nullptr;
+};
+
+Screens BuildScreens(GameObject* canvas) {
+    Screens s;
+    GameObject* root = Fill(canvas, "screens");
+    s.manager = root->AddComponent<Qev::ScreenManager>();
+    s.manager->homeScreenId = "main";
+    GameObject** objects[] = {&s.home, &s.pack, &s.level, &s.game};
+    const char* ids[] = {"main", "pack", "level", "game"};
+    for (int i = 0; i < 4; ++i) {
+        Qev::Screen* screen = AddScreen(root, ids[i]);
+        s.manager->screens.push_back(screen);
+        *objects[i] = screen->GetGameObject();
+    }
+    return s;
+}
+
+void WireShell(GameObject* managers, Image* background, const TopBarParts& bar, const LevelListsParts& lists,
+               const PuzzleScreenParts& puzzle) {
+    auto* shell = managers->AddComponent<UIController>();
+    shell->backgroundImage = background;
+    shell->mainBackgroundSprite = background->GetSprite();
+    shell->packItemUIPrefab = lists.packTemplate;
+    shell->categoryItemUI = lists.categoryTemplate;
+    shell->packListContainer = lists.packListContainer;
+    shell->levelItemUIPrefab = lists.levelTemplate;
+    shell->levelListContainer = lists.levelListContainer;
+    shell->coinsPerHintText = puzzle.coinsPerHintText;
+    shell->coinsPerMultiHintText = puzzle.coinsPerMultiHintText;
+    shell->coinsPerTargetHintText = puzzle.coinsPerTargetHintText;
+    shell->hintSelectIcon = puzzle.hintSelectIcon;
+    shell->hintSelectIconActiveColor = palette::kHoney;
+    shell->hintSelectOverlay = puzzle.hintSelectOverlay;
+    shell->topBarBackButton = bar.backButton;
+    shell->topBarPackText = bar.packText;
+    shell->topBarCategoryText = bar.categoryText;
+    shell->topBarLevelText = bar.levelText;
+}
+
+void WireMenuLoader(GameObject* managers, const HomeScreenParts& home, const TopBarParts& bar, GameObject* dialogs) {
+    auto* loader = managers->AddComponent<LoadMainUI>();
+    loader->m_allObjs = {home.menu, bar.container};
+    loader->m_imgPlay_2 = home.playImage;
+    loader->m_imgdailyIcon = home.dailyIcon;
+    loader->m_imgQuests = home.questsIcon;
+    loader->m_levelListIcon = home.levelListIcon;
+    loader->m_spinIcon = home.spinIcon;
+    managers->AddComponent<MainSceneObjMgr>()->m_mainDialogManager = dialogs;
+}
+
+}  // namespace
+
+void BuildMainScene(Scene&) {
+    GameObject* canvas = CreateUIObject("MainCanvas");
+    canvas->SetActive(false);
+    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<CanvasScaler>()->matchWidthOrHeight = 0.5f;
+    GameObject* managers = GameObject::Create("MainManagers", canvas);
+    // Before the screen manager, so a dialog's back press reaches the hub
+    // first in the frame.
+    auto* hub = managers->AddComponent<GameScreenDialog>();
+
+    Image* background = AddImage(Fill(canvas, "background"), nullptr, palette::kSky);
+    // The main picture arrives with the splash; until then, one of our own.
+    if (SpritePtr main = Art("background/garden.jpg")) {
+        background->SetSprite(main);
+        background->SetColor(Color::White());
+    }
+    Screens screens = BuildScreens(canvas);
+    GameObject* topBarSlot = Fill(canvas, "top_bar_layer");
+    // The dialogs the level-complete popup leads to open over it.
+    GameObject* popups = Fill(canvas, "popups");
+    popups->AddComponent<Qev::PopupManager>();
+    GameObject* dialogs = Fill(canvas, "MainDialogs");
+    dialogs->SetActive(false);
+    GameObject* flyLayer = Fill(canvas, "fly_layer");
+
+    TopBarParts bar = BuildTopBar(topBarSlot, flyLayer);
+    HomeScreenParts home = BuildHomeScreen(screens.home);
+    GameObject* templates = CreateUIObject("templates", canvas);
+    templates->SetActive(false);
+    LevelListsParts lists = BuildLevelLists(screens.pack, screens.level, templates);
+
+    GameObject* puzzleHolder = GameObject::Create("GameController", managers);
+    puzzleHolder->SetActive(false);
+    PuzzleScreenParts puzzle = BuildPuzzleScreen(screens.game, puzzleHolder);
+    puzzleHolder->SetActive(true);
+
+    BuildLevelCompletePopup(popups);
+    TapToContinueDialog* tapToContinue = BuildTapToContinueDialog(dialogs);
+
+    WireShell(managers, background, bar, lists, puzzle);
+    HubParts hubParts{bar, home, puzzle, tapToContinue};
+    BuildFeatureDialogs(dialogs, managers, *hub, hubParts);
+    hub->m_contnyEffectDialog = BuildPraisePopup(popups)->GetGameObject();
+    WireMenuLoader(managers, home, bar, dialogs);
+    canvas->SetActive(true);
+}
+
+}  // namespace scenes

@@ -1,0 +1,111 @@
+#include "scenes/splash_scene.h"
+
+#include "ads/ads_manager.h"
+#include "data/data_loader_instance.h"
+#include "data/data_storage_manager.h"
+#include "data/language_instance.h"
+#include "data/resource_manager.h"
+#include "data/save_manager.h"
+#include "data/user_data_container.h"
+#include "data/user_level_data_manager.h"
+#include "engine/audio/audio_source.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "foundation/game_event_manager.h"
+#include "scenes/scene_kit.h"
+#include "scenes/sound_table.h"
+#include "services/log_instance.h"
+#include "shell/dont_destroy.h"
+#include "shell/game_global_sys.h"
+#include "shell/game_scene_manager.h"
+#include "shell/music_controller.h"
+#include "shell/sound_controller.h"
+#include "shell/splash_window.h"
+#include "shell/system_setting.h"
+
+namespace scenes {
+
+using namespace engine;
+
+namespace {
+
+// Every service the run needs, on one kept object. The splash's start-up
+// sequence initialises them in its own order; creation order is free.
+void BuildServices() {
+    GameObject* services = GameObject::Create("GlobalServices");
+    services->SetActive(false);
+    services->AddComponent<DontDestroy>();
+    services->AddComponent<GameEventManager>();
+    services->AddComponent<LogInstance>();
+    services->AddComponent<UserDataContainer>();
+    services->AddComponent<LanguageInstance>();
+    services->AddComponent<DataLoaderInstance>();
+    services->AddComponent<DataStorageManager>();
+    services->AddComponent<ResourceManager>();
+    services->AddComponent<SaveManager>();
+    services->AddComponent<UserLevelDataManager>();
+    services->AddComponent<AdsManager>();
+    services->AddComponent<SystemSetting>();
+    services->AddComponent<GameGlobalSys>();
+    services->AddComponent<GameSceneManager>();
+
+    SoundTables tables = LoadSoundTables();
+    GameObject* sound = GameObject::Create("Sound", services);
+    sound->AddComponent<SoundController>()->m_soundClips = std::move(tables.sounds);
+    GameObject* music = GameObject::Create("Music", services);
+    auto* musicPlayer = music->AddComponent<MusicController>();
+    musicPlayer->m_audioSource = music->AddComponent<AudioSource>();
+    musicPlayer->m_musicClips = std::move(tables.music);
+    services->SetActive(true);
+}
+
+// The loading screen: the loading picture behind the logo, the bar and its
+// percentage, under a black cover that fades away. It draws above the main
+// scene until the main scene has started.
+void BuildLoadingScreen() {
+    GameObject* root = CreateUIObject("SplashCanvas");
+    root->SetActive(false);
+    root->AddComponent<DontDestroy>();
+    root->AddComponent<Canvas>()->sortingOrder = 100;
+    root->AddComponent<CanvasScaler>()->matchWidthOrHeight = 0.5f;
+    auto* splash = root->AddComponent<SplashWindow>();
+
+    // The panel stands from the start so the cover fades onto the picture;
+    // the splash hides it when the main scene is up.
+    GameObject* panel = Fill(root, "loading_panel");
+    GameObject* background = Fill(panel, "background");
+    splash->m_background = AddImage(background, nullptr, palette::kSky, true);
+
+    // The image archive opens only during start-up, so the loading screen
+    // draws with shapes of its own over the loading picture.
+    GameObject* plate = Box(panel, "title_plate", {0, 420}, {920, 260});
+    AddImage(plate, Rounded(128, 56), palette::kShade);
+    AddText(Box(plate, "title", {0, 30}, {900, 130}), "Dovik's Home", 104, palette::kCream);
+    AddText(Box(plate, "subtitle", {0, -70}, {900, 60}), "a word puzzle for a cosy home", 40, palette::kGoldLight, false);
+
+    GameObject* track = Box(panel, "bar_track", {0, -700}, {780, 64});
+    AddImage(track, Rounded(64, 31), palette::kShade);
+    GameObject* fill = Box(track, "bar_fill", {0, 0}, {764, 48});
+    Image* bar = AddImage(fill, Rounded(64, 23), palette::kHoney);
+    bar->SetType(Image::Type::Filled);
+    bar->SetFillMethod(Image::FillMethod::Horizontal);
+    bar->SetFillAmount(0);
+    splash->m_loadbar = bar;
+    splash->m_loadingText = AddText(Box(track, "percent", {0, 0}, {300, 64}), "0%", 38, palette::kCream);
+    AddText(Box(panel, "caption", {0, -780}, {800, 60}), "Loading...", 40, palette::kCream);
+
+    GameObject* cover = Fill(root, "black_cover");
+    splash->m_fadeImage = AddImage(cover, nullptr, Color(0, 0, 0, 1), true);
+    cover->SetActive(false);
+    splash->m_loadingPanel = panel;
+    root->SetActive(true);
+}
+
+}  // namespace
+
+void BuildSplashScene(Scene&) {
+    BuildServices();
+    BuildLoadingScreen();
+}
+
+}  // namespace scenes

@@ -1,0 +1,43 @@
+#pragma once
+// Drives the whole game headless the way a player does: starts it from the
+// splash scene, presses what is on screen and spells words on the wheel
+// through the real pointer path.
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/app/input.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/ui/event_system.h"
+#include "puzzle/letter_wheel.h"
+#include "support/ui_fixture.h"
+
+namespace playtest {
+
+class GameDriver : public testsupport::UITest {
+protected:
+    void Frame(float dt = 1.0f / 60.0f) {
+        Step(1, dt);
+        engine::Input::EndFrame();
+    }
+
+    // Steps frames (sleeping a little, as worker threads deliver) until
+    // `done`; false when it never happened.
+    bool FramesUntil(const std::function<bool()>& done, int frames = 3000);
+
+    // Presses and releases the pointer on the centre of `go`.
+    void Tap(engine::GameObject* go);
+    void Tap(engine::Vec2 point);
+    // Taps the object found by its path of names under a root object.
+    void TapPath(const std::string& path);
+
+    // Spells `word` on the wheel: one press, a move per tile, a release.
+    void DragWord(const LetterWheel& wheel, const std::string& word);
+};
+
+}  // namespace playtest

@@ -1,0 +1,163 @@
+// The whole game, headless, as a player meets it: the splash hands over to
+// the main screen, play opens level 1, its words are spelled on the wheel,
+// the guide's bubble (first run) or the tap-to-continue window and then the
+// level-complete popup lead on to the next level, the game quits; a second
+// run on the same data folder carries on there.
+
+#include "data/user_data_container.h"
+#include "guide/dialogue_guide_dialog.h"
+#include "economy/props_controller.h"
+#include "engine/assets/paths.h"
+#include "engine/core/world.h"
+#include "engine/prefs/preference_store.h"
+#include "play/game_driver.h"
+#include "puzzle/game_controller.h"
+#include "scenes/scenes.h"
+#include "screens/level_complete_popup.h"
+#include "screens/tap_to_continue_dialog.h"
+#include "shell/game_screen_dialog.h"
+#include "shell/splash_window.h"
+#include "support/temp_folder.h"
+#include "ui/popup_manager.h"
+#include "ui/screen_manager.h"
+
+using namespace engine;
+
+namespace {
+
+class GameJourney : public playtest::GameDriver {
+protected:
+    void SetUp() override {
+        GameDriver::SetUp();
+        Paths::SetPersistentDataPath(data_.Path());
+        PreferenceStore::ResetForTesting();
+        Input::Reset();
+        Input::MovePointer({-100, -100});
+    }
+    void TearDown() override {
+        Input::Reset();
+        GameDriver::TearDown();
+        PreferenceStore::ResetForTesting();
+    }
+
+    static std::string CurrentScreen() {
+        auto* screens = Qev::ScreenManager::Instance();
+        return screens ? screens->CurrentScreenId() : std::string();
+    }
+
+    // From the splash scene to the main screen's first interactive frame.
+    void StartGame() {
+        scenes::RegisterScenes();
+        SceneManager::LoadSceneNow("SplashScene");
+        ASSERT_TRUE(FramesUntil([] {
+            auto* splash = GameObject::FindObjectOfType<SplashWindow>();
+            return splash && splash->m_mainSceneStarted && !splash->m_loadingPanel->ActiveSelf() &&
+                   CurrentScreen() == "main";
+        })) << "the main screen never came up";
+    }
+
+    // Ends the run the way the platform does: to the background, then quit.
+    void QuitGame() {
+        World::Get().NotifyPause(true);
+        World::Get().NotifyQuit();
+        (void)PreferenceStore::Save();
+        World::Reset();
+        PreferenceStore::ResetForTesting();
+    }
+
+    void PlayLevelThrough(GameController& game) {
+        auto level = game.CurrentActiveLevel();
+        ASSERT_NE(level, nullptr);
+        ASSERT_TRUE(FramesUntil([&] { return game.ValidWords() != nullptr; })) << "the word list never loaded";
+        for (const auto& word : level->levelData->Words()) DragWord(*game.letterWheel, word->Word());
+    }
+
+    // The level-complete popup comes up, and its Next button opens `next`.
+    void ContinueFromThePopupTo(GameController& game, int next) {
+        Lumora::LevelCompletePopup* popup = nullptr;
+        ASSERT_TRUE(FramesUntil([&] {
+            popup = Lumora::LevelCompletePopup::GetInstance();
+            return popup && popup->IsShowing();
+        }, 300)) << "no level-complete popup";
+        // Its bar fills on the wall clock; the buttons come after it.
+        ASSERT_TRUE(FramesUntil([&] { return popup->m_nextBtnObj->ActiveInHierarchy(); }, 1200));
+        Step(30);
+        SaveScreenshot("level_complete_" + std::to_string(next - 1));
+        // Next passes the level gift and the home story on its way.
+        Tap(popup->m_nextBtnObj.Get());
+        ASSERT_TRUE(FramesUntil([] { return GameObject::Find("MainCanvas/MainDialogs/level_gift/card/next"); }, 120));
+        TapPath("MainCanvas/MainDialogs/level_gift/card/next");
+        ASSERT_TRUE(FramesUntil([] { return GameObject::Find("MainCanvas/MainDialogs/home_story/card/next"); }, 120));
+        TapPath("MainCanvas/MainDialogs/home_story/card/next");
+        ASSERT_TRUE(FramesUntil([&] {
+            auto level = game.CurrentActiveLevel();
+            return level && level->levelData->LevelNumber == next && CurrentScreen() == "game";
+        }, 300)) << "Next did not open level " << next;
+    }
+
+    testsupport::TempFolder data_;
+};
+
+TEST_F(GameJourney, FirstLevelsLeadOnThroughTheirWindowsAndARestartCarriesOn) {
+    StartGame();
+    SaveScreenshot("main_screen");
+    // On the install day the home story opens over the main screen; its
+    // way out leads to play, as the play button does.
+    TapPath("MainCanvas/MainDialogs/home_story/card/next");
+    ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "game"; }));
+    GameController* game = GameController::Instance();
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(game->CurrentActiveLevel(), nullptr);
+    EXPECT_EQ(game->CurrentActiveLevel()->levelData->LevelNumber, 1);
+    Step(30);
+    SaveScreenshot("level_in_play");
+
+    // The first completion of level 1 brings the guide's bubble in place
+    // of the tap-to-continue window; level 2 has the window.
+    PlayLevelThrough(*game);
+    ASSERT_EQ(game->LastCompletedLevelNumber(), 1);
+    ASSERT_TRUE(FramesUntil([] { return GameObject::FindObjectOfType<DialogueGuideDialog>() != nullptr; }, 300));
+    TapPath("MainCanvas/MainDialogs/dialogue_guide/card/continue");
+    ContinueFromThePopupTo(*game, 2);
+
+    PlayLevelThrough(*game);
+    ASSERT_EQ(game->LastCompletedLevelNumber(), 2);
+    TapToContinueDialog* tap = nullptr;
+    ASSERT_TRUE(FramesUntil([&] {
+        tap = GameObject::FindObjectOfType<TapToContinueDialog>();
+        return tap && tap->m_tapToContinueObj->ActiveInHierarchy();
+    }, 300));
+    Step(40);
+    SaveScreenshot("tap_to_continue");
+    Tap(tap->button->GetGameObject());
+    ContinueFromThePopupTo(*game, 3);
+
+    // A prize paid and a booster bought, so the restart has figures to keep.
+    GameScreenDialog::GetInstance()->CoinsEffect(120, {});
+    DataStruct::PropsData* booster = PropsController::SelectPropsData(2);
+    ASSERT_NE(booster, nullptr);
+    booster->m_count += 3;
+    PropsController::UpdatePropsData(*booster);
+    const int coins = game->Coins();
+    EXPECT_GE(coins, 120);
+    auto boosterCount = [](int kind) {
+        DataStruct::PropsData* record = PropsController::SelectPropsData(kind);
+        return record ? record->m_count : -1;
+    };
+    std::vector<int> boosters;
+    for (int kind = 1; kind <= 3; ++kind) boosters.push_back(boosterCount(kind));
+    QuitGame();
+
+    StartGame();
+    game = GameController::Instance();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->LastCompletedLevelNumber(), 2);
+    EXPECT_EQ(game->Coins(), coins);
+    for (int kind = 1; kind <= 3; ++kind) EXPECT_EQ(boosterCount(kind), boosters[kind - 1]);
+    // Still the install day: the home story greets the player again.
+    TapPath("MainCanvas/MainDialogs/home_story/card/next");
+    ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "game"; }));
+    EXPECT_EQ(game->CurrentActiveLevel()->levelData->LevelNumber, 3);
+}
+
+}  // namespace
