@@ -85,9 +85,8 @@ struct Game {
 
     static bool MainScreenUp() {
         auto* splash = GameObject::FindObjectOfType<SplashWindow>();
-        auto* screens = Qev::ScreenManager::Instance();
-        return splash && splash->m_mainSceneStarted && !splash->m_loadingPanel->ActiveSelf() && screens &&
-               screens->CurrentScreenId() == "main";
+        return splash && splash->m_mainSceneStarted && !splash->m_loadingPanel->ActiveSelf() &&
+               Qev::ScreenManager::Exists() && Qev::ScreenManager::Instance()->CurrentScreenId() == "main";
     }
 
     // Frames of a tenth of a second until `done`, giving worker threads a
@@ -116,7 +115,7 @@ void BM_StartUpToMainScreen(benchmark::State& state) {
             return resources && resources->IsLoadingImageComplete();
         });
         auto archive = Clock::now();
-        Game::Until([] { return UIController::Instance() != nullptr; });
+        Game::Until([] { return UIController::Exists(); });
         auto mainBuilt = Clock::now();
         Game::Until(Game::MainScreenUp);
         auto up = Clock::now();

@@ -39,10 +39,11 @@ void DrawList::SetClip(bool clipped, Rect clip) {
     SDL_RenderSetClipRect(renderer_, clipped ? &r : nullptr);
 }
 
-void DrawList::UseTexture(SDL_Texture* texture) {
+void DrawList::UseTexture(SDL_Texture* texture, bool opaque) {
     if (texture == texture_) return;
     Flush();
     texture_ = texture;
+    opaque_ = opaque;
 }
 
 int DrawList::AddVertex(Vec2 screen, Color32 color, Vec2 uv) {
@@ -110,12 +111,127 @@ void DrawList::SplitLargeTriangles() {
     indices_ = std::move(out);
 }
 
+namespace {
+
+bool Near(float a, float b) { return std::fabs(a - b) < 0.01f; }
+
+bool SameColor(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+}  // namespace
+
+// Two triangles that cover an upright rectangle of one colour, whose
+// picture is upright too (mirroring allowed), as SDL rectangles.
+bool DrawList::AsRectangle(size_t first, Rectangle& out) const {
+    if (first + 6 > indices_.size()) return false;
+    int corners[4];
+    int found = 0;
+    for (size_t k = first; k < first + 6; ++k) {
+        int index = indices_[k];
+        bool seen = false;
+        for (int j = 0; j < found; ++j) seen |= corners[j] == index;
+        if (seen) continue;
+        if (found == 4) return false;
+        corners[found++] = index;
+    }
+    if (found != 4) return false;
+    const SDL_Vertex& a = vertices_[corners[0]];
+    float x0 = a.position.x, x1 = a.position.x, y0 = a.position.y, y1 = a.position.y;
+    for (int index : corners) {
+        const SDL_Vertex& v = vertices_[index];
+        if (!SameColor(v.color, a.color)) return false;
+        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+    }
+    if (x1 - x0 < 0.01f || y1 - y0 < 0.01f) return false;
+    // Each corner on the rectangle's corners, and the picture following the
+    // axes: one u for each side's x, one v for each side's y.
+    float uLeft = -1, uRight = -1, vTop = -1, vBottom = -1;
+    int corner = 0;
+    for (int index : corners) {
+        const SDL_Vertex& v = vertices_[index];
+        bool left = Near(v.position.x, x0), right = Near(v.position.x, x1);
+        bool top = Near(v.position.y, y0), bottom = Near(v.position.y, y1);
+        if ((!left && !right) || (!top && !bottom)) return false;
+        corner |= 1 << ((left ? 0 : 1) + (top ? 0 : 2));
+        float& u = left ? uLeft : uRight;
+        float& w = top ? vTop : vBottom;
+        if ((u >= 0 && !Near(u * 4096, v.tex_coord.x * 4096)) || (w >= 0 && !Near(w * 4096, v.tex_coord.y * 4096)))
+            return false;
+        u = v.tex_coord.x;
+        w = v.tex_coord.y;
+    }
+    if (corner != 0xF) return false;
+    // The triangles must cover it, not fold over one diagonal twice.
+    float area = 0;
+    for (size_t k = first; k < first + 6; k += 3) {
+        const SDL_Vertex& p = vertices_[indices_[k]];
+        const SDL_Vertex& q = vertices_[indices_[k + 1]];
+        const SDL_Vertex& r = vertices_[indices_[k + 2]];
+        area += std::fabs((q.position.x - p.position.x) * (r.position.y - p.position.y) -
+                          (r.position.x - p.position.x) * (q.position.y - p.position.y)) * 0.5f;
+    }
+    if (!Near(area / ((x1 - x0) * (y1 - y0)), 1.0f)) return false;
+    out.dst = {x0, y0, x1 - x0, y1 - y0};
+    out.color = a.color;
+    out.u0 = uLeft, out.u1 = uRight, out.v0 = vTop, out.v1 = vBottom;
+    return true;
+}
+
+void DrawList::DrawRectangle(const Rectangle& r) {
+    if (!texture_) {
+        SDL_SetRenderDrawColor(renderer_, r.color.r, r.color.g, r.color.b, r.color.a);
+        SDL_RenderFillRectF(renderer_, &r.dst);
+        return;
+    }
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture_, nullptr, nullptr, &w, &h);
+    float su0 = std::min(r.u0, r.u1), su1 = std::max(r.u0, r.u1);
+    float sv0 = std::min(r.v0, r.v1), sv1 = std::max(r.v0, r.v1);
+    SDL_Rect src{int(std::lround(su0 * w)), int(std::lround(sv0 * h)), 0, 0};
+    src.w = std::max(1, int(std::lround(su1 * w)) - src.x);
+    src.h = std::max(1, int(std::lround(sv1 * h)) - src.y);
+    int flip = (r.u0 > r.u1 ? SDL_FLIP_HORIZONTAL : 0) | (r.v0 > r.v1 ? SDL_FLIP_VERTICAL : 0);
+    const bool blend = !opaque_ || r.color.a < 255;
+    SDL_SetTextureColorMod(texture_, r.color.r, r.color.g, r.color.b);
+    SDL_SetTextureAlphaMod(texture_, r.color.a);
+    if (!blend) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyExF(renderer_, texture_, &src, &r.dst, 0, nullptr, SDL_RendererFlip(flip));
+    if (!blend) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture_, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture_, 255);
+}
+
+void DrawList::DrawTriangles(const std::vector<int>& indices) {
+    if (indices.empty()) return;
+    SDL_RenderGeometry(renderer_, texture_, vertices_.data(), int(vertices_.size()), indices.data(), int(indices.size()));
+    ++drawCalls_;
+}
+
 void DrawList::Flush() {
     if (!indices_.empty() && renderer_) {
-        if (texture_) SplitLargeTriangles();
-        SDL_RenderGeometry(renderer_, texture_, vertices_.data(), int(vertices_.size()), indices_.data(),
-                           int(indices_.size()));
-        ++drawCalls_;
+        // Upright rectangles (most of a UI: plain and sliced images, glyphs)
+        // go through the renderer's rectangle copy, far cheaper in software
+        // than its triangle rasteriser; the rest stay triangles, in order.
+        std::vector<int> pending;
+        Rectangle rect;
+        for (size_t k = 0; k + 2 < indices_.size(); k += 3) {
+            if (AsRectangle(k, rect)) {
+                DrawTriangles(pending);
+                pending.clear();
+                DrawRectangle(rect);
+                ++drawCalls_;
+                k += 3;
+                continue;
+            }
+            pending.insert(pending.end(), {indices_[k], indices_[k + 1], indices_[k + 2]});
+        }
+        if (!pending.empty()) {
+            indices_ = std::move(pending);
+            if (texture_) SplitLargeTriangles();
+            DrawTriangles(indices_);
+        }
         triangles_ += indices_.size() / 3;
     }
     base_ += int(vertices_.size());

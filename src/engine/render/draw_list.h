@@ -1,6 +1,7 @@
 #pragma once
 // DrawList: triangles gathered into batches that share a texture and a clip
-// rectangle, each sent to the renderer with one SDL_RenderGeometry call.
+// rectangle. Upright rectangles of one colour are copied as rectangles; the
+// other triangles of a batch go to the renderer together.
 // Input positions are screen pixels with the origin at the bottom left.
 
 #include <SDL.h>
@@ -19,8 +20,9 @@ public:
     // One vertex; uv with v from the bottom, colour already final.
     int AddVertex(Vec2 screen, Color32 color, Vec2 uv);
     void AddIndex(int index) { indices_.push_back(index - base_); }
-    // Starts a batch for this texture (none: untextured) when it differs.
-    void UseTexture(SDL_Texture* texture);
+    // Starts a batch for this texture (none: untextured) when it differs;
+    // an opaque one is copied without blending where drawn at full alpha.
+    void UseTexture(SDL_Texture* texture, bool opaque = false);
     void Flush();
 
     SDL_Renderer* Renderer() const { return renderer_; }
@@ -28,11 +30,20 @@ public:
     size_t TrianglesDrawn() const { return triangles_; }
 
 private:
+    struct Rectangle {
+        SDL_FRect dst{};
+        SDL_Color color{};
+        float u0 = 0, u1 = 0, v0 = 0, v1 = 0;  // left, right, top, bottom
+    };
+    bool AsRectangle(size_t first, Rectangle& out) const;
+    void DrawRectangle(const Rectangle& r);
+    void DrawTriangles(const std::vector<int>& indices);
     void SplitLargeTriangles();
 
     SDL_Renderer* renderer_ = nullptr;
     int height_ = 0;
     SDL_Texture* texture_ = nullptr;
+    bool opaque_ = false;
     bool clipped_ = false;
     SDL_Rect clip_{};
     std::vector<SDL_Vertex> vertices_;

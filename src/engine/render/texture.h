@@ -34,6 +34,8 @@ public:
     // Replaces the pixels (same or new size); uploaded again on next draw.
     void SetPixels(int width, int height, std::vector<uint8_t> rgba);
     Color GetPixel(int x, int y) const;  // y from the bottom, as texture space
+    // No pixel lets anything through: drawn at full alpha it needs no blending.
+    bool IsOpaque() const { return opaque_; }
 
     enum class Filter { Linear, Nearest };
     void SetFilter(Filter filter) { filter_ = filter; dirty_ = true; }
@@ -51,6 +53,7 @@ private:
     SDL_Renderer* uploadedFor_ = nullptr;
     SDL_Texture* uploaded_ = nullptr;
     bool dirty_ = true;
+    bool opaque_ = false;
 };
 
 // Borders are in pixels: left, bottom, right, top.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/ui_object.h"
 #include "render_fixture.h"
 
@@ -44,6 +45,41 @@ TEST_F(DrawListTest, ScreenFillingQuadOfALargeTextureShowsEachRegionInPlace) {
         {500, 100, rendertest::kGreen}, {40, 860, rendertest::kBlue},   {420, 300, rendertest::kGreen},
     };
     for (const auto& p : probes) EXPECT_EQ(At(frame, p.x, p.y), Hex(p.expected)) << p.x << ", " << p.y;
+}
+
+// Upright rectangles take the copy path: a mirrored picture must stay
+// mirrored, and a tint with part alpha must still blend, opaque texture or not.
+TEST_F(DrawListTest, UprightRectanglesKeepTheirMirroringTintAndBlending) {
+    GameObject* canvas = CreateUIObject("canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* backdrop = CreateUIObject("backdrop", canvas);
+    StretchToParent(RectOf(backdrop));
+    backdrop->AddComponent<rendertest::TextureQuad>()->texture = Texture::White();
+    backdrop->GetComponent<rendertest::TextureQuad>()->SetColor(rendertest::kBlue);
+
+    auto quad = [&](const char* name, Vec2 at, Rect uv, Color tint) {
+        GameObject* go = CreateUIObject(name, canvas);
+        RectOf(go)->SetAnchoredPosition(at);
+        RectOf(go)->SetSizeDelta({160, 80});
+        auto* image = go->AddComponent<RawImage>();
+        image->SetTexture(QuadrantTexture());
+        image->SetUVRect(uv);
+        image->SetColor(tint);
+    };
+    // The quadrant block, the left half of its texture: red then green below.
+    quad("plain", {-150, 200}, {0, 0, 0.5f, 1}, Color::White());
+    quad("mirrored", {150, 200}, {0.5f, 0, -0.5f, 1}, Color::White());
+    quad("half_red", {0, -200}, {0, 0, 0.5f, 1}, Color(1, 1, 1, 0.5f));
+    Step(2);
+    Bitmap frame = Frame();
+    // Screen centre (270, 480); each quad 160 x 80 around its position.
+    EXPECT_EQ(At(frame, 270 - 150 - 60, 480 + 200 - 20), Hex(rendertest::kRed));    // plain, lower left
+    EXPECT_EQ(At(frame, 270 - 150 + 60, 480 + 200 - 20), Hex(rendertest::kGreen));  // plain, lower right
+    EXPECT_EQ(At(frame, 270 + 150 - 60, 480 + 200 - 20), Hex(rendertest::kGreen));  // mirrored, lower left
+    EXPECT_EQ(At(frame, 270 + 150 + 60, 480 + 200 - 20), Hex(rendertest::kRed));    // mirrored, lower right
+    const std::string blended = At(frame, 270 - 60, 480 - 200 - 20);  // half red over blue
+    EXPECT_NE(blended, Hex(rendertest::kRed));
+    EXPECT_NE(blended, Hex(rendertest::kBlue));
 }
 
 }  // namespace
