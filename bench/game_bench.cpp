@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "engine/app/backend.h"
+#include "guide/home_story.h"
 #include "engine/app/input.h"
 #include "engine/assets/paths.h"
 #include "engine/audio/audio_system.h"
@@ -89,13 +90,13 @@ struct Game {
                Qev::ScreenManager::Exists() && Qev::ScreenManager::Instance()->CurrentScreenId() == "main";
     }
 
-    // Frames of a tenth of a second until `done`, giving worker threads a
+    // Frames of `dt` virtual seconds until `done`, giving worker threads a
     // moment between frames.
     template <class Done>
-    static int Until(Done done, int limit = 5000) {
+    static int Until(Done done, float dt = 0.1f, int limit = 5000) {
         int frames = 0;
         while (!done() && frames < limit) {
-            Frame(0.1f);
+            Frame(dt);
             ++frames;
             if (!done()) std::this_thread::yield();
         }
@@ -115,9 +116,10 @@ void BM_StartUpToMainScreen(benchmark::State& state) {
             return resources && resources->IsLoadingImageComplete();
         });
         auto archive = Clock::now();
-        Game::Until([] { return UIController::Exists(); });
+        // The fade and the bar's six seconds pass in half-second frames.
+        Game::Until([] { return UIController::Exists(); }, 0.5f);
         auto mainBuilt = Clock::now();
-        Game::Until(Game::MainScreenUp);
+        Game::Until(Game::MainScreenUp, 0.5f);
         auto up = Clock::now();
         phases["1 splash scene built"] += Ms(start, built);
         phases["2 services up, archive open"] += Ms(built, archive);
@@ -130,6 +132,15 @@ void BM_StartUpToMainScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpToMainScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// Puts away whatever window stands over the board (the install day's home
+// story, the windows after a completed level), as a player would tap them.
+void CloseHomeStory() {
+    if (auto* story = GameObject::FindObjectOfType<HomeStory>()) story->CloseDialog();
+    if (GameObject* dialogs = GameObject::Find("MainCanvas/MainDialogs"))
+        for (size_t i = 0; i < dialogs->GetTransform()->ChildCount(); ++i)
+            dialogs->GetTransform()->GetChild(i)->GetGameObject()->SetActive(false);
+}
+
 void StartLevel(int number) {
     if (GameController* game = GameController::Instance()) game->StartLevel(number);
     if (auto* screens = Qev::ScreenManager::Instance()) screens->Show("game");
@@ -139,6 +150,7 @@ void BM_MainSceneFrameDuringPlay(benchmark::State& state) {
     Game game;
     SceneManager::LoadSceneNow("SplashScene");
     Game::Until(Game::MainScreenUp);
+    CloseHomeStory();
     StartLevel(5);
     for (int i = 0; i < 60; ++i) Game::Frame();
     for (auto _ : state) Game::Frame();
@@ -180,9 +192,11 @@ void BM_PeakMemoryThroughThreeLevels(benchmark::State& state) {
         Game game;
         SceneManager::LoadSceneNow("SplashScene");
         Game::Until(Game::MainScreenUp);
+        CloseHomeStory();
         GameController* controller = GameController::Instance();
         Game::Until([&] { return controller->ValidWords() != nullptr; });
         for (int number = 1; number <= 3; ++number) {
+            CloseHomeStory();
             StartLevel(number);
             Game::Frame();
             SpellLevel(*controller);
