@@ -87,11 +87,13 @@ GameScreenDialog::GameObjectRef Simple(GameObject* dialogs, const std::string& n
 
 HomeStory* HomeStoryDialog(GameObject* dialogs) {
     Card c = DialogCard(dialogs, "home_story", "Dovik's Home",
-                        "Every level you finish brings stars to make Dovik's home cosy again.", 900);
-    AddIcon(Box(c.card, "room", {0, 120}, {700, 360}), Art("story/poor_home.jpg"));
-    RectOf(c.message->GetGameObject())->SetAnchoredPosition({0, -130});
+                        "Every level you finish brings stars to make Dovik's home cosy again.", 1240);
+    GameObject* room = Box(c.card, "room", {0, 170}, {400, 620});
+    AddImage(room, Rounded(64, 20), palette::kWood);
+    AddIcon(Box(room, "picture", {0, 0}, {380, 600}), Art("story/poor_home.jpg"));
+    RectOf(c.message->GetGameObject())->SetAnchoredPosition({0, -270});
     auto* story = c.root->AddComponent<HomeStory>();
-    TextButton(c.card, "next", {0, -330}, {460, 160}, "ui/button_green.png", "Play", [story] {
+    TextButton(c.card, "next", {0, -480}, {460, 160}, "ui/button_green.png", "Play", [story] {
         story->OnClickBtnNext();
     });
     return story;

@@ -13,11 +13,11 @@ using namespace engine;
 
 namespace {
 
-Text* Title(GameObject* bar, const std::string& name, Vec2 position, int size) {
+// Dark on the light lists and rooms the titles stand over.
+Text* Title(GameObject* bar, const std::string& name, Vec2 position, int size, Color color) {
     GameObject* go = Box(bar, name, position, {640, size * 1.3f});
     go->AddComponent<CanvasGroup>()->alpha = 0;
-    Text* text = AddText(go, "", size, palette::kCream);
-    return text;
+    return AddText(go, "", size, color);
 }
 
 GameObject* RoundPlate(GameObject* parent, const std::string& name, Vec2 position, Vec2 size) {
@@ -78,9 +78,9 @@ TopBarParts BuildTopBar(GameObject* canvas, GameObject* flyLayer) {
     });
     parts.backButton = back;
 
-    parts.packText = Title(bar, "pack_title", {0, -62}, 52);
-    parts.categoryText = Title(bar, "category_title", {0, -124}, 38);
-    parts.levelText = Title(bar, "level_title", {0, -90}, 60);
+    parts.packText = Title(bar, "pack_title", {0, -62}, 52, palette::kCocoa);
+    parts.categoryText = Title(bar, "category_title", {0, -124}, 38, palette::kTerracotta);
+    parts.levelText = Title(bar, "level_title", {0, -90}, 60, palette::kCocoa);
     for (Text* title : {parts.packText, parts.categoryText, parts.levelText}) {
         RectTransform* titleRt = RectOf(title->GetGameObject());
         Vec2 at = titleRt->AnchoredPosition();

@@ -6,6 +6,7 @@
 
 #include "data/user_data_container.h"
 #include "guide/dialogue_guide_dialog.h"
+#include "guide/home_story.h"
 #include "economy/props_controller.h"
 #include "engine/assets/paths.h"
 #include "engine/core/world.h"
@@ -14,6 +15,8 @@
 #include "puzzle/game_controller.h"
 #include "scenes/scenes.h"
 #include "screens/level_complete_popup.h"
+#include "screens/pack_item_ui.h"
+#include "screens/ui_controller.h"
 #include "screens/tap_to_continue_dialog.h"
 #include "shell/game_screen_dialog.h"
 #include "shell/splash_window.h"
@@ -158,6 +161,36 @@ TEST_F(GameJourney, FirstLevelsLeadOnThroughTheirWindowsAndARestartCarriesOn) {
     TapPath("MainCanvas/MainDialogs/home_story/card/next");
     ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "game"; }));
     EXPECT_EQ(game->CurrentActiveLevel()->levelData->LevelNumber, 3);
+}
+
+TEST_F(GameJourney, LevelListsLeadFromTheMainScreenToAChosenLevel) {
+    StartGame();
+    // The install day's home story stands over the menu; the player leaves it.
+    GameObject::FindObjectOfType<HomeStory>()->CloseDialog();
+    Frame();
+    TapPath("MainCanvas/screens/main/menu/feature_icons/level_list/plate");
+    ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "pack"; }, 120));
+    Step(30);
+    SaveScreenshot("pack_list");
+
+    // The first pack's first category: the open one.
+    auto* shell = UIController::Instance();
+    ASSERT_GT(shell->packListContainer->ChildCount(), 0u);
+    auto* firstPack = shell->packListContainer->GetChild(0)->GetGameObject()->GetComponent<Lumora::PackItemUI>();
+    ASSERT_NE(firstPack, nullptr);
+    ASSERT_GT(firstPack->categoryListContainer->ChildCount(), 0u);
+    Tap(firstPack->categoryListContainer->GetChild(0)->GetGameObject());
+    ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "level"; }, 120));
+    Step(30);
+    SaveScreenshot("level_list");
+
+    // Level 1 is the open one; the rest of the category is locked.
+    Tap(shell->levelListContainer->GetChild(1)->GetGameObject());
+    Frame();
+    EXPECT_EQ(CurrentScreen(), "level") << "a locked level opened";
+    Tap(shell->levelListContainer->GetChild(0)->GetGameObject());
+    ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "game"; }, 120));
+    EXPECT_EQ(GameController::Instance()->CurrentActiveLevel()->levelData->LevelNumber, 1);
 }
 
 }  // namespace

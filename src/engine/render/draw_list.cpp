@@ -173,7 +173,11 @@ bool DrawList::AsRectangle(size_t first, Rectangle& out) const {
                           (r.position.x - p.position.x) * (q.position.y - p.position.y)) * 0.5f;
     }
     if (!Near(area / ((x1 - x0) * (y1 - y0)), 1.0f)) return false;
-    out.dst = {x0, y0, x1 - x0, y1 - y0};
+    // Whole pixels, each edge rounded alone: the pieces of a sliced image
+    // then meet without a gap or an overlap.
+    const float left = std::round(x0), top = std::round(y0);
+    out.dst = {left, top, std::round(x1) - left, std::round(y1) - top};
+    if (out.dst.w <= 0 || out.dst.h <= 0) return false;
     out.color = a.color;
     out.u0 = uLeft, out.u1 = uRight, out.v0 = vTop, out.v1 = vBottom;
     return true;

@@ -21,6 +21,7 @@
 #include "engine/ui/ui_system.h"
 #include "support/engine_fixture.h"
 #include "support/ui_demo.h"
+#include "support/x11_video.h"
 
 using namespace engine;
 
@@ -40,15 +41,7 @@ class WindowBackendTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display) GTEST_SKIP() << "No X display (DISPLAY is unset); run under `xvfb-run -a`.";
-        // The test environment asks every test for the dummy video driver.
-        if (const char* driver = std::getenv("SDL_VIDEODRIVER")) savedDriver_ = driver;
-        unsetenv("SDL_VIDEODRIVER");
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            GTEST_SKIP() << "SDL cannot start x11 video on DISPLAY=" << display << ": " << SDL_GetError();
-        videoStarted_ = true;
+        if (std::string why = video_.Start(); !why.empty()) GTEST_SKIP() << why;
         UISystem::Install();
     }
 
@@ -58,9 +51,7 @@ protected:
         Backend::SetCurrent(nullptr);
         if (backend_) backend_->Close();
         backend_.reset();
-        if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-        if (savedDriver_) setenv("SDL_VIDEODRIVER", savedDriver_->c_str(), 1);
+        video_.Stop();
         Application::Reset();
         EngineTest::TearDown();
     }
@@ -76,8 +67,7 @@ protected:
     }
 
     std::unique_ptr<Backend> backend_;
-    std::optional<std::string> savedDriver_;
-    bool videoStarted_ = false;
+    testsupport::X11Video video_;
 };
 
 TEST_F(WindowBackendTest, DrawsCanvasSceneIntoWindowAndSavesScreenshot) {

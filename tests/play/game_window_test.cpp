@@ -1,0 +1,84 @@
+// The game in a real X11 window (under xvfb-run in CI): from the splash to
+// the main screen, then a screenshot of the window. Skips without a display.
+
+#include <chrono>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "engine/app/application.h"
+#include "engine/app/backend.h"
+#include "engine/assets/paths.h"
+#include "engine/core/scene_manager.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/render/screenshot.h"
+#include "engine/render/texture.h"
+#include "engine/ui/ui_system.h"
+#include "scenes/scenes.h"
+#include "shell/splash_window.h"
+#include "support/engine_fixture.h"
+#include "support/temp_folder.h"
+#include "support/x11_video.h"
+#include "ui/screen_manager.h"
+
+namespace {
+
+using namespace engine;
+
+class GameWindow : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        if (std::string why = video_.Start(); !why.empty()) GTEST_SKIP() << why;
+        Paths::SetPersistentDataPath(data_.Path());
+        PreferenceStore::ResetForTesting();
+        UISystem::Install();
+        backend_ = Backend::MakeWindow();
+        RunOptions options;
+        options.width = 540;
+        options.height = 960;
+        options.title = "Dovik's Home";
+        auto opened = backend_->Open(options);
+        ASSERT_TRUE(opened.Ok()) << opened.Reason();
+        Backend::SetCurrent(backend_.get());
+    }
+    void TearDown() override {
+        World::Reset();
+        Texture::ReleaseAllUploads();
+        Backend::SetCurrent(nullptr);
+        if (backend_) backend_->Close();
+        backend_.reset();
+        video_.Stop();
+        Application::Reset();
+        PreferenceStore::ResetForTesting();
+        EngineTest::TearDown();
+    }
+
+    testsupport::X11Video video_;
+    testsupport::TempFolder data_;
+    std::unique_ptr<Backend> backend_;
+};
+
+TEST_F(GameWindow, StartsInTheWindowAndReachesTheMainScreen) {
+    EXPECT_FALSE(Application::IsHeadless());
+    scenes::RegisterScenes();
+    SceneManager::LoadSceneNow("SplashScene");
+    auto mainScreenUp = [] {
+        auto* splash = GameObject::FindObjectOfType<SplashWindow>();
+        return splash && splash->m_mainSceneStarted && !splash->m_loadingPanel->ActiveSelf() &&
+               Qev::ScreenManager::Exists() && Qev::ScreenManager::Instance()->CurrentScreenId() == "main";
+    };
+    for (int frame = 0; frame < 2000 && !mainScreenUp(); ++frame) {
+        Step(1, 0.1f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(mainScreenUp()) << "the main screen never came up in the window";
+    Step(20, 1.0f / 60.0f);
+    auto saved = Screenshot::Save(std::string(DOVIK_TEST_OUTPUT_DIR) + "/screenshots/window_main_screen.png");
+    ASSERT_TRUE(saved.Ok()) << saved.Reason();
+    auto shot = Screenshot::Capture();
+    ASSERT_TRUE(shot.Ok());
+    EXPECT_EQ(shot->Width(), Application::ScreenWidth());
+}
+
+}  // namespace
