@@ -180,8 +180,9 @@ ContnyEffectDialog* BuildPraisePopup(GameObject* popupsRoot) {
     // Over the board, letting presses through to the wheel.
     GameObject* go = Box(popupsRoot, "contny", {0, 420}, {760, 300});
     go->SetActive(false);
-    Image* grade = AddIcon(go, nullptr);
-    grade->raycastTarget = false;
+    // The grade's picture arrives with each praise.
+    Image* grade = AddImage(go, nullptr);
+    grade->SetPreserveAspect(true);
     auto* praise = go->AddComponent<ContnyEffectDialog>();
     praise->animType = Qev::PopupAnimType::Zoom;
     praise->animDuration = 0.2f;

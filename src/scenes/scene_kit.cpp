@@ -70,7 +70,8 @@ Image* AddImage(GameObject* go, const SpritePtr& sprite, Color color, bool catch
 }
 
 Image* AddIcon(GameObject* go, const SpritePtr& sprite) {
-    Image* image = AddImage(go, sprite);
+    // A missing picture shows as a faint rounded stand-in, not a white block.
+    Image* image = sprite ? AddImage(go, sprite) : AddImage(go, Rounded(96, 30), Color(1, 1, 1, 0.3f));
     image->SetPreserveAspect(true);
     return image;
 }

@@ -2,6 +2,7 @@
 
 #include "data/user_data_container.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 
 namespace {
 
@@ -20,7 +21,11 @@ void SoundController::Awake() {
 
 void SoundController::PlaySound(const std::string& name) {
     if (!SoundSwitchOn()) return;
-    Play(FindSoundByName(name));
+    const DataStruct::SoundInfo* info = FindSoundByName(name);
+    // Once a name: callers ask freely, a typo should still be seen.
+    if (!info && unknownNames_.insert(name).second)
+        engine::Log::Warning("SoundController: no sound named \"" + name + "\" in the table; nothing plays");
+    Play(info);
 }
 
 void SoundController::PlaySound(GameConstants::SoundClipId id) {

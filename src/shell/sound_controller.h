@@ -3,8 +3,9 @@
 // request plays on an audio source of its own (a "sound_<name>" child), so
 // effects overlap; a source is removed in the first frame it is found
 // stopped. The user's sound switch gates every request; a name the table
-// lacks plays nothing and says nothing, as callers ask freely.
+// lacks plays nothing, with one warning a name.
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@ protected:
 
 private:
     void Play(const DataStruct::SoundInfo* info);
+    std::set<std::string> unknownNames_;
 
     static inline engine::Ref<SoundController> instance_;
 };

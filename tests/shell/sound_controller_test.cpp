@@ -114,7 +114,10 @@ TEST_F(SoundControllerTest, RequestsThatPlayNothing) {
         EXPECT_TRUE(sounds_->m_playingSounds.empty());
         EXPECT_EQ(Children(), 0u) << "no object is made";
     }
-    EXPECT_TRUE(log_.Entries().empty()) << "nothing is reported";
+    // A name the table lacks is reported once; the switch says nothing.
+    EXPECT_EQ(log_.Count(engine::LogLevel::Warning, {"no sound named"}), 3);
+    sounds_->PlaySound("word-extra");
+    EXPECT_EQ(log_.Count(engine::LogLevel::Warning, {"no sound named"}), 3);
 }
 
 TEST_F(SoundControllerTest, FirstEntryOfANameOrIdWins) {
