@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "support/wheel_drag.h"
+
 namespace playtest {
 
 using namespace engine;
@@ -37,27 +39,9 @@ void GameDriver::TapPath(const std::string& path) {
 }
 
 void GameDriver::DragWord(const LetterWheel& wheel, const std::string& word) {
-    std::vector<Vec2> points;
-    std::set<const LetterUI*> used;
-    for (char letter : word) {
-        for (const auto& tile : wheel.LetterUIs()) {
-            if (!tile || used.count(tile.Get()) || tile->letterText->GetText() != std::string(1, letter)) continue;
-            Vec2 p;
-            ASSERT_TRUE(EventSystem::ScreenCenterOf(tile->GetGameObject(), p));
-            points.push_back(p);
-            used.insert(tile.Get());
-            break;
-        }
-    }
+    auto points = testsupport::WheelPointsFor(wheel, word);
     ASSERT_EQ(points.size(), word.size()) << "the wheel cannot spell " << word;
-    Input::PressPointer(points[0]);
-    Frame();
-    for (size_t i = 1; i < points.size(); ++i) {
-        Input::MovePointer(points[i]);
-        Frame();
-    }
-    Input::ReleasePointer(points.back());
-    Frame();
+    testsupport::DragThrough(points, [this] { Frame(); });
 }
 
 }  // namespace playtest

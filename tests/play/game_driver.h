@@ -4,7 +4,6 @@
 // through the real pointer path.
 
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 

@@ -23,6 +23,7 @@
 #include "shell/sound_controller.h"
 #include "support/temp_folder.h"
 #include "support/ui_fixture.h"
+#include "support/wheel_drag.h"
 
 using namespace engine;
 
@@ -75,27 +76,9 @@ protected:
 
     // Presses the tiles spelling `word` one after another, then lifts.
     void DragWord(const std::string& word) {
-        std::vector<Vec2> points;
-        std::set<LetterUI*> used;
-        for (char letter : word) {
-            for (const auto& tile : screen_.wheel->LetterUIs()) {
-                if (!tile || used.count(tile.Get()) || tile->letterText->GetText() != std::string(1, letter)) continue;
-                Vec2 p;
-                ASSERT_TRUE(EventSystem::ScreenCenterOf(tile->GetGameObject(), p));
-                points.push_back(p);
-                used.insert(tile.Get());
-                break;
-            }
-        }
+        auto points = testsupport::WheelPointsFor(*screen_.wheel, word);
         ASSERT_EQ(points.size(), word.size()) << "the wheel cannot spell " << word;
-        Input::PressPointer(points[0]);
-        Frame();
-        for (size_t i = 1; i < points.size(); ++i) {
-            Input::MovePointer(points[i]);  // one jump: no tile in between is passed over
-            Frame();
-        }
-        Input::ReleasePointer(points.back());
-        Frame();
+        testsupport::DragThrough(points, [this] { Frame(); });
     }
 
     testsupport::TempFolder data_;

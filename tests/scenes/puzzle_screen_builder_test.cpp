@@ -28,6 +28,7 @@
 #include "shell/game_screen_dialog.h"
 #include "support/temp_folder.h"
 #include "support/ui_fixture.h"
+#include "support/wheel_drag.h"
 
 using namespace engine;
 
@@ -127,27 +128,9 @@ protected:
 
     // Presses the tiles spelling `word` one after another, then lifts.
     void DragWord(const std::string& word) {
-        std::vector<Vec2> points;
-        std::set<LetterUI*> used;
-        for (char letter : word) {
-            for (const auto& tile : parts_.controller->letterWheel->LetterUIs()) {
-                if (!tile || used.count(tile.Get()) || tile->letterText->GetText() != std::string(1, letter)) continue;
-                Vec2 p;
-                ASSERT_TRUE(EventSystem::ScreenCenterOf(tile->GetGameObject(), p));
-                points.push_back(p);
-                used.insert(tile.Get());
-                break;
-            }
-        }
+        auto points = testsupport::WheelPointsFor(*parts_.controller->letterWheel, word);
         ASSERT_EQ(points.size(), word.size()) << "the wheel cannot spell " << word;
-        Input::PressPointer(points[0]);
-        Frame();
-        for (size_t i = 1; i < points.size(); ++i) {
-            Input::MovePointer(points[i]);
-            Frame();
-        }
-        Input::ReleasePointer(points.back());
-        Frame();
+        testsupport::DragThrough(points, [this] { Frame(); });
     }
 
     LevelSaveData& Record() { return *parts_.controller->CurrentActiveLevel()->levelSaveData; }
