@@ -89,6 +89,11 @@ void LevelCompletePopup::OnShowing(const Qev::PopupData& inData) {
     plan.extraTo = Element<int>(items, 9, 0);
 
     ControlUI(true);
+    // A level's prize run switches the gift and the bar's prize off; each
+    // showing starts with them on again.
+    SetActive(m_giftBoxObj.Get(), true);
+    if (categoryProgressSlider && categoryProgressSlider->GetTransform()->ChildCount() > 2)
+        categoryProgressSlider->GetTransform()->GetChild(2)->GetGameObject()->SetActive(true);
     SetActive(m_rePlayBtnObj.Get(), false);
     SetActive(m_nextBtnObj.Get(), false);
     SetActive(m_storyBtnObj.Get(), false);

@@ -26,6 +26,7 @@ void TapToContinueDialog::SetButtonEnabled(bool enabled) {
 void TapToContinueDialog::OpenDialog(const Qev::PopupData& completeData) {
     m_showDelay = 1;
     m_completeData = completeData;
+    m_tapTaken = false;
     SetButtonEnabled(false);
     if (m_tapToContinueObj) m_tapToContinueObj->SetActive(false);
 
@@ -72,8 +73,11 @@ void TapToContinueDialog::OnContentShown() {
 }
 
 void TapToContinueDialog::OnClickTap() {
-    // Repeated taps before the popup shows each ask again; the popup manager
-    // does not stack a popup that is already up, so they are harmless.
+    // The window stays up until the popup comes; further taps in between
+    // would show the popup again (and stack it), so only the first counts.
+    if (m_tapTaken) return;
+    m_tapTaken = true;
+    SetButtonEnabled(false);
     GameController::WithInstance("continuing to the level-complete popup",
                                  [&](GameController& game) { game.ShowCompletePanel(m_completeData); });
     if (m_coolContentObj) m_coolContentObj->SetActive(false);

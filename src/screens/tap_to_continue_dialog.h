@@ -26,6 +26,7 @@ public:
     // Runtime: passed on unread.
     Qev::PopupData m_completeData;
     float m_showDelay = 1;
+    bool m_tapTaken = false;  // the one tap of this opening was taken
 
     // The content's resting x and where it waits before sliding in.
     static constexpr float kRestX = 0;

@@ -8,6 +8,7 @@
 #include "data/user_data_container.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/ui_object.h"
 #include "support/engine_fixture.h"
 #include "ui/popup_manager.h"
@@ -145,6 +146,25 @@ TEST_F(LevelComplete, PlayNextWhenNotShowingLeavesTheNextLevelStateAlone) {
 TEST_F(LevelComplete, ShortDataIsLoggedNotRead) {
     Show(Qev::MakePopupData({}));
     EXPECT_TRUE(log_.Has(engine::LogLevel::Error, "must hold 11 values"));
+}
+
+TEST_F(LevelComplete, EachShowingStartsWithTheGiftAndTheBarPrizeOn) {
+    // The bar's third child is its prize; a repeat completion hides it and a
+    // category prize flies from the gift box, which then goes off.
+    engine::GameObject* bar = engine::CreateUIObject("bar", popup_->animContainer->GetGameObject());
+    for (const char* part : {"track", "fill_area", "prize"}) engine::CreateUIObject(part, bar);
+    popup_->categoryProgressSlider = engine::Ref<engine::Slider>(bar->AddComponent<engine::Slider>());
+    engine::GameObject* prize = bar->GetTransform()->GetChild(2)->GetGameObject();
+
+    Show(Qev::MakePopupData({level_, true, 100, 5, 20, 0, 20, 0, 0, 0, false}));
+    EXPECT_FALSE(prize->ActiveSelf());
+    popup_->OnBackClicked();
+    popup_->m_giftBoxObj->SetActive(false);  // as the prize flight leaves it
+    Step(20, kDt);
+
+    Show(Data(false, 0));
+    EXPECT_TRUE(prize->ActiveSelf());
+    EXPECT_TRUE(popup_->m_giftBoxObj->ActiveSelf());
 }
 
 TEST(LevelCompleteBar, TargetFollowsThePlaceInTheCategory) {

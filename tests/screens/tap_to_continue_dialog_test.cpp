@@ -60,7 +60,22 @@ TEST_F(TapToContinue, TapHidesContentAndPromptButKeepsTheWindow) {
     EXPECT_FALSE(content_->ActiveSelf());
     EXPECT_FALSE(prompt_->ActiveSelf());
     EXPECT_TRUE(window_->ActiveSelf());
-    EXPECT_TRUE(button_->interactable);
+    EXPECT_FALSE(button_->interactable) << "the window waits for the popup, taking no more taps";
+}
+
+TEST_F(TapToContinue, OnlyTheFirstTapOfAnOpeningAsksForThePopup) {
+    // Without a game controller each ask is logged as skipped: one line an ask.
+    auto asks = [&] { return log_.Count(engine::LogLevel::Warning, {"continuing to the level-complete popup"}); };
+    dialog_->OpenDialog(Qev::MakePopupData({}));
+    Step(25, 0.1f);
+    dialog_->OnClickTap();
+    dialog_->OnClickTap();
+    dialog_->OnClickTap();
+    EXPECT_EQ(asks(), 1);
+    dialog_->OpenDialog(Qev::MakePopupData({}));  // the next level's window
+    Step(25, 0.1f);
+    dialog_->OnClickTap();
+    EXPECT_EQ(asks(), 2);
 }
 
 TEST_F(TapToContinue, ReopeningStartsOffscreenAgain) {
