@@ -98,6 +98,9 @@ void BuildMainScene(Scene&) {
     canvas->SetActive(false);
     canvas->AddComponent<Canvas>();
     canvas->AddComponent<CanvasScaler>()->matchWidthOrHeight = 0.5f;
+    // The puzzle core wakes first: the shell's first enable reads its prices.
+    GameObject* puzzleHolder = GameObject::Create("GameController", canvas);
+    puzzleHolder->SetActive(false);
     GameObject* managers = GameObject::Create("MainManagers", canvas);
     // Before the screen manager, so a dialog's back press reaches the hub
     // first in the frame.
@@ -124,8 +127,6 @@ void BuildMainScene(Scene&) {
     templates->SetActive(false);
     LevelListsParts lists = BuildLevelLists(screens.pack, screens.level, templates);
 
-    GameObject* puzzleHolder = GameObject::Create("GameController", managers);
-    puzzleHolder->SetActive(false);
     PuzzleScreenParts puzzle = BuildPuzzleScreen(screens.game, puzzleHolder);
     puzzleHolder->SetActive(true);
 

@@ -165,6 +165,10 @@ TEST_F(GameJourney, FirstLevelsLeadOnThroughTheirWindowsAndARestartCarriesOn) {
 
 TEST_F(GameJourney, LevelListsLeadFromTheMainScreenToAChosenLevel) {
     StartGame();
+    // The puzzle core woke before the shell wrote the hint prices.
+    GameController* game = GameController::Instance();
+    ASSERT_GT(game->CoinCostPerHint, 0);
+    EXPECT_EQ(UIController::Instance()->coinsPerHintText->GetText(), std::to_string(game->CoinCostPerHint));
     // The install day's home story stands over the menu; the player leaves it.
     GameObject::FindObjectOfType<HomeStory>()->CloseDialog();
     Frame();
