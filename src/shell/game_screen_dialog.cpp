@@ -438,7 +438,7 @@ void GameScreenDialog::AndroidBack() {
     // Back) is then the one action of the press.
     engine::GameObject* shown = m_showDialog.Get();
     if (!shown) {
-        if (!Qev::ScreenManager::Instance() && BackKey::TryConsume())
+        if (!Qev::ScreenManager::Exists() && BackKey::TryConsume())
             engine::Log::Warning("[GameScreenDialog] No ScreenManager to go back with; the back key did nothing.");
         return;
     }
