@@ -1,10 +1,5 @@
 #include "data/resource_manager.h"
 
-#include <algorithm>
-#include <atomic>
-#include <optional>
-#include <thread>
-
 #include "data/user_data_container.h"
 #include "data/zip_archive_reader.h"
 #include "engine/assets/bitmap.h"
@@ -129,64 +124,21 @@ void ResourceManager::RegisterArchive(std::string_view bytes) {
     }
 }
 
-namespace {
-
-engine::Result<engine::Bitmap> DecodeStream(const std::vector<uint8_t>& bytes) {
-    return engine::Bitmap::Decode(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-}
-
-}  // namespace
-
-ResourceManager::SpritePtr ResourceManager::SpriteFromBitmap(DataStruct::ImageResourceDetail& detail,
-                                                             engine::Bitmap& bitmap) {
-    int width = bitmap.Width(), height = bitmap.Height();
-    auto texture = engine::Texture::FromPixels(width, height, std::move(bitmap.Pixels()), detail.m_url);
-    detail.m_sprite = engine::Sprite::Create(texture, engine::Rect(0, 0, float(width), float(height)), {0, 0});
-    detail.m_sprite->name = detail.m_url;
-    return detail.m_sprite;
-}
-
 ResourceManager::SpritePtr ResourceManager::MakeSprite(DataStruct::ImageResourceDetail& detail) {
     if (detail.m_sprite) return detail.m_sprite;
-    auto bitmap = DecodeStream(detail.m_stream);
+    const auto& bytes = detail.m_stream;
+    auto bitmap = engine::Bitmap::Decode(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     if (!bitmap || bitmap->Empty()) {
         // Not kept: the next request tries again.
         Report("[ResourceManager] res.bin: \"" + detail.m_url + "\" is not a picture that decodes" +
                (bitmap ? std::string() : ": " + bitmap.Reason()));
         return nullptr;
     }
-    return SpriteFromBitmap(detail, *bitmap);
-}
-
-void ResourceManager::PrefetchImages(const std::vector<std::string>& names) {
-    std::vector<DataStruct::ImageResourceDetail*> pending;
-    for (const auto& name : names) {
-        auto named = m_imageNameTable.find(name);
-        if (named == m_imageNameTable.end()) continue;
-        auto it = m_imageDetailTable.find(named->second);
-        if (it != m_imageDetailTable.end() && !it->second.m_sprite &&
-            std::find(pending.begin(), pending.end(), &it->second) == pending.end())
-            pending.push_back(&it->second);
-    }
-    if (pending.empty()) return;
-    // The workers only read the encoded bytes and fill their own slot; the
-    // sprites are made here, on the main thread, once all are back.
-    std::vector<std::optional<engine::Bitmap>> decoded(pending.size());
-    const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i = next++; i < pending.size(); i = next++) {
-            auto bitmap = DecodeStream(pending[i]->m_stream);
-            if (bitmap && !bitmap->Empty()) decoded[i] = std::move(*bitmap);
-        }
-    };
-    std::vector<std::thread> threads;
-    for (size_t t = 1; t < std::min(workers, pending.size()); ++t) threads.emplace_back(work);
-    work();
-    for (auto& thread : threads) thread.join();
-    for (size_t i = 0; i < pending.size(); ++i)
-        if (decoded[i]) SpriteFromBitmap(*pending[i], *decoded[i]);
-    // A picture that did not decode is reported by the request that asks.
+    int width = bitmap->Width(), height = bitmap->Height();
+    auto texture = engine::Texture::FromPixels(width, height, std::move(bitmap->Pixels()), detail.m_url);
+    detail.m_sprite = engine::Sprite::Create(texture, engine::Rect(0, 0, float(width), float(height)), {0, 0});
+    detail.m_sprite->name = detail.m_url;
+    return detail.m_sprite;
 }
 
 ResourceManager::SpritePtr ResourceManager::GetImageResource(int32_t id) {

@@ -17,7 +17,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/assets/bitmap.h"
 #include "engine/core/routine.h"
 #include "engine/render/texture.h"
 #include "foundation/data_struct.h"
@@ -43,10 +42,6 @@ public:
     SpritePtr GetImageResource(GameConstants::ImageResId id) { return GetImageResource(static_cast<int32_t>(id)); }
     SpritePtr GetImageResource(int32_t id);
     SpritePtr GetImageResource(std::string_view name);
-    // Decodes the named pictures not made yet side by side on worker
-    // threads (large pictures take milliseconds each), so later requests
-    // find them made. Unknown names are left to the request that asks.
-    void PrefetchImages(const std::vector<std::string>& names);
 
     // One loader over the names, unless a LoadTextResource loader runs.
     bool LoadTextResource(std::shared_ptr<std::vector<std::string>> names, EventType event);
@@ -73,7 +68,6 @@ private:
     engine::Routine LoadImageResourceThread();
     engine::Routine LoadTextResourceThread(std::shared_ptr<std::vector<std::string>> names, EventType event);
     void BuildNameTable();
-    SpritePtr SpriteFromBitmap(DataStruct::ImageResourceDetail& detail, engine::Bitmap& bitmap);
     SpritePtr MakeSprite(DataStruct::ImageResourceDetail& detail);
     void RegisterArchive(std::string_view bytes);
     void PostEvent(EventType event);

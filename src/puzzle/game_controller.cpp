@@ -409,14 +409,8 @@ void GameController::LoadPackBackgrounds() {
     m_loadBgMark = true;
     LogInstance::Log("GameController: Start load BackGroundImg.", true);
     ResourceManager* resources = ResourceManager::GetInstance();
-    if (!resources) return;
-    // Screen-sized pictures: decoded side by side, then handed out.
-    std::vector<std::string> names;
-    for (const auto& pack : packInfos)
-        if (pack) names.push_back("background/" + pack->imageName);
-    resources->PrefetchImages(names);
     for (const auto& pack : packInfos) {
-        if (pack) pack->background = resources->GetImageResource("background/" + pack->imageName);
+        if (pack && resources) pack->background = resources->GetImageResource("background/" + pack->imageName);
     }
     LogInstance::Log("GameController: End load BackGroundImg.", true);
 }

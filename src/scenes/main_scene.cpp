@@ -1,6 +1,5 @@
 #include "scenes/main_scene.h"
 
-#include "data/resource_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "puzzle/game_controller.h"
@@ -95,12 +94,6 @@ void WireMenuLoader(GameObject* managers, const HomeScreenParts& home, const Top
 }  // namespace
 
 void BuildMainScene(Scene&) {
-    // The scene's large pictures take milliseconds each to decode: side by
-    // side first, so the builders below find them made.
-    if (ResourceManager* resources = ResourceManager::GetInstance())
-        resources->PrefetchImages({"background/garden.jpg", "story/poor_home.jpg", "common/level_complete_bg.jpg",
-                                   "cool/cool_bg.png", "cool/cool.png", "main/world_puzzle.png", "common/title.png",
-                                   "ui/panel.png", "main/btn_play.png"});
     GameObject* canvas = CreateUIObject("MainCanvas");
     canvas->SetActive(false);
     canvas->AddComponent<Canvas>();

@@ -203,33 +203,5 @@ TEST_F(ResourceManagerTest, ResetWithEditorStopsTheLoaderWithoutItsEvent) {
     EXPECT_FALSE(manager_->CheckTextResouceExist("a.json"));
 }
 
-TEST_F(ResourceManagerTest, PrefetchDecodesSideBySideAndLeavesFailuresToTheRequest) {
-    ZipBuilder zip;
-    for (int id = 1; id <= 12; ++id) {
-        List(id, "p" + std::to_string(id) + ".png");
-        zip.Add("p" + std::to_string(id) + ".png", Png(id, 2));
-    }
-    List(13, "bad.png");
-    zip.Add("bad.png", "not a picture");
-    Archive(zip.Build());
-    LoadImages();
-
-    std::vector<std::string> names{"bad.png", "unknown.png", "p3.png"};
-    for (int id = 1; id <= 12; ++id) names.push_back("p" + std::to_string(id) + ".png");
-    manager_->PrefetchImages(names);
-    EXPECT_FALSE(log_.Has(LogLevel::Warning, "bad.png")) << "a failure waits for the request that asks";
-    for (int id = 1; id <= 12; ++id) {
-        const auto* detail = manager_->FindDetail(id);
-        ASSERT_NE(detail, nullptr);
-        ASSERT_NE(detail->m_sprite, nullptr) << "p" << id << " was not made";
-        EXPECT_EQ(detail->m_sprite->texture->Width(), id);
-        EXPECT_EQ(manager_->GetImageResource(id), detail->m_sprite);
-    }
-    EXPECT_EQ(manager_->GetImageResource("bad.png"), nullptr);
-    EXPECT_TRUE(log_.Has(LogLevel::Warning, "\"bad.png\" is not a picture that decodes"));
-    manager_->PrefetchImages(names);  // all made already: nothing to do
-    EXPECT_EQ(manager_->GetImageResource(3), manager_->FindDetail(3)->m_sprite);
-}
-
 }  // namespace
 }  // namespace datatest
