@@ -21,6 +21,7 @@
 #include "engine/assets/paths.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
 #include "engine/prefs/preference_store.h"
@@ -28,6 +29,7 @@
 #include "engine/ui/ui_system.h"
 #include "puzzle/game_controller.h"
 #include "puzzle/letter_wheel.h"
+#include "scenes/main_scene.h"
 #include "scenes/scenes.h"
 #include "screens/ui_controller.h"
 #include "data/resource_manager.h"
@@ -108,6 +110,12 @@ void BM_StartUpToMainScreen(benchmark::State& state) {
     std::map<std::string, double> phases;
     for (auto _ : state) {
         Game game;
+        double buildMs = 0;
+        SceneManager::Register("mainGame", [&buildMs](Scene& scene) {
+            auto from = Clock::now();
+            scenes::BuildMainScene(scene);
+            buildMs += Ms(from, Clock::now());
+        });
         auto start = Clock::now();
         SceneManager::LoadSceneNow("SplashScene");
         auto built = Clock::now();
@@ -125,6 +133,7 @@ void BM_StartUpToMainScreen(benchmark::State& state) {
         phases["2 services up, archive open"] += Ms(built, archive);
         phases["3 bar runs, main scene built"] += Ms(archive, mainBuilt);
         phases["4 to the first interactive frame"] += Ms(mainBuilt, up);
+        phases["3a of which the main scene's build"] += buildMs;
         state.SetIterationTime(std::chrono::duration<double>(up - start).count());
     }
     for (const auto& [name, ms] : phases)
