@@ -122,10 +122,11 @@ Lumora::LevelCompletePopup* BuildLevelCompletePopup(GameObject* popupsRoot) {
     popup->animCurve = AnimationCurve::EaseInOut(0, 0, 1, 1);
     popup->canAndroidBackClosePopup = false;  // the result must be answered with a button
 
-    // The sunburst; the popup puts its picture in when it shows.
-    popup->backgroundImage = AddImage(Fill(root, "background"), Art("common/level_complete_bg.jpg"),
-                                      palette::kApricot, true);
-    if (popup->backgroundImage->GetSprite()) popup->backgroundImage->SetColor(Color::White());
+    // The sunburst; the popup puts its picture in when it shows, so the
+    // screen-sized picture is not decoded before the first completed level.
+    const bool sunburst = HasArt("common/level_complete_bg.jpg");
+    popup->backgroundImage = AddImage(Fill(root, "background"), nullptr,
+                                      sunburst ? Color::White() : palette::kApricot, true);
 
     GameObject* content = Fill(root, "content");
     popup->animContainer = RectOf(content);
@@ -170,9 +171,10 @@ TapToContinueDialog* BuildTapToContinueDialog(GameObject* dialogsRoot) {
 
     auto* dialog = window->AddComponent<TapToContinueDialog>();
     dialog->button = button;
-    SpritePtr bannerArt = Art("cool/cool_bg.png");
-    dialog->m_coolBgImg = AddImage(banner, bannerArt, bannerArt ? Color::White() : palette::kHoney);
-    dialog->m_coolImg = AddIcon(word, Art("cool/cool.png"));
+    // Both pictures are put in when the window opens.
+    dialog->m_coolBgImg = AddImage(banner, nullptr, HasArt("cool/cool_bg.png") ? Color::White() : palette::kHoney);
+    dialog->m_coolImg = AddImage(word, nullptr);
+    dialog->m_coolImg->SetPreserveAspect(true);
     dialog->m_coolContentObj = content;
 
     GameObject* prompt = Box(window, "tap_prompt", {0, -420}, {800, 80});

@@ -25,6 +25,11 @@ SpritePtr Art(std::string_view name, float border) {
     return Sprite::Create(sprite->texture, sprite->rect, sprite->pivot, sprite->pixelsPerUnit, {b, b, b, b});
 }
 
+bool HasArt(std::string_view name) {
+    ResourceManager* resources = ResourceManager::GetInstance();
+    return resources && resources->IdOfName(name) != 0;
+}
+
 SpritePtr Rounded(int size, float radius) {
     std::vector<uint8_t> px(size_t(size * size * 4), 255);
     for (int y = 0; y < size; ++y) {

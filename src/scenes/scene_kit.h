@@ -47,6 +47,10 @@ inline const engine::Color kShade = engine::Color(0.1f, 0.06f, 0.04f, 0.55f);
 // when given; null with a warning when the archive lacks it.
 SpritePtr Art(std::string_view name, float border = 0);
 
+// Whether the archive holds `name`, without decoding it: for pictures a
+// component sets itself when it shows.
+bool HasArt(std::string_view name);
+
 // A white rounded shape made in code: for parts with no picture of their
 // own and as the stand-in for a missing one.
 SpritePtr Rounded(int size, float radius);

@@ -154,8 +154,9 @@ TEST_F(LevelCompleteBuilder, MissingArchiveStillBuildsBothWithLogLines) {
     TapToContinueDialog* dialog = scenes::BuildTapToContinueDialog(dialogs_);
     ASSERT_NE(popup_, nullptr);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(log_.Has(LogLevel::Warning, "no picture \"common/level_complete_bg.jpg\""));
-    EXPECT_TRUE(log_.Has(LogLevel::Warning, "no picture \"cool/cool.png\""));
+    // The sunburst and the banner are the components' to fetch when they show.
+    EXPECT_TRUE(log_.Has(LogLevel::Warning, "no picture \"ui/panel.png\""));
+    EXPECT_TRUE(log_.Has(LogLevel::Warning, "no picture \"ui/progress_bg.png\""));
     manager_->Show("level_complete", Completion());
     dialog->OpenDialog(Completion());
     RunSequence();
