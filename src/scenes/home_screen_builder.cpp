@@ -42,7 +42,7 @@ GameObject* SideEntry(GameObject* screen, const std::string& name, Vec2 anchor, 
     GameObject* plate = Box(go, "plate", {0, 18}, {160, 160});
     AddImage(plate, Rounded(96, 40), palette::kShade, true);
     AddIcon(Box(plate, "icon", {0, 0}, {124, 124}), Art(picture));
-    AddText(Box(go, "caption", {0, -86}, {200, 44}), caption, 32, palette::kCream);
+    AddText(Box(go, "caption", {0, -100}, {200, 44}), caption, 32, palette::kCream);
     AddButton(plate, std::move(onClick));
     return go;
 }

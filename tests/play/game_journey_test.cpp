@@ -171,7 +171,8 @@ TEST_F(GameJourney, LevelListsLeadFromTheMainScreenToAChosenLevel) {
     EXPECT_EQ(UIController::Instance()->coinsPerHintText->GetText(), std::to_string(game->CoinCostPerHint));
     // The install day's home story stands over the menu; the player leaves it.
     GameObject::FindObjectOfType<HomeStory>()->CloseDialog();
-    Frame();
+    Step(10);
+    SaveScreenshot("main_menu");
     TapPath("MainCanvas/screens/main/menu/feature_icons/level_list/plate");
     ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "pack"; }, 120));
     Step(30);
