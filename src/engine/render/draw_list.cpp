@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/render/texture.h"
+
 namespace engine {
 
 void DrawList::Begin(SDL_Renderer* renderer, int targetHeight) {
@@ -39,11 +41,12 @@ void DrawList::SetClip(bool clipped, Rect clip) {
     SDL_RenderSetClipRect(renderer_, clipped ? &r : nullptr);
 }
 
-void DrawList::UseTexture(SDL_Texture* texture, bool opaque) {
+void DrawList::UseTexture(SDL_Texture* texture, bool opaque, Texture* owner) {
     if (texture == texture_) return;
     Flush();
     texture_ = texture;
     opaque_ = opaque;
+    owner_ = owner;
 }
 
 int DrawList::AddVertex(Vec2 screen, Color32 color, Vec2 uv) {
@@ -197,14 +200,25 @@ void DrawList::DrawRectangle(const Rectangle& r) {
     src.w = std::max(1, int(std::lround(su1 * w)) - src.x);
     src.h = std::max(1, int(std::lround(sv1 * h)) - src.y);
     int flip = (r.u0 > r.u1 ? SDL_FLIP_HORIZONTAL : 0) | (r.v0 > r.v1 ? SDL_FLIP_VERTICAL : 0);
+    SDL_Texture* texture = texture_;
+    const SDL_Rect* from = &src;
+    // A large opaque picture drawn smaller (a background) is copied from
+    // its scaled copy: the renderer's scaling is its slowest path.
+    const int dw = int(r.dst.w), dh = int(r.dst.h);
+    if (owner_ && opaque_ && std::max(w, h) > kLargeTextureSide && dw < src.w && dh < src.h) {
+        if (SDL_Texture* scaled = owner_->ScaledCopy(renderer_, src, dw, dh)) {
+            texture = scaled;
+            from = nullptr;
+        }
+    }
     const bool blend = !opaque_ || r.color.a < 255;
-    SDL_SetTextureColorMod(texture_, r.color.r, r.color.g, r.color.b);
-    SDL_SetTextureAlphaMod(texture_, r.color.a);
-    if (!blend) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-    SDL_RenderCopyExF(renderer_, texture_, &src, &r.dst, 0, nullptr, SDL_RendererFlip(flip));
-    if (!blend) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture_, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture_, 255);
+    SDL_SetTextureColorMod(texture, r.color.r, r.color.g, r.color.b);
+    SDL_SetTextureAlphaMod(texture, r.color.a);
+    if (!blend) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyExF(renderer_, texture, from, &r.dst, 0, nullptr, SDL_RendererFlip(flip));
+    if (!blend) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
 }
 
 void DrawList::DrawTriangles(const std::vector<int>& indices) {

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Texture;
+
 class DrawList {
 public:
     void Begin(SDL_Renderer* renderer, int targetHeight);
@@ -22,7 +24,7 @@ public:
     void AddIndex(int index) { indices_.push_back(index - base_); }
     // Starts a batch for this texture (none: untextured) when it differs;
     // an opaque one is copied without blending where drawn at full alpha.
-    void UseTexture(SDL_Texture* texture, bool opaque = false);
+    void UseTexture(SDL_Texture* texture, bool opaque = false, Texture* owner = nullptr);
     void Flush();
 
     SDL_Renderer* Renderer() const { return renderer_; }
@@ -44,6 +46,7 @@ private:
     int height_ = 0;
     SDL_Texture* texture_ = nullptr;
     bool opaque_ = false;
+    Texture* owner_ = nullptr;  // for its scaled copies
     bool clipped_ = false;
     SDL_Rect clip_{};
     std::vector<SDL_Vertex> vertices_;

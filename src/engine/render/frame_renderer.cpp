@@ -67,7 +67,7 @@ void FrameRenderer::DrawLayer(const CanvasLayer& layer, SDL_Renderer* renderer, 
         SDL_Texture* sdlTexture = texture ? texture->Upload(renderer) : nullptr;
         Mat4 m = g.GetTransform()->LocalToWorld();
         list.SetClip(item.clipped, item.clip);
-        list.UseTexture(sdlTexture, texture && texture->IsOpaque());
+        list.UseTexture(sdlTexture, texture && texture->IsOpaque(), texture.get());
         int first = -1;
         bool bad = false;
         for (const UIVertex& v : mesh.Vertices()) {

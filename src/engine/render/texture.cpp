@@ -24,6 +24,7 @@ Texture::Texture(int width, int height, std::vector<uint8_t> rgba, std::string n
 }
 
 Texture::~Texture() {
+    DropScaledCopies();
     if (uploaded_) SDL_DestroyTexture(uploaded_);
     Live().erase(this);
 }
@@ -48,6 +49,7 @@ void Texture::SetPixels(int width, int height, std::vector<uint8_t> rgba) {
     width_ = width;
     height_ = height;
     pixels_ = std::move(rgba);
+    DropScaledCopies();
     opaque_ = true;
     for (size_t i = 3; i < pixels_.size() && opaque_; i += 4) opaque_ = pixels_[i] == 255;
     dirty_ = true;
@@ -63,6 +65,7 @@ Color Texture::GetPixel(int x, int y) const {
 
 SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
     if (uploadedFor_ != renderer && uploaded_) {
+        DropScaledCopies();
         SDL_DestroyTexture(uploaded_);
         uploaded_ = nullptr;
     }
@@ -84,9 +87,38 @@ SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
     return uploaded_;
 }
 
+void Texture::DropScaledCopies() {
+    for (const Scaled& copy : scaled_) SDL_DestroyTexture(copy.texture);
+    scaled_.clear();
+}
+
+SDL_Texture* Texture::ScaledCopy(SDL_Renderer* renderer, const SDL_Rect& src, int w, int h) {
+    SDL_Texture* base = Upload(renderer);
+    if (!base || w <= 0 || h <= 0) return nullptr;
+    for (const Scaled& copy : scaled_)
+        if (copy.w == w && copy.h == h && copy.x == src.x && copy.y == src.y && copy.srcW == src.w && copy.srcH == src.h)
+            return copy.texture;
+    // Made only while drawing to the screen: switching away from another
+    // target would lose its clip and viewport.
+    if (SDL_GetRenderTarget(renderer) != nullptr) return nullptr;
+    constexpr size_t kMostCopies = 4;  // a picture shown at a few sizes, not an animated one
+    if (scaled_.size() >= kMostCopies) DropScaledCopies();
+    SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy) return nullptr;
+    SDL_SetTextureBlendMode(base, SDL_BLENDMODE_NONE);
+    SDL_SetRenderTarget(renderer, copy);
+    SDL_RenderCopy(renderer, base, &src, nullptr);
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetTextureBlendMode(base, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    scaled_.push_back({src.x, src.y, src.w, src.h, w, h, copy});
+    return copy;
+}
+
 void Texture::ReleaseAllUploads() {
     RenderTexture::ReleaseAll();
     for (Texture* t : Live()) {
+        t->DropScaledCopies();
         if (t->uploaded_) SDL_DestroyTexture(t->uploaded_);
         t->uploaded_ = nullptr;
         t->uploadedFor_ = nullptr;

@@ -12,6 +12,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -42,6 +43,12 @@ public:
 
     // The renderer's copy, made or refreshed as needed.
     SDL_Texture* Upload(SDL_Renderer* renderer);
+    // A copy of the `src` pixels (top-left origin) already scaled to w x h,
+    // made once while the screen is the render target and kept until the
+    // pixels change; null when none can be made. Software renderers scale
+    // slowly on every draw; a picture drawn the same size every frame is
+    // then copied as it is.
+    SDL_Texture* ScaledCopy(SDL_Renderer* renderer, const SDL_Rect& src, int w, int h);
     // Drops every uploaded copy (before a renderer is destroyed).
     static void ReleaseAllUploads();
 
@@ -54,6 +61,13 @@ private:
     SDL_Texture* uploaded_ = nullptr;
     bool dirty_ = true;
     bool opaque_ = false;
+    struct Scaled {
+        int x, y, srcW, srcH;  // the source pixels
+        int w, h;
+        SDL_Texture* texture;
+    };
+    std::vector<Scaled> scaled_;
+    void DropScaledCopies();
 };
 
 // Borders are in pixels: left, bottom, right, top.

@@ -47,6 +47,32 @@ TEST_F(DrawListTest, ScreenFillingQuadOfALargeTextureShowsEachRegionInPlace) {
     for (const auto& p : probes) EXPECT_EQ(At(frame, p.x, p.y), Hex(p.expected)) << p.x << ", " << p.y;
 }
 
+// A large opaque picture drawn smaller is drawn from a scaled copy; new
+// pixels must show at once, not the old copy.
+TEST_F(DrawListTest, ScaledCopyOfALargePictureFollowsNewPixels) {
+    auto solid = [](Color c) {
+        Color32 c8 = Color32::From(c);
+        std::vector<uint8_t> px;
+        px.reserve(1024 * 1024 * 4);
+        for (int i = 0; i < 1024 * 1024; ++i) px.insert(px.end(), {c8.r, c8.g, c8.b, 255});
+        return px;
+    };
+    GameObject* canvas = CreateUIObject("canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* quad = CreateUIObject("quad", canvas);
+    RectOf(quad)->SetSizeDelta({400, 400});
+    auto texture = Texture::FromPixels(1024, 1024, solid(rendertest::kRed), "big");
+    quad->AddComponent<rendertest::TextureQuad>()->texture = texture;
+    Step(2);
+    EXPECT_EQ(ScreenPixel(270, 480), Hex(rendertest::kRed));
+    texture->SetPixels(1024, 1024, solid(rendertest::kGreen));
+    Step(1);
+    EXPECT_EQ(ScreenPixel(270, 480), Hex(rendertest::kGreen));
+    quad->GetComponent<rendertest::TextureQuad>()->SetColor(Color(1, 1, 1, 0.5f));  // now blended over black
+    Step(1);
+    EXPECT_NE(ScreenPixel(270, 480), Hex(rendertest::kGreen));
+}
+
 // Upright rectangles take the copy path: a mirrored picture must stay
 // mirrored, and a tint with part alpha must still blend, opaque texture or not.
 TEST_F(DrawListTest, UprightRectanglesKeepTheirMirroringTintAndBlending) {
