@@ -16,23 +16,21 @@
 #include "engine/ui/ui_system.h"
 #include "scenes/scenes.h"
 #include "shell/splash_window.h"
-#include "support/engine_fixture.h"
 #include "support/temp_folder.h"
-#include "support/x11_video.h"
+#include "support/window_fixture.h"
 #include "ui/screen_manager.h"
 
 namespace {
 
 using namespace engine;
 
-class GameWindow : public testsupport::EngineTest {
+class GameWindow : public testsupport::WindowTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        if (std::string why = video_.Start(); !why.empty()) GTEST_SKIP() << why;
+        WindowTest::SetUp();
+        if (IsSkipped()) return;
         Paths::SetPersistentDataPath(data_.Path());
         PreferenceStore::ResetForTesting();
-        UISystem::Install();
         backend_ = Backend::MakeWindow();
         RunOptions options;
         options.width = 540;
@@ -43,20 +41,11 @@ protected:
         Backend::SetCurrent(backend_.get());
     }
     void TearDown() override {
-        World::Reset();
-        Texture::ReleaseAllUploads();
-        Backend::SetCurrent(nullptr);
-        if (backend_) backend_->Close();
-        backend_.reset();
-        video_.Stop();
-        Application::Reset();
+        WindowTest::TearDown();
         PreferenceStore::ResetForTesting();
-        EngineTest::TearDown();
     }
 
-    testsupport::X11Video video_;
     testsupport::TempFolder data_;
-    std::unique_ptr<Backend> backend_;
 };
 
 TEST_F(GameWindow, StartsInTheWindowAndReachesTheMainScreen) {

@@ -18,7 +18,6 @@
 #include "puzzle/level_data.h"
 #include "puzzle/letter_wheel.h"
 #include "puzzle/puzzle_scene.h"
-#include "scenes/level_manifest.h"
 #include "shell/game_screen_dialog.h"
 #include "shell/sound_controller.h"
 #include "support/temp_folder.h"
@@ -51,20 +50,9 @@ protected:
         services->AddComponent<GameScreenDialog>();
         services->AddComponent<UserLevelDataManager>();
         screen_ = puzzlescene::BuildScreen(false);
-        GameObject* holder = GameObject::Create("Puzzle", screen_.root);
-        holder->SetActive(false);
-        controller_ = holder->AddComponent<GameController>();
-        controller_->wordBoardGrid = screen_.grid;
-        controller_->wordBoardList = screen_.list;
-        controller_->letterWheel = screen_.wheel;
-        controller_->selectedLetters = screen_.preview;
-        controller_->extraWords = screen_.extraWords;
-        auto packs = LevelManifest::Load();
-        ASSERT_TRUE(packs.Ok()) << packs.Reason();
-        controller_->packInfos = std::move(*packs);
-        auto words = TextAsset::Load("wordlists/words");
-        ASSERT_TRUE(words.Ok()) << words.Reason();
-        controller_->wordFile = *words;
+        GameObject* holder = nullptr;
+        controller_ = puzzlescene::AttachController(screen_, &holder);
+        ASSERT_EQ(puzzlescene::LoadBuiltContent(*controller_), "");
         holder->SetActive(true);
         Frame();
     }

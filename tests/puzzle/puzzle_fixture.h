@@ -115,16 +115,8 @@ protected:
         grid_ = views.grid;
         list_ = views.list;
         wheel_ = views.wheel;
-        auto* selected = views.preview;
-        auto* extra = views.extraWords;
-        engine::GameObject* screen = engine::GameObject::Create("Puzzle", views.root);
-        screen->SetActive(false);
-        controller_ = screen->AddComponent<GameController>();
-        controller_->wordBoardGrid = grid_;
-        controller_->wordBoardList = list_;
-        controller_->letterWheel = wheel_;
-        controller_->selectedLetters = selected;
-        controller_->extraWords = extra;
+        engine::GameObject* screen = nullptr;
+        controller_ = puzzlescene::AttachController(views, &screen);
         controller_->packInfos = MakePacks(packs_);
         controller_->wordFile = std::make_shared<TextAsset>("wordlists/words", std::move(words));
         screen->SetActive(true);

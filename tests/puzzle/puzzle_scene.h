@@ -29,6 +29,8 @@
 #include "puzzle/ui_line.h"
 #include "puzzle/word_board_grid.h"
 #include "puzzle/word_board_list.h"
+#include "data/text_asset.h"
+#include "scenes/level_manifest.h"
 #include "scenes/scene_kit.h"
 
 namespace puzzlescene {
@@ -204,6 +206,33 @@ inline Screen BuildScreen(bool withController = true) {
     s.list->Initialize();
     s.wheel->Initialize();
     return s;
+}
+
+// A game controller for the screen, on an inactive "Puzzle" object under
+// it with the views wired in: the caller gives it packs and words, then
+// activates the object, as a scene loads.
+inline GameController* AttachController(const Screen& s, GameObject** holder) {
+    *holder = GameObject::Create("Puzzle", s.root);
+    (*holder)->SetActive(false);
+    auto* controller = (*holder)->AddComponent<GameController>();
+    controller->wordBoardGrid = s.grid;
+    controller->wordBoardList = s.list;
+    controller->letterWheel = s.wheel;
+    controller->selectedLetters = s.preview;
+    controller->extraWords = s.extraWords;
+    return controller;
+}
+
+// The built level set and word list for `controller`; the reason when
+// either does not load, else empty.
+inline std::string LoadBuiltContent(GameController& controller) {
+    auto packs = LevelManifest::Load();
+    if (!packs) return packs.Reason();
+    auto words = TextAsset::Load("wordlists/words");
+    if (!words) return words.Reason();
+    controller.packInfos = std::move(*packs);
+    controller.wordFile = *words;
+    return {};
 }
 
 // A level record from its parts, as a level file would give them.

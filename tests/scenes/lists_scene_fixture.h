@@ -23,7 +23,6 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_object.h"
 #include "puzzle/puzzle_scene.h"
-#include "scenes/level_manifest.h"
 #include "scenes/scene_kit.h"
 #include "shell/game_screen_dialog.h"
 #include "support/temp_folder.h"
@@ -67,20 +66,9 @@ protected:
         }
 
         puzzlescene::Screen views = puzzlescene::BuildScreen(false);
-        GameObject* holder = GameObject::Create("Puzzle", views.root);
-        holder->SetActive(false);
-        controller_ = holder->AddComponent<GameController>();
-        controller_->wordBoardGrid = views.grid;
-        controller_->wordBoardList = views.list;
-        controller_->letterWheel = views.wheel;
-        controller_->selectedLetters = views.preview;
-        controller_->extraWords = views.extraWords;
-        auto packs = LevelManifest::Load();
-        ASSERT_TRUE(packs.Ok()) << packs.Reason();
-        controller_->packInfos = std::move(*packs);
-        auto words = TextAsset::Load("wordlists/words");
-        ASSERT_TRUE(words.Ok()) << words.Reason();
-        controller_->wordFile = *words;
+        GameObject* holder = nullptr;
+        controller_ = puzzlescene::AttachController(views, &holder);
+        ASSERT_EQ(puzzlescene::LoadBuiltContent(*controller_), "");
         holder->SetActive(true);
 
         canvas_ = CreateUIObject("main_canvas");

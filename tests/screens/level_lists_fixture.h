@@ -76,14 +76,8 @@ protected:
         services->AddComponent<ResourceManager>();
 
         puzzlescene::Screen views = puzzlescene::BuildScreen(false);
-        GameObject* screen = GameObject::Create("Puzzle", views.root);
-        screen->SetActive(false);
-        controller_ = screen->AddComponent<GameController>();
-        controller_->wordBoardGrid = views.grid;
-        controller_->wordBoardList = views.list;
-        controller_->letterWheel = views.wheel;
-        controller_->selectedLetters = views.preview;
-        controller_->extraWords = views.extraWords;
+        GameObject* screen = nullptr;
+        controller_ = puzzlescene::AttachController(views, &screen);
         controller_->packInfos = puzzletest::MakePacks(packs);
         for (size_t p = 0; p < controller_->packInfos.size(); ++p) {
             PackInfo& pack = *controller_->packInfos[p];

@@ -10,20 +10,16 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
 #include "shell/music_controller.h"
-#include "support/engine_fixture.h"
+#include "shell/player_fixture.h"
 
 using MusicClipId = GameConstants::MusicClipId;
 
 namespace {
 
-class MusicControllerTest : public testsupport::EngineTest {
+class MusicControllerTest : public shelltest::PlayerTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        ASSERT_TRUE(engine::AudioDevice::Open(engine::AudioBackend::Silent).Ok());
-        engine::AudioDevice::Reset();
-        engine::AudioSystem::Install();
-        user_ = engine::GameObject::Create("user")->AddComponent<UserDataContainer>();
+        PlayerTest::SetUp();
         user_->m_gameSysSetting.m_musicOn = true;
         engine::GameObject* go = engine::GameObject::Create("music");
         source_ = go->AddComponent<engine::AudioSource>();
@@ -32,16 +28,6 @@ protected:
         music_ = go->AddComponent<MusicController>();
         music_->m_audioSource = source_;
         Add("bgm", MusicClipId::MC_DEFAULT_BGM, Clip("bgm", 0.5f), true);
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        engine::AudioDevice::Reset();
-        engine::AudioDevice::Close();
-    }
-
-    static engine::AudioClipPtr Clip(const char* name, float seconds) {
-        return engine::AudioClip::FromSamples(name, 22050, 1,
-                                              std::vector<int16_t>(static_cast<size_t>(22050 * seconds), 800));
     }
     void Add(const char* name, MusicClipId id, engine::AudioClipPtr clip, bool loop, float volume = 1) {
         DataStruct::MusicInfo info;
@@ -54,7 +40,6 @@ protected:
     }
     static size_t Starts() { return engine::AudioDevice::PlayLog().size(); }
 
-    UserDataContainer* user_ = nullptr;
     engine::AudioSource* source_ = nullptr;
     MusicController* music_ = nullptr;
 };

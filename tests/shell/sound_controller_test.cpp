@@ -11,35 +11,21 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
 #include "shell/sound_controller.h"
-#include "support/engine_fixture.h"
+#include "shell/player_fixture.h"
 
 using SoundClipId = GameConstants::SoundClipId;
 
 namespace {
 
-class SoundControllerTest : public testsupport::EngineTest {
+class SoundControllerTest : public shelltest::PlayerTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        ASSERT_TRUE(engine::AudioDevice::Open(engine::AudioBackend::Silent).Ok());
-        engine::AudioDevice::Reset();
-        engine::AudioSystem::Install();
-        user_ = engine::GameObject::Create("user")->AddComponent<UserDataContainer>();
+        PlayerTest::SetUp();
         user_->m_gameSysSetting.m_soundOn = true;
         sounds_ = engine::GameObject::Create("sounds")->AddComponent<SoundController>();
         Add("word-correct", SoundClipId::SC_WORD_CORRECT, Clip("correct", 0.1f), 0.9f);
         Add("word-invalid", SoundClipId::SC_WORD_INVALID, Clip("invalid", 0.2f), 1.0f);
         Add("coins-awarded", SoundClipId::SC_COINS_AWARDED, Clip("coins", 0.1f), 1.0f);
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        engine::AudioDevice::Reset();
-        engine::AudioDevice::Close();
-    }
-
-    static engine::AudioClipPtr Clip(const char* name, float seconds) {
-        return engine::AudioClip::FromSamples(name, 22050, 1,
-                                              std::vector<int16_t>(static_cast<size_t>(22050 * seconds), 800));
     }
     void Add(const char* name, SoundClipId id, engine::AudioClipPtr clip, float volume) {
         DataStruct::SoundInfo info;
@@ -56,7 +42,6 @@ protected:
     }
     size_t Children() const { return sounds_->GetGameObject()->ChildCount(); }
 
-    UserDataContainer* user_ = nullptr;
     SoundController* sounds_ = nullptr;
 };
 

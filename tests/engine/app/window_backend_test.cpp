@@ -4,8 +4,6 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "engine/app/application.h"
@@ -19,9 +17,8 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_object.h"
 #include "engine/ui/ui_system.h"
-#include "support/engine_fixture.h"
 #include "support/ui_demo.h"
-#include "support/x11_video.h"
+#include "support/window_fixture.h"
 
 using namespace engine;
 
@@ -37,25 +34,8 @@ class TextureQuad : public Graphic {
     std::shared_ptr<Texture> MainTexture() const override { return texture; }
 };
 
-class WindowBackendTest : public testsupport::EngineTest {
+class WindowBackendTest : public testsupport::WindowTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        if (std::string why = video_.Start(); !why.empty()) GTEST_SKIP() << why;
-        UISystem::Install();
-    }
-
-    void TearDown() override {
-        World::Reset();
-        Texture::ReleaseAllUploads();
-        Backend::SetCurrent(nullptr);
-        if (backend_) backend_->Close();
-        backend_.reset();
-        video_.Stop();
-        Application::Reset();
-        EngineTest::TearDown();
-    }
-
     Solid* AddSolid(GameObject* parent, Vec2 anchor, Vec2 size, Color color) {
         GameObject* go = CreateUIObject("solid", parent);
         RectOf(go)->SetAnchors(anchor, anchor);
@@ -65,9 +45,6 @@ protected:
         s->SetColor(color);
         return s;
     }
-
-    std::unique_ptr<Backend> backend_;
-    testsupport::X11Video video_;
 };
 
 TEST_F(WindowBackendTest, DrawsCanvasSceneIntoWindowAndSavesScreenshot) {
