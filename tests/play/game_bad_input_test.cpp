@@ -10,12 +10,9 @@
 #include "engine/prefs/preference_store.h"
 #include "guide/home_story.h"
 #include "play/game_driver.h"
-#include "scenes/scenes.h"
 #include "screens/ui_controller.h"
 #include "shell/sound_controller.h"
-#include "shell/splash_window.h"
 #include "support/temp_folder.h"
-#include "ui/screen_manager.h"
 
 using namespace engine;
 
@@ -46,13 +43,7 @@ protected:
             std::filesystem::copy_file(built + "/" + file, streaming_.Path() + "/" + file);
         }
         Paths::SetStreamingAssetsPath(streaming_.Path());
-        scenes::RegisterScenes();
-        SceneManager::LoadSceneNow("SplashScene");
-        ASSERT_TRUE(FramesUntil([] {
-            auto* splash = GameObject::FindObjectOfType<SplashWindow>();
-            return splash && splash->m_mainSceneStarted && !splash->m_loadingPanel->ActiveSelf() &&
-                   Qev::ScreenManager::Exists() && Qev::ScreenManager::Instance()->CurrentScreenId() == "main";
-        })) << "start-up did not reach the main screen";
+        StartFromSplash();
     }
 
     std::string builtStreaming_;
@@ -68,7 +59,7 @@ TEST_F(GameBadInput, NoPicturesAtAllStillReachesAPlayableMainScreen) {
     SaveScreenshot("bad_input_no_pictures");
     // Play still opens level 1 on plain shapes.
     TapPath("MainCanvas/MainDialogs/home_story/card/next");
-    ASSERT_TRUE(FramesUntil([] { return Qev::ScreenManager::Instance()->CurrentScreenId() == "game"; }, 120));
+    ASSERT_TRUE(FramesUntil([] { return playtest::CurrentScreen() == "game"; }, 120));
 }
 
 TEST_F(GameBadInput, ArchiveWithoutTheBackgroundsKeepsTheScenesOwnPicture) {

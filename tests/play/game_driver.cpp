@@ -3,11 +3,29 @@
 #include <chrono>
 #include <thread>
 
+#include "scenes/scenes.h"
+#include "shell/splash_window.h"
 #include "support/wheel_drag.h"
+#include "ui/screen_manager.h"
 
 namespace playtest {
 
 using namespace engine;
+
+std::string CurrentScreen() {
+    return Qev::ScreenManager::Exists() ? Qev::ScreenManager::Instance()->CurrentScreenId() : std::string();
+}
+
+bool MainScreenUp() {
+    auto* splash = GameObject::FindObjectOfType<SplashWindow>();
+    return splash && splash->m_mainSceneStarted && !splash->m_loadingPanel->ActiveSelf() && CurrentScreen() == "main";
+}
+
+void GameDriver::StartFromSplash() {
+    scenes::RegisterScenes();
+    SceneManager::LoadSceneNow("SplashScene");
+    ASSERT_TRUE(FramesUntil(MainScreenUp)) << "start-up did not reach the main screen";
+}
 
 bool GameDriver::FramesUntil(const std::function<bool()>& done, int frames) {
     for (int i = 0; i < frames; ++i) {

@@ -18,6 +18,11 @@
 
 namespace playtest {
 
+// The screen manager's current screen, or "" without one.
+std::string CurrentScreen();
+// The splash has handed over and closed, and the home screen shows.
+bool MainScreenUp();
+
 class GameDriver : public testsupport::UITest {
 protected:
     void Frame(float dt = 1.0f / 60.0f) {
@@ -28,6 +33,10 @@ protected:
     // Steps frames (sleeping a little, as worker threads deliver) until
     // `done`; false when it never happened.
     bool FramesUntil(const std::function<bool()>& done, int frames = 3000);
+
+    // Registers the scenes, opens the splash and steps to the main screen's
+    // first interactive frame.
+    void StartFromSplash();
 
     // Presses and releases the pointer on the centre of `go`.
     void Tap(engine::GameObject* go);

@@ -13,18 +13,16 @@
 #include "engine/prefs/preference_store.h"
 #include "play/game_driver.h"
 #include "puzzle/game_controller.h"
-#include "scenes/scenes.h"
 #include "screens/level_complete_popup.h"
 #include "screens/pack_item_ui.h"
 #include "screens/ui_controller.h"
 #include "screens/tap_to_continue_dialog.h"
 #include "shell/game_screen_dialog.h"
-#include "shell/splash_window.h"
 #include "support/temp_folder.h"
 #include "ui/popup_manager.h"
-#include "ui/screen_manager.h"
 
 using namespace engine;
+using playtest::CurrentScreen;
 
 namespace {
 
@@ -43,21 +41,7 @@ protected:
         PreferenceStore::ResetForTesting();
     }
 
-    static std::string CurrentScreen() {
-        auto* screens = Qev::ScreenManager::Instance();
-        return screens ? screens->CurrentScreenId() : std::string();
-    }
-
-    // From the splash scene to the main screen's first interactive frame.
-    void StartGame() {
-        scenes::RegisterScenes();
-        SceneManager::LoadSceneNow("SplashScene");
-        ASSERT_TRUE(FramesUntil([] {
-            auto* splash = GameObject::FindObjectOfType<SplashWindow>();
-            return splash && splash->m_mainSceneStarted && !splash->m_loadingPanel->ActiveSelf() &&
-                   CurrentScreen() == "main";
-        })) << "the main screen never came up";
-    }
+    void StartGame() { StartFromSplash(); }
 
     // Ends the run the way the platform does: to the background, then quit.
     void QuitGame() {

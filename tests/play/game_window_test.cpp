@@ -14,11 +14,10 @@
 #include "engine/render/screenshot.h"
 #include "engine/render/texture.h"
 #include "engine/ui/ui_system.h"
+#include "play/game_driver.h"
 #include "scenes/scenes.h"
-#include "shell/splash_window.h"
 #include "support/temp_folder.h"
 #include "support/window_fixture.h"
-#include "ui/screen_manager.h"
 
 namespace {
 
@@ -52,16 +51,11 @@ TEST_F(GameWindow, StartsInTheWindowAndReachesTheMainScreen) {
     EXPECT_FALSE(Application::IsHeadless());
     scenes::RegisterScenes();
     SceneManager::LoadSceneNow("SplashScene");
-    auto mainScreenUp = [] {
-        auto* splash = GameObject::FindObjectOfType<SplashWindow>();
-        return splash && splash->m_mainSceneStarted && !splash->m_loadingPanel->ActiveSelf() &&
-               Qev::ScreenManager::Exists() && Qev::ScreenManager::Instance()->CurrentScreenId() == "main";
-    };
-    for (int frame = 0; frame < 2000 && !mainScreenUp(); ++frame) {
+    for (int frame = 0; frame < 2000 && !playtest::MainScreenUp(); ++frame) {
         Step(1, 0.1f);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    ASSERT_TRUE(mainScreenUp()) << "the main screen never came up in the window";
+    ASSERT_TRUE(playtest::MainScreenUp()) << "the main screen never came up in the window";
     Step(20, 1.0f / 60.0f);
     auto saved = Screenshot::Save(std::string(DOVIK_TEST_OUTPUT_DIR) + "/screenshots/window_main_screen.png");
     ASSERT_TRUE(saved.Ok()) << saved.Reason();
