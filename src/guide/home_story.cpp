@@ -11,8 +11,8 @@ void HomeStory::ShowHomeScene(bool bg, bool door, bool window, bool picture, boo
 
 void HomeStory::OnClickBtnNext() {
     CloseDialog();
-    Lumora::LevelCompletePopup* popup = Lumora::LevelCompletePopup::GetInstance();
-    if (popup && popup->IsShowing()) {
+    // A popup that is not showing plays as the main screen's button does.
+    if (Lumora::LevelCompletePopup* popup = Lumora::LevelCompletePopup::GetInstance()) {
         popup->OnPlayNextClicked();
         return;
     }

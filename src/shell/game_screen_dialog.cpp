@@ -298,9 +298,8 @@ void GameScreenDialog::ShowHomeStoryDialog() {
     HideIfActive(m_spinDialog);
     UserDataContainer* user = UserDataContainer::Instance();
     if (user && user->m_isCommonStatus && !user->m_showGuideMark) {
-        // A popup that exists but is not showing has no level to go on from.
-        Lumora::LevelCompletePopup* popup = Lumora::LevelCompletePopup::GetInstance();
-        if (popup && popup->IsShowing()) popup->OnPlayNextClicked();
+        // A popup that is not showing plays as the main screen's button does.
+        if (Lumora::LevelCompletePopup* popup = Lumora::LevelCompletePopup::GetInstance()) popup->OnPlayNextClicked();
         else if (UIController* ui = UIController::Instance()) ui->OnMainScreenPlayClicked();
         return;
     }
