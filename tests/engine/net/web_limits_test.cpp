@@ -8,13 +8,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdint>
 #include <functional>
 #include <future>
 
 #include "engine/net/web_test_fixture.h"
 #include "engine/net/web_worker.h"
+#include "support/file_lease.h"
 
 namespace engine::test {
 namespace {
@@ -181,27 +181,16 @@ TEST_F(WebLimitsTest, ShutdownStopsALongFileReadInsideCurl) {
 }
 
 TEST_F(WebLimitsTest, ShutdownLeavesAWorkerStuckInTheSystemBehind) {
-    // A write lease held here blocks the worker's open of the file inside the
-    // kernel, where no curl callback can reach it.
-    auto oldHandler = std::signal(SIGIO, SIG_IGN);  // the lease break notice
     const std::string path = TempFile("web-leased", "x");
-    int holder = ::open(path.c_str(), O_RDONLY);
-    ASSERT_GE(holder, 0);
-    if (::fcntl(holder, F_SETLEASE, F_WRLCK) != 0) {
-        ::close(holder);
-        std::signal(SIGIO, oldHandler);
-        GTEST_SKIP() << "file leases are not available here";
-    }
+    testsupport::FileLease lease(path);
+    if (!lease.Held()) GTEST_SKIP() << "file leases are not available here";
     auto request = WebRequest::Get(FileUrl(path));
     request->Send();
-    // The lease starts to break once the worker is waiting in open.
-    ASSERT_TRUE(PumpUntil([&] { return ::fcntl(holder, F_GETLEASE) != F_WRLCK; }));
+    ASSERT_TRUE(lease.WaitForBlockedOpen());
 
     std::future<void> shutdown;
     const bool ended = ShutdownEnds(shutdown);
-    ::fcntl(holder, F_SETLEASE, F_UNLCK);  // lets the worker go in any case
-    ::close(holder);
-    std::signal(SIGIO, oldHandler);
+    lease.Release();  // lets the worker go in any case
     ASSERT_TRUE(ended) << "Shutdown waited on the stuck worker";
     EXPECT_FALSE(WebWorker::IsRunning());
     auto warnings = Warnings();
