@@ -61,9 +61,10 @@ int Runner::Run(const RunOptions& options, const std::function<void()>& boot) {
 
     World::Get().NotifyQuit();
     for (auto& hook : ShutdownHooks()) hook();
+    // On the disk before the network stops, which may take its whole wait.
+    (void)PreferenceStore::Save();
     World::Reset();
     WebRequest::Shutdown();
-    (void)PreferenceStore::Save();
     Texture::ReleaseAllUploads();
     AudioDevice::Close();
     Backend::SetCurrent(nullptr);

@@ -72,6 +72,17 @@ WebRequest& WebRequest::SetTimeout(double seconds) {
     return *this;
 }
 
+WebRequest& WebRequest::SetMaxBytes(std::uint64_t bytes) {
+    if (!CheckNotSent("SetMaxBytes")) return *this;
+    if (bytes == 0) {
+        Log::Warning("WebRequest::SetMaxBytes was given 0 for " + url_ +
+                     "; pass the largest reply in bytes the caller can take.");
+        return *this;
+    }
+    maxBytes_ = bytes;
+    return *this;
+}
+
 void WebRequest::Send() {
     if (sent_) {
         Log::Warning("WebRequest::Send was called twice on " + method_ + " " + url_ +

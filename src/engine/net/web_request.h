@@ -30,6 +30,9 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
 
 public:
     enum class Kind { Data, Texture };
+    // The largest built asset, the image archive, is about 5 MB; this leaves
+    // it room to grow.
+    static constexpr std::uint64_t kDefaultMaxBytes = 64ull * 1024 * 1024;
 
     static std::shared_ptr<WebRequest> Get(std::string url);
     static std::shared_ptr<WebRequest> Post(std::string url, std::string body,
@@ -41,6 +44,8 @@ public:
     WebRequest& SetHeader(std::string_view name, std::string_view value);
     // Whole transfer limit in seconds; 0 means none (the default).
     WebRequest& SetTimeout(double seconds);
+    // The most body bytes the request takes; a larger reply fails it.
+    WebRequest& SetMaxBytes(std::uint64_t bytes);
     void Send();
     // Ends a running request as Aborted; the completion still arrives through
     // RunPending. Does nothing once the request has ended.
@@ -51,6 +56,7 @@ public:
     Kind GetKind() const { return kind_; }
     bool IsSent() const { return sent_; }
     double Timeout() const { return timeoutSeconds_; }
+    std::uint64_t MaxBytes() const { return maxBytes_; }
     const HttpHeaders& RequestHeaders() const { return requestHeaders_; }
     const std::string& RequestBody() const { return requestBody_; }
 
@@ -92,6 +98,7 @@ private:
     std::string requestBody_;
     HttpHeaders requestHeaders_;
     double timeoutSeconds_ = 0.0;
+    std::uint64_t maxBytes_ = kDefaultMaxBytes;
     bool sent_ = false;
 
     WebResponse response_;

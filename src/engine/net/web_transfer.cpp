@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <exception>
+#include <filesystem>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -12,6 +15,13 @@ constexpr long kMaxRedirects = 5;
 constexpr double kUnknownSizeHalfway = 256.0 * 1024.0;
 // 1 is reserved for "done", which Finish sets.
 constexpr float kMaxRunningProgress = 0.99f;
+// Every reply header we take fits many times over.
+constexpr std::uint64_t kMaxHeaderBytes = 256 * 1024;
+// A peer that sends nothing for this long is given up on; curl checks both
+// without the worker's help.
+constexpr long kConnectTimeoutMs = 15000;
+constexpr long kLowSpeedBytesPerSecond = 1;
+constexpr long kLowSpeedSeconds = 30;
 
 #if LIBCURL_VERSION_NUM >= 0x075500
 bool LimitProtocols(CURL* easy) {
@@ -27,6 +37,38 @@ bool LimitProtocols(CURL* easy) {
 }
 #endif
 
+std::string LargerThan(std::uint64_t maxBytes) {
+    return "larger than the limit of " + std::to_string(maxBytes) + " bytes";
+}
+
+// A file: address must name a regular file within the cap: curl would block
+// on a pipe for good and read a device without end. Other addresses pass.
+Result<void> CheckFileAddress(const std::string& url, std::uint64_t maxBytes) {
+    CURLU* parsed = curl_url();
+    if (!parsed) return Fail("could not read the address");
+    char* scheme = nullptr;
+    char* path = nullptr;
+    const bool isFile = curl_url_set(parsed, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK &&
+                        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+                        std::string_view(scheme) == "file";
+    const bool hasPath = isFile && curl_url_get(parsed, CURLUPART_PATH, &path, CURLU_URLDECODE) == CURLUE_OK;
+    const std::string local = hasPath ? path : "";
+    curl_free(scheme);
+    curl_free(path);
+    curl_url_cleanup(parsed);
+    if (!isFile) return {};  // curl refuses what it cannot parse
+    if (!hasPath) return Fail("the file address has no readable path");
+
+    std::error_code error;
+    const auto status = std::filesystem::status(local, error);
+    if (error) return Fail("cannot read " + local + " (" + error.message() + ")");
+    if (status.type() != std::filesystem::file_type::regular) return Fail(local + " is not a regular file");
+    const std::uintmax_t size = std::filesystem::file_size(local, error);
+    if (error) return Fail("cannot read " + local + " (" + error.message() + ")");
+    if (size > maxBytes) return Fail(local + " is " + std::to_string(size) + " bytes, " + LargerThan(maxBytes));
+    return {};
+}
+
 std::string TrimLineEnd(std::string text) {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
     return text;
@@ -34,7 +76,8 @@ std::string TrimLineEnd(std::string text) {
 
 }  // namespace
 
-WebTransfer::WebTransfer(std::shared_ptr<WebRequest> request) : request_(std::move(request)) {}
+WebTransfer::WebTransfer(std::shared_ptr<WebRequest> request, const std::atomic<bool>& stopping)
+    : request_(std::move(request)), stopping_(stopping) {}
 
 WebTransfer::~WebTransfer() {
     if (easy_) curl_easy_cleanup(easy_);
@@ -44,6 +87,7 @@ WebTransfer::~WebTransfer() {
 std::string WebTransfer::Describe() const { return request_->Method() + " " + request_->Url(); }
 
 Result<CURL*> WebTransfer::Open() {
+    if (auto file = CheckFileAddress(request_->Url(), request_->MaxBytes()); !file) return Fail(file.Reason());
     easy_ = curl_easy_init();
     if (!easy_) return Fail("could not create a transfer handle");
 
@@ -67,6 +111,11 @@ Result<CURL*> WebTransfer::Open() {
     set(CURLOPT_XFERINFOFUNCTION, &WebTransfer::OnProgress);
     set(CURLOPT_XFERINFODATA, static_cast<void*>(this));
     set(CURLOPT_NOPROGRESS, 0L);
+    // Refuses an announced length at once; OnBody holds the cap for the rest.
+    set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<std::uint64_t>(req.MaxBytes(), INT64_MAX)));
+    set(CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
+    set(CURLOPT_LOW_SPEED_LIMIT, kLowSpeedBytesPerSecond);
+    set(CURLOPT_LOW_SPEED_TIME, kLowSpeedSeconds);
     if (req.Timeout() > 0.0) {
         long ms = std::max(1L, static_cast<long>(std::ceil(req.Timeout() * 1000.0)));
         set(CURLOPT_TIMEOUT_MS, ms);
@@ -93,12 +142,21 @@ Result<CURL*> WebTransfer::Open() {
     return easy_;
 }
 
+size_t WebTransfer::Refuse(std::string reason) {
+    refusal_ = std::move(reason);
+    response_.body = {};
+    return 0;  // anything short of the bytes given ends the transfer
+}
+
 size_t WebTransfer::OnBody(char* data, size_t size, size_t count, void* self) {
     auto* transfer = static_cast<WebTransfer*>(self);
     size_t bytes = size * count;
+    auto& body = transfer->response_.body;
+    const std::uint64_t maxBytes = transfer->request_->MaxBytes();
     // No exception may cross back into curl; a failed append fails the transfer.
     try {
-        transfer->response_.body.insert(transfer->response_.body.end(), data, data + bytes);
+        if (bytes > maxBytes - body.size()) return transfer->Refuse("the reply is " + LargerThan(maxBytes));
+        body.insert(body.end(), data, data + bytes);
     } catch (const std::exception&) {
         return 0;
     }
@@ -108,7 +166,11 @@ size_t WebTransfer::OnBody(char* data, size_t size, size_t count, void* self) {
 size_t WebTransfer::OnHeader(char* data, size_t size, size_t count, void* self) {
     auto* transfer = static_cast<WebTransfer*>(self);
     size_t bytes = size * count;
+    transfer->headerBytes_ += bytes;
     try {
+        if (transfer->headerBytes_ > kMaxHeaderBytes) {
+            return transfer->Refuse("the reply headers are " + LargerThan(kMaxHeaderBytes));
+        }
         transfer->response_.headers.ParseLine(std::string_view(data, bytes));
     } catch (const std::exception&) {
         return 0;
@@ -118,7 +180,7 @@ size_t WebTransfer::OnHeader(char* data, size_t size, size_t count, void* self) 
 
 int WebTransfer::OnProgress(void* self, curl_off_t downTotal, curl_off_t downNow, curl_off_t, curl_off_t) {
     auto* transfer = static_cast<WebTransfer*>(self);
-    if (transfer->AbortRequested()) return 1;  // stops a long file read too
+    if (transfer->ShouldStop()) return 1;  // stops a long file read too
     double fraction = 0.0;
     if (downTotal > 0) {
         fraction = static_cast<double>(downNow) / static_cast<double>(downTotal);
@@ -135,8 +197,16 @@ int WebTransfer::OnProgress(void* self, curl_off_t downTotal, curl_off_t downNow
 }
 
 void WebTransfer::Complete(CURLcode code) {
-    if (code == CURLE_ABORTED_BY_CALLBACK && AbortRequested()) {
+    if (code == CURLE_ABORTED_BY_CALLBACK && ShouldStop()) {
         CompleteAborted();
+        return;
+    }
+    if (!refusal_.empty()) {
+        CompleteFailed(refusal_);
+        return;
+    }
+    if (code == CURLE_FILESIZE_EXCEEDED) {
+        CompleteFailed("the reply is " + LargerThan(request_->MaxBytes()));
         return;
     }
     if (code != CURLE_OK) {

@@ -4,6 +4,8 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -15,12 +17,15 @@ namespace engine {
 
 class WebTransfer {
 public:
-    explicit WebTransfer(std::shared_ptr<WebRequest> request);
+    // `stopping` is the worker's own flag: once set, a transfer busy inside
+    // curl (a long file read) gives up at its next progress report.
+    WebTransfer(std::shared_ptr<WebRequest> request, const std::atomic<bool>& stopping);
     ~WebTransfer();
     WebTransfer(const WebTransfer&) = delete;
     WebTransfer& operator=(const WebTransfer&) = delete;
 
-    // Builds the curl handle from the request's settings.
+    // Builds the curl handle from the request's settings. A file: address
+    // must name a regular file within the request's byte cap.
     Result<CURL*> Open();
     CURL* Handle() const { return easy_; }
     bool AbortRequested() const { return request_->AbortRequested(); }
@@ -37,14 +42,20 @@ private:
     static int OnProgress(void* self, curl_off_t downTotal, curl_off_t downNow, curl_off_t upTotal,
                           curl_off_t upNow);
 
+    bool ShouldStop() const { return AbortRequested() || stopping_.load(std::memory_order_acquire); }
+    // Ends the transfer from inside a callback; Complete reports the reason.
+    size_t Refuse(std::string reason);
     void End(AsyncOperation::State end, std::string reason);
     std::string Describe() const;
 
     std::shared_ptr<WebRequest> request_;
+    const std::atomic<bool>& stopping_;
     CURL* easy_ = nullptr;
     curl_slist* headers_ = nullptr;
     char errorBuffer_[CURL_ERROR_SIZE] = {};
     WebResponse response_;
+    std::uint64_t headerBytes_ = 0;
+    std::string refusal_;
     float progress_ = 0.0f;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "engine/core/log.h"
 #include "engine/core/main_thread_dispatcher.h"
 #include "engine/net/web_request.h"
 #include "engine/net/web_transfer.h"
@@ -17,9 +18,11 @@ constexpr int kBusyPollMs = 100;
 
 struct SharedWorker {
     std::mutex mutex;
-    std::unique_ptr<WebWorker> worker;
-    // At exit the thread is joined before the statics it posts into go.
-    ~SharedWorker() { worker.reset(); }
+    std::shared_ptr<WebWorker> worker;
+    // At exit the thread is stopped before the statics it posts into go.
+    ~SharedWorker() {
+        if (worker) worker->Stop();
+    }
 };
 
 SharedWorker& Shared() {
@@ -39,7 +42,7 @@ void InitCurlOnce() {
 void WebWorker::Submit(std::shared_ptr<WebRequest> request) {
     SharedWorker& shared = Shared();
     std::lock_guard lock(shared.mutex);
-    if (!shared.worker) shared.worker = std::make_unique<WebWorker>();
+    if (!shared.worker) shared.worker = Launch();
     shared.worker->Enqueue(std::move(request));
 }
 
@@ -50,13 +53,13 @@ void WebWorker::Wake() {
 }
 
 void WebWorker::Shutdown() {
-    std::unique_ptr<WebWorker> worker;
+    std::shared_ptr<WebWorker> worker;
     {
         SharedWorker& shared = Shared();
         std::lock_guard lock(shared.mutex);
         worker = std::move(shared.worker);
     }
-    worker.reset();  // joins
+    if (worker) worker->Stop();
 }
 
 bool WebWorker::IsRunning() {
@@ -65,14 +68,25 @@ bool WebWorker::IsRunning() {
     return shared.worker != nullptr;
 }
 
+std::shared_ptr<WebWorker> WebWorker::Launch() {
+    auto worker = std::make_shared<WebWorker>();
+    if (worker->multi_) {
+        worker->thread_ = std::thread([worker] {
+            worker->Run();
+            worker->MarkEnded();
+        });
+    }
+    return worker;
+}
+
 WebWorker::WebWorker() {
     InitCurlOnce();
     multi_ = curl_multi_init();
-    if (multi_) thread_ = std::thread([this] { Run(); });
 }
 
 WebWorker::~WebWorker() {
-    Stop();
+    // Runs on the main thread after a join, or on the worker's own thread
+    // when Stop left it behind; either way every transfer has ended.
     if (multi_) curl_multi_cleanup(multi_);
 }
 
@@ -95,22 +109,40 @@ void WebWorker::Notify() {
 }
 
 void WebWorker::Stop() {
+    stopping_.store(true, std::memory_order_release);
+    Notify();
+    if (!thread_.joinable()) return;
+    bool ended = false;
+    {
+        std::unique_lock lock(mutex_);
+        ended = endedChanged_.wait_for(lock, kStopWait, [this] { return ended_; });
+    }
+    if (ended) {
+        thread_.join();
+        return;
+    }
+    Log::Warning("The web worker did not stop within " + std::to_string(kStopWait.count()) +
+                 " s (a transfer is stuck in the system); leaving it to end on its own.");
+    thread_.detach();
+}
+
+void WebWorker::MarkEnded() {
     {
         std::lock_guard lock(mutex_);
-        stopping_ = true;
+        ended_ = true;
     }
-    Notify();
-    if (thread_.joinable()) thread_.join();
+    endedChanged_.notify_all();
 }
 
 void WebWorker::Run() {
     for (;;) {
+        // Read before taking the queue: a request queued before the stop is
+        // then in it, and gets its end.
+        const bool stopping = stopping_.load(std::memory_order_acquire);
         std::vector<std::shared_ptr<WebRequest>> fresh;
-        bool stopping = false;
         {
             std::lock_guard lock(mutex_);
             fresh.swap(incoming_);
-            stopping = stopping_;
         }
         for (auto& request : fresh) Start(std::move(request), stopping);
         if (stopping) {
@@ -130,7 +162,7 @@ void WebWorker::Run() {
 }
 
 void WebWorker::Start(std::shared_ptr<WebRequest> request, bool stopping) {
-    auto transfer = std::make_unique<WebTransfer>(std::move(request));
+    auto transfer = std::make_unique<WebTransfer>(std::move(request), stopping_);
     if (stopping || transfer->AbortRequested()) {
         transfer->CompleteAborted();
         return;

@@ -2,10 +2,14 @@
 // WebWorker: the one thread that runs every web transfer, all at once through
 // a curl multi handle. Requests come in through Submit; their ends go out
 // through MainThreadDispatcher. The shared worker starts on the first Submit
-// and is joined by Shutdown or at exit.
+// and is stopped by Shutdown or at exit, within kStopWait whatever its
+// transfers are doing.
 
 #include <curl/curl.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -18,6 +22,10 @@ class WebTransfer;
 
 class WebWorker {
 public:
+    // How long Shutdown waits for the thread. One still stuck in a system
+    // call after that is left to end on its own, so exit never hangs on it.
+    static constexpr std::chrono::seconds kStopWait{2};
+
     static void Submit(std::shared_ptr<WebRequest> request);
     // Makes the worker look at abort flags now rather than at its next tick.
     static void Wake();
@@ -29,11 +37,18 @@ public:
     WebWorker(const WebWorker&) = delete;
     WebWorker& operator=(const WebWorker&) = delete;
 
+    // Ends every transfer as Aborted and waits for the thread at most
+    // kStopWait; Shutdown does this for the shared worker.
+    void Stop();
+
 private:
+    // The thread holds the worker too, so a thread left behind by Stop
+    // still has it to finish with.
+    static std::shared_ptr<WebWorker> Launch();
     void Enqueue(std::shared_ptr<WebRequest> request);
     void Notify();
-    void Stop();
     void Run();
+    void MarkEnded();
     void Start(std::shared_ptr<WebRequest> request, bool stopping);
     void Detach(WebTransfer& transfer);
     void DropAborted();
@@ -41,8 +56,11 @@ private:
 
     CURLM* multi_ = nullptr;
     std::mutex mutex_;
+    std::condition_variable endedChanged_;
     std::vector<std::shared_ptr<WebRequest>> incoming_;
-    bool stopping_ = false;
+    bool ended_ = false;
+    // Read by transfers inside curl's callbacks, so no lock.
+    std::atomic<bool> stopping_{false};
     // Worker thread only.
     std::vector<std::unique_ptr<WebTransfer>> active_;
     std::thread thread_;

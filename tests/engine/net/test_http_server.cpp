@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 
 namespace engine::test {
@@ -196,6 +197,20 @@ void TestHttpServer::Hold(int fd, std::chrono::milliseconds duration) {
     }
 }
 
+void TestHttpServer::Stream(int fd, std::string_view unit) {
+    std::size_t offset = 0;
+    while (!stop_) {
+        pollfd pfd{fd, POLLOUT, 0};
+        if (::poll(&pfd, 1, 20) <= 0) continue;
+        if (pfd.revents & (POLLERR | POLLHUP)) return;
+        ssize_t sent = ::send(fd, unit.data() + offset, unit.size() - offset, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) continue;
+        if (sent <= 0) return;
+        bytesStreamed_ += sent;
+        offset = (offset + static_cast<std::size_t>(sent)) % unit.size();
+    }
+}
+
 void TestHttpServer::Reply(int fd, const Request& request) {
     std::string_view target = request.target;
     std::string_view path = target.substr(0, target.find('?'));
@@ -228,6 +243,12 @@ void TestHttpServer::Reply(int fd, const Request& request) {
             location = redirectTarget_;
         }
         SendAll(fd, Response(302, "Found", "", {"Location: " + location}));
+    } else if (path == "/endless" || path == "/endless-sized") {
+        std::string head = "HTTP/1.1 200 OK\r\nConnection: close\r\n";
+        if (path == "/endless-sized") head += "Content-Length: 1000000000000\r\n";
+        if (SendAll(fd, head + "\r\n")) Stream(fd, std::string(64 * 1024, 'z'));
+    } else if (path == "/endless-headers") {
+        if (SendAll(fd, "HTTP/1.1 200 OK\r\n")) Stream(fd, "X-Filler: " + std::string(1000, 'h') + "\r\n");
     } else if (path == "/stall") {
         std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 4000\r\nConnection: close\r\n\r\n";
         if (SendAll(fd, head + std::string(1000, 'x'))) Hold(fd, 5s);

@@ -11,6 +11,9 @@
 //   GET  /loop          302 to itself
 //   GET  /redirect-away 302 to SetRedirectTarget's address
 //   GET  /stall         Content-Length 4000, sends 1000 bytes, then holds
+//   GET  /endless       a body without end and without a length
+//   GET  /endless-sized the same, announced as a terabyte
+//   GET  /endless-headers header lines without end
 //   GET  anything else  200 "GET <target>"; X-Test-Header: yes
 
 #include <atomic>
@@ -38,6 +41,8 @@ public:
     std::string Url(std::string_view path) const;
     void SetRedirectTarget(std::string location);
     int RequestsSeen() const { return requestsSeen_.load(); }
+    // Bytes the endless replies got into the socket, over all connections.
+    long long BytesStreamed() const { return bytesStreamed_.load(); }
     void Stop();
 
     // A loopback port with nothing listening on it.
@@ -60,11 +65,14 @@ private:
     // Sleeps in small steps until the time is up, the client hangs up or the
     // server stops.
     void Hold(int fd, std::chrono::milliseconds duration);
+    // Sends `unit` over and over until the client hangs up or the server stops.
+    void Stream(int fd, std::string_view unit);
 
     int listenFd_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};
     std::atomic<int> requestsSeen_{0};
+    std::atomic<long long> bytesStreamed_{0};
     std::mutex mutex_;
     std::string redirectTarget_;
     std::vector<std::thread> connections_;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -114,8 +115,11 @@ TEST_F(WebRequestTest, ZeroTimeoutWaitsForASlowReply) {
     EXPECT_EQ(request->Text(), "slow");
 }
 
-// Each way a request can fail: Failed, a reason naming the address, and a
-// warning in the log.
+// What the loopback socket buffers may hold beyond what curl took in.
+constexpr long long kSocketSlack = 32ll * 1024 * 1024;
+
+// Each way a request can fail, too large or unreadable replies included:
+// Failed, never Succeeded, a reason naming the address, and a warning.
 struct FailureCase {
     const char* name;
     std::function<std::string(WebTestFixture&, TestHttpServer&)> url;
@@ -123,6 +127,7 @@ struct FailureCase {
     const char* reason;
     long code;
     const char* body;
+    std::uint64_t maxBytes = WebRequest::kDefaultMaxBytes;
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
@@ -133,14 +138,16 @@ TEST_P(WebRequestFailureTest, EndsFailedWithReasonAndWarning) {
     const FailureCase& c = GetParam();
     const std::string url = c.url(*this, server_);
     auto request = WebRequest::Get(url);
-    request->SetTimeout(c.timeout).Send();
+    request->SetTimeout(c.timeout).SetMaxBytes(c.maxBytes).Send();
 
-    ASSERT_TRUE(PumpUntilDone(*request));
+    ASSERT_TRUE(PumpUntilDone(*request)) << "the request did not end";
     EXPECT_EQ(request->GetState(), State::Failed);
     EXPECT_THAT(request->Error(), HasSubstr(url));
     EXPECT_THAT(request->Error(), HasSubstr(c.reason));
     EXPECT_EQ(request->ResponseCode(), c.code);
     EXPECT_EQ(request->Text(), c.body);
+    // An endless reply was cut off near the cap, not read on.
+    EXPECT_LT(server_.BytesStreamed(), static_cast<long long>(c.maxBytes) + kSocketSlack);
     auto warnings = Warnings();
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_THAT(warnings[0], HasSubstr(url));
@@ -177,7 +184,32 @@ INSTANTIATE_TEST_SUITE_P(
                         s.SetRedirectTarget(FileUrl(f.TempFile("web-secret", "private")));
                         return s.Url("/redirect-away");
                     },
-                    0, "file", 302, ""}),
+                    0, "file", 302, ""},
+        FailureCase{"EndlessBody", [](WebTestFixture&, TestHttpServer& s) { return s.Url("/endless"); }, 0,
+                    "larger than the limit of 1048576 bytes", 200, "", 1024 * 1024},
+        FailureCase{"EndlessBodyUnderTheDefaultCap",
+                    [](WebTestFixture&, TestHttpServer& s) { return s.Url("/endless"); }, 0,
+                    "larger than the limit", 200, ""},
+        FailureCase{"AnnouncedLengthOverTheCap",
+                    [](WebTestFixture&, TestHttpServer& s) { return s.Url("/endless-sized"); }, 0,
+                    "larger than the limit of 1048576 bytes", 200, "", 1024 * 1024},
+        FailureCase{"EndlessHeaders", [](WebTestFixture&, TestHttpServer& s) { return s.Url("/endless-headers"); },
+                    0, "headers are larger than the limit", 200, ""},
+        FailureCase{"OneByteOverTheCap", [](WebTestFixture&, TestHttpServer& s) { return s.Url("/binary"); }, 0,
+                    "larger than the limit of 511 bytes", 200, "", 511},
+        FailureCase{"NamedPipe", [](WebTestFixture& f, TestHttpServer&) { return FileUrl(f.Fifo()); }, 0,
+                    "is not a regular file", 0, ""},
+        FailureCase{"EndlessDevice", [](WebTestFixture&, TestHttpServer&) { return FileUrl("/dev/zero"); }, 0,
+                    "/dev/zero is not a regular file", 0, ""},
+        FailureCase{"LinkToADevice", [](WebTestFixture& f, TestHttpServer&) { return FileUrl(f.Link("/dev/zero")); },
+                    0, "is not a regular file", 0, ""},
+        FailureCase{"Folder", [](WebTestFixture& f, TestHttpServer&) { return FileUrl(f.Folder()); }, 0,
+                    "is not a regular file", 0, ""},
+        FailureCase{"FileOverTheCap",
+                    [](WebTestFixture& f, TestHttpServer&) { return FileUrl(f.TempFile("web-big", "0123456789+")); },
+                    0, "is 11 bytes, larger than the limit of 10 bytes", 0, "", 10},
+        FailureCase{"HugeFile", [](WebTestFixture& f, TestHttpServer&) { return FileUrl(f.Sparse(1ull << 40)); },
+                    0, "is 1099511627776 bytes, larger than the limit", 0, ""}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WebRequestTest, MisuseIsReportedAndIgnored) {

@@ -4,14 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -42,6 +46,12 @@ protected:
     }
 
     void TearDown() override {
+        // A reader stuck on a pipe is let go, so a regression fails the test
+        // rather than hanging the shutdown below.
+        for (const auto& path : fifos_) {
+            int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+        }
         WebRequest::Shutdown();
         MainThreadDispatcher::Reset();
         Log::RemoveSink(sinkId_);
@@ -82,14 +92,44 @@ public:
         return path.string();
     }
 
+    // Temp things in place of a plain file, removed like TempFile's.
+    std::string Fifo() {
+        auto path = Replaced(TempFile("web-fifo", ""));
+        if (::mkfifo(path.c_str(), 0600) != 0) ADD_FAILURE() << "mkfifo " << path;
+        fifos_.push_back(path);
+        return path;
+    }
+    std::string Link(const std::string& target) {
+        auto path = Replaced(TempFile("web-link", ""));
+        std::filesystem::create_symlink(target, path);
+        return path;
+    }
+    std::string Folder() {
+        auto path = Replaced(TempFile("web-folder", ""));
+        std::filesystem::create_directory(path);
+        return path;
+    }
+    // A file of `bytes` zeros that takes no room on the disk.
+    std::string Sparse(std::uintmax_t bytes) {
+        auto path = TempFile("web-sparse", "");
+        std::filesystem::resize_file(path, bytes);
+        return path;
+    }
+
 protected:
     TestHttpServer server_;
 
 private:
+    static std::string Replaced(std::string path) {
+        std::filesystem::remove(path);
+        return path;
+    }
+
     int sinkId_ = 0;
     std::mutex logMutex_;
     std::vector<LogEntry> log_;
     std::vector<std::filesystem::path> tempFiles_;
+    std::vector<std::string> fifos_;
 };
 
 }  // namespace engine::test

@@ -1,0 +1,85 @@
+// The way out of the frame loop: what the quit notice saves is on the disk
+// before the web worker is stopped, however long stopping it takes.
+
+#include "engine/app/runner.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/main_thread_dispatcher.h"
+#include "engine/net/web_request.h"
+#include "engine/prefs/preference_store.h"
+#include "support/engine_fixture.h"
+#include "support/file_lease.h"
+#include "support/temp_folder.h"
+
+using namespace engine;
+
+namespace {
+
+class QuitSaver : public Component {
+    ENGINE_COMPONENT(QuitSaver)
+
+protected:
+    void OnApplicationQuit() override { PreferenceStore::SetString("said", "goodbye"); }
+};
+
+class RunnerTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Paths::SetPersistentDataPath(data_.Path());
+        PreferenceStore::ResetForTesting();
+    }
+    void TearDown() override {
+        PreferenceStore::ResetForTesting();
+        EngineTest::TearDown();
+    }
+
+    testsupport::TempFolder data_;
+};
+
+TEST_F(RunnerTest, QuitSavesReachTheDiskBeforeTheWebWorkerIsStopped) {
+    data_.Write("stuck.bin", "x");
+    testsupport::FileLease lease(data_ / "stuck.bin");
+    if (!lease.Held()) GTEST_SKIP() << "file leases are not available here";
+
+    // What is on the disk when the worker is given up on.
+    std::string savedWhenStopped = "(the worker stopped in time)";
+    int sink = Log::AddSink([&](const LogEntry& entry) {
+        if (entry.text.find("web worker did not stop") != std::string::npos) {
+            savedWhenStopped = data_.Read(std::string(PreferenceStore::kFileName));
+        }
+    });
+    std::shared_ptr<WebRequest> stuck;
+    RunOptions options;
+    options.headless = true;
+    options.frames = 2;
+    const int code = Runner::Run(options, [&] {
+        GameObject::Create("saver")->AddComponent<QuitSaver>();
+        stuck = WebRequest::Get("file://" + data_ / "stuck.bin");
+        stuck->Send();
+        ASSERT_TRUE(lease.WaitForBlockedOpen());
+    });
+    lease.Release();
+    Log::RemoveSink(sink);
+
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(savedWhenStopped.find("goodbye"), std::string::npos) << savedWhenStopped;
+    // The worker left behind ends the request once it is free.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!stuck->IsDone() && std::chrono::steady_clock::now() < deadline) {
+        MainThreadDispatcher::RunPending();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(stuck->IsDone());
+}
+
+}  // namespace
