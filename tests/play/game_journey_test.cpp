@@ -82,6 +82,18 @@ protected:
         }, 300)) << "Next did not open level " << next;
     }
 
+    // Turns the mouse wheel over the scroll view that holds `content` and
+    // lets the list settle; returns how far down the list it now stands.
+    float WheelOver(RectTransform* content, float notches) {
+        Vec2 centre;
+        EXPECT_TRUE(EventSystem::ScreenCenterOf(content->GetGameObject()->Parent(), centre));
+        Input::MovePointer(centre);
+        Input::Scroll({0, notches});
+        Frame();
+        Step(60);
+        return content->AnchoredPosition().y;
+    }
+
     testsupport::TempFolder data_;
 };
 
@@ -180,6 +192,38 @@ TEST_F(GameJourney, LevelListsLeadFromTheMainScreenToAChosenLevel) {
     Tap(shell->levelListContainer->GetChild(0)->GetGameObject());
     ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "game"; }, 120));
     EXPECT_EQ(GameController::Instance()->CurrentActiveLevel()->levelData->LevelNumber, 1);
+}
+
+TEST_F(GameJourney, TheMouseWheelScrollsThePackAndLevelLists) {
+    StartGame();
+    GameObject::FindObjectOfType<HomeStory>()->CloseDialog();
+    Step(10);
+    TapPath("MainCanvas/screens/main/menu/feature_icons/level_list/plate");
+    ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "pack"; }, 120));
+    Step(30);
+    auto* shell = UIController::Instance();
+    RectTransform* packs = shell->packListContainer.Get();
+    float top = packs->AnchoredPosition().y;
+    // Towards the player: further down the list, as far as a row or so.
+    float down = WheelOver(packs, -3);
+    EXPECT_GT(down, top + 100);
+    EXPECT_LT(down, top + 1000);
+    SaveScreenshot("pack_list_wheeled_down");
+    EXPECT_NEAR(WheelOver(packs, 3), top, 1);
+    // Past the top the list gives and springs back.
+    EXPECT_NEAR(WheelOver(packs, 2), top, 1);
+
+    auto* firstPack = packs->GetChild(0)->GetGameObject()->GetComponent<Lumora::PackItemUI>();
+    ASSERT_NE(firstPack, nullptr);
+    Tap(firstPack->categoryListContainer->GetChild(0)->GetGameObject());
+    ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "level"; }, 120));
+    Step(30);
+    RectTransform* levels = shell->levelListContainer.Get();
+    top = levels->AnchoredPosition().y;
+    down = WheelOver(levels, -2);
+    EXPECT_GT(down, top + 100);
+    SaveScreenshot("level_list_wheeled_down");
+    EXPECT_NEAR(WheelOver(levels, 2), top, 1);
 }
 
 }  // namespace
