@@ -50,14 +50,7 @@ protected:
 };
 
 TEST_F(WindowBackendTest, DrawsCanvasSceneIntoWindowAndSavesScreenshot) {
-    backend_ = Backend::MakeWindow();
-    RunOptions options;
-    options.width = 320;
-    options.height = 480;
-    options.title = "window backend test";
-    auto opened = backend_->Open(options);
-    ASSERT_TRUE(opened.Ok()) << opened.Reason();
-    Backend::SetCurrent(backend_.get());
+    ASSERT_TRUE(OpenWindow("window backend test", 320, 480));
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(backend_->Renderer(), &info);
     RecordProperty("renderer", info.name ? info.name : "?");
@@ -128,12 +121,7 @@ TEST_F(WindowBackendTest, DrawsCanvasSceneIntoWindowAndSavesScreenshot) {
 }
 
 TEST_F(WindowBackendTest, DrawsTheToolkitDemoInTheWindow) {
-    backend_ = Backend::MakeWindow();
-    RunOptions options;
-    options.title = "toolkit demo";
-    auto opened = backend_->Open(options);
-    ASSERT_TRUE(opened.Ok()) << opened.Reason();
-    Backend::SetCurrent(backend_.get());
+    ASSERT_TRUE(OpenWindow("toolkit demo"));
     testsupport::UIDemo demo;
     testsupport::BuildUIDemo(demo);
     Result<Bitmap> shot = Fail("no frame drawn");
@@ -155,14 +143,7 @@ TEST_F(WindowBackendTest, DrawsTheToolkitDemoInTheWindow) {
 }
 
 TEST_F(WindowBackendTest, MousePressMoveAndWheelReachTheInputInOneFrame) {
-    backend_ = Backend::MakeWindow();
-    RunOptions options;
-    options.width = 320;
-    options.height = 480;
-    options.title = "window input test";
-    auto opened = backend_->Open(options);
-    ASSERT_TRUE(opened.Ok()) << opened.Reason();
-    Backend::SetCurrent(backend_.get());
+    ASSERT_TRUE(OpenWindow("window input test", 320, 480));
     for (int frame = 0; frame < 5; ++frame) {  // the window's own start-up events
         backend_->PumpEvents();
         SDL_Delay(5);
