@@ -2,7 +2,8 @@
 // the main screen, play opens level 1, its words are spelled on the wheel,
 // the guide's bubble (first run) or the tap-to-continue window and then the
 // level-complete popup lead on to the next level, the game quits; a second
-// run on the same data folder carries on there.
+// run on the same data folder carries on there. Quick swipes as touch
+// screens deliver them; the lists under the mouse wheel.
 
 #include "data/user_data_container.h"
 #include "guide/dialogue_guide_dialog.h"
@@ -19,6 +20,7 @@
 #include "screens/tap_to_continue_dialog.h"
 #include "shell/game_screen_dialog.h"
 #include "support/temp_folder.h"
+#include "support/wheel_drag.h"
 #include "ui/popup_manager.h"
 
 using namespace engine;
@@ -157,6 +159,28 @@ TEST_F(GameJourney, FirstLevelsLeadOnThroughTheirWindowsAndARestartCarriesOn) {
     TapPath("MainCanvas/MainDialogs/home_story/card/next");
     ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "game"; }));
     EXPECT_EQ(game->CurrentActiveLevel()->levelData->LevelNumber, 3);
+}
+
+TEST_F(GameJourney, QuickSwipesAsTouchScreensDeliverThemCompleteLevel1) {
+    StartGame();
+    TapPath("MainCanvas/MainDialogs/home_story/card/next");
+    ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "game"; }));
+    GameController* game = GameController::Instance();
+    auto level = game->CurrentActiveLevel();
+    ASSERT_NE(level, nullptr);
+    Step(30);
+    // The press and a move on past the second tile reach the game in one
+    // frame; the third tile is the next sample. On level 1's three tiles no
+    // such path passes over a tile that is not in the word.
+    for (const auto& word : level->levelData->Words()) {
+        auto points = testsupport::WheelPointsFor(*game->letterWheel, word->Word());
+        ASSERT_EQ(points.size(), word->Word().size());
+        ASSERT_GE(points.size(), 2u);
+        testsupport::SwipeFrames frames{{points[0], points[1] * 2 - points[0]}};
+        for (size_t i = 2; i < points.size(); ++i) frames.push_back({points[i]});
+        testsupport::PlaySwipe(frames, [this] { Frame(); });
+    }
+    EXPECT_EQ(game->LastCompletedLevelNumber(), 1);
 }
 
 TEST_F(GameJourney, LevelListsLeadFromTheMainScreenToAChosenLevel) {
