@@ -25,8 +25,8 @@ using SwipeFrames = std::vector<std::vector<engine::Vec2>>;
 void PlaySwipe(const SwipeFrames& frames, const std::function<void()>& frame);
 
 // One sample a frame: presses on the first point, moves to each next one
-// (the straight path between tiles passes over no other tile on the built
-// wheels) and releases on the last.
+// (on the game's wheels of up to eight tiles the straight path between two
+// tiles passes over no other) and releases on the last.
 void DragThrough(const std::vector<engine::Vec2>& points, const std::function<void()>& frame);
 
 }  // namespace testsupport
