@@ -1,5 +1,6 @@
 #include "puzzle/letter_wheel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/user_data_container.h"
@@ -27,6 +28,25 @@ constexpr float kShuffleSeconds = 0.35f;
 Vec2 Normalized(Vec2 v) {
     float length = v.Length();
     return length > 0 ? v / length : Vec2{0, 0};
+}
+
+// How far along a->b (0 at a, 1 at b) the point first comes within
+// `radius` of `centre`; none when it never does.
+std::optional<float> FirstReach(Vec2 a, Vec2 b, Vec2 centre, float radius) {
+    if (Vec2::Distance(a, centre) <= radius) return 0.0f;
+    Vec2 d = b - a, f = a - centre;
+    float dd = Vec2::Dot(d, d);
+    if (dd > 0) {
+        float half = Vec2::Dot(f, d);
+        float disc = half * half - dd * (Vec2::Dot(f, f) - radius * radius);
+        if (disc >= 0) {
+            float t = (-half - std::sqrt(disc)) / dd;
+            if (t >= 0 && t <= 1) return t;
+        }
+    }
+    // Rounding must not miss a tile the segment ends on.
+    if (Vec2::Distance(b, centre) <= radius) return 1.0f;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -196,6 +216,7 @@ engine::Routine LetterWheel::AnimateLetters(std::vector<Vec2> positions) {
 
 void LetterWheel::OnPointerDown(engine::PointerEventData& eventData) {
     state_ = LetterWheelState::Selecting;
+    lastPoint_.reset();
     HandlePointer(eventData.position);
 }
 
@@ -208,32 +229,51 @@ void LetterWheel::OnDrag(engine::PointerEventData& eventData) { HandlePointer(ev
 
 void LetterWheel::OnPointerUp(engine::PointerEventData& /*eventData*/) {
     state_ = LetterWheelState::Idle;
+    lastPoint_.reset();
     std::string word = GetSelectedWord();
     if (OnWordSelected.HasListeners() && !word.empty()) OnWordSelected.Raise(word);
     ResetSelection();
 }
 
 void LetterWheel::HandlePointer(Vec2 screenPoint) {
-    if (isScrambling_ || !letterUIPool_) return;
+    if (!letterUIPool_) return;
     Vec2 local{0, 0};
     if (!engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(RectT(), screenPoint, canvasCamera_.Get(),
                                                                          local))
         local = {0, 0};
-    SelectLettersInRange(local);
+    // The path walked while the tiles shuffle is not swept afterwards.
+    Vec2 from = lastPoint_.value_or(local);
+    lastPoint_ = local;
+    if (isScrambling_) return;
+    SelectLettersInRange(from, local);
     if (lineFollowsFinger) UpdateLineToFinger(local);
 }
 
-void LetterWheel::SelectLettersInRange(Vec2 localPoint) {
-    // A copy: selecting may run listeners that change the tiles.
-    auto tiles = letterUIs_;
-    for (const auto& ref : tiles) {
+void LetterWheel::SelectLettersInRange(Vec2 from, Vec2 to) {
+    // Between two pointer samples the finger crossed every tile its path
+    // comes within reach of: they join in the order reached along it, and
+    // tiles reached at the same point in list order.
+    struct Reach {
+        float along;
+        engine::Ref<LetterUI> tile;
+    };
+    std::vector<Reach> reached;
+    for (const auto& ref : letterUIs_) {
         LetterUI* tile = ref.Get();
-        if (!tile) continue;
-        bool selected = false;
-        for (const auto& s : selectedLetterUIs_) selected = selected || s.Get() == tile;
-        if (selected) continue;
-        if (Vec2::Distance(localPoint, tile->RectT()->AnchoredPosition()) <= selectThreshold) SelectLetter(tile);
+        if (!tile || IsSelected(tile)) continue;
+        if (auto along = FirstReach(from, to, tile->RectT()->AnchoredPosition(), selectThreshold))
+            reached.push_back({*along, ref});
     }
+    std::stable_sort(reached.begin(), reached.end(), [](const Reach& a, const Reach& b) { return a.along < b.along; });
+    // Selecting runs listeners, which may change the tiles.
+    for (const Reach& r : reached)
+        if (LetterUI* tile = r.tile.Get(); tile && !IsSelected(tile)) SelectLetter(tile);
+}
+
+bool LetterWheel::IsSelected(const LetterUI* tile) const {
+    for (const auto& s : selectedLetterUIs_)
+        if (s.Get() == tile) return true;
+    return false;
 }
 
 void LetterWheel::SelectLetter(LetterUI* tile) {

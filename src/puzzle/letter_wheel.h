@@ -1,8 +1,9 @@
 #pragma once
 // LetterWheel: the puzzle's input. The level's letters stand as tiles on a
-// circle; a press and a drag select every tile the finger comes within
-// selectThreshold of, in the order reached, never deselecting; the finger
-// line joins them. Lifting the finger reports the word and clears.
+// circle; a press and a drag select every tile the finger's path comes
+// within selectThreshold of, in the order reached (the path between two
+// pointer samples is taken as straight), never deselecting; the finger line
+// joins them. Lifting the finger reports the word and clears.
 //
 // Tiles are children of the wheel anchored at its pivot (the middle), so a
 // tile's anchored position is its point in the wheel's local plane; the
@@ -105,7 +106,9 @@ private:
     void PlaceLetters(bool animate);
     engine::Routine AnimateLetters(std::vector<engine::Vec2> positions);
     void HandlePointer(engine::Vec2 screenPoint);
-    void SelectLettersInRange(engine::Vec2 localPoint);
+    // Selects the tiles the finger reached between two samples (equal at the press).
+    void SelectLettersInRange(engine::Vec2 from, engine::Vec2 to);
+    bool IsSelected(const LetterUI* tile) const;
     void SelectLetter(LetterUI* tile);
     std::vector<engine::Vec2> GetSelectedLetterPositions() const;
     void UpdateLine();
@@ -120,4 +123,6 @@ private:
     LetterWheelState state_ = LetterWheelState::Idle;
     bool isScrambling_ = false;
     engine::Ref<engine::Camera> canvasCamera_;
+    // The finger's last point in the wheel's plane while it is down.
+    std::optional<engine::Vec2> lastPoint_;
 };

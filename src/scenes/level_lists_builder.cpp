@@ -23,6 +23,8 @@ constexpr float kPackCardWidth = 960;
 constexpr float kPackHeaderHeight = 230;
 constexpr float kCategoryRowHeight = 140;
 constexpr Vec2 kLevelTile{300, 340};
+// Canvas units one mouse-wheel notch moves a list: most of a category row.
+constexpr float kWheelNotch = 120;
 
 // A picture sliced by `border`, or a code-drawn rounded shape in `fallback`
 // when the archive lacks it, so a missing file still shows the layout.
@@ -64,6 +66,7 @@ RectTransform* AddScrollView(GameObject* screen, const std::string& name) {
     scroll->horizontal = false;
     scroll->vertical = true;
     scroll->movementType = ScrollRect::MovementType::Elastic;
+    scroll->scrollSensitivity = kWheelNotch;
     return rect;
 }
 

@@ -2,7 +2,8 @@
 // the main screen, play opens level 1, its words are spelled on the wheel,
 // the guide's bubble (first run) or the tap-to-continue window and then the
 // level-complete popup lead on to the next level, the game quits; a second
-// run on the same data folder carries on there.
+// run on the same data folder carries on there. Quick swipes as touch
+// screens deliver them; the lists under the mouse wheel.
 
 #include "data/user_data_container.h"
 #include "guide/dialogue_guide_dialog.h"
@@ -19,6 +20,7 @@
 #include "screens/tap_to_continue_dialog.h"
 #include "shell/game_screen_dialog.h"
 #include "support/temp_folder.h"
+#include "support/wheel_drag.h"
 #include "ui/popup_manager.h"
 
 using namespace engine;
@@ -80,6 +82,18 @@ protected:
             auto level = game.CurrentActiveLevel();
             return level && level->levelData->LevelNumber == next && CurrentScreen() == "game";
         }, 300)) << "Next did not open level " << next;
+    }
+
+    // Turns the mouse wheel over the scroll view that holds `content` and
+    // lets the list settle; returns how far down the list it now stands.
+    float WheelOver(RectTransform* content, float notches) {
+        Vec2 centre;
+        EXPECT_TRUE(EventSystem::ScreenCenterOf(content->GetGameObject()->Parent(), centre));
+        Input::MovePointer(centre);
+        Input::Scroll({0, notches});
+        Frame();
+        Step(60);
+        return content->AnchoredPosition().y;
     }
 
     testsupport::TempFolder data_;
@@ -147,6 +161,28 @@ TEST_F(GameJourney, FirstLevelsLeadOnThroughTheirWindowsAndARestartCarriesOn) {
     EXPECT_EQ(game->CurrentActiveLevel()->levelData->LevelNumber, 3);
 }
 
+TEST_F(GameJourney, QuickSwipesAsTouchScreensDeliverThemCompleteLevel1) {
+    StartGame();
+    TapPath("MainCanvas/MainDialogs/home_story/card/next");
+    ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "game"; }));
+    GameController* game = GameController::Instance();
+    auto level = game->CurrentActiveLevel();
+    ASSERT_NE(level, nullptr);
+    Step(30);
+    // The press and a move on past the second tile reach the game in one
+    // frame; the third tile is the next sample. On level 1's three tiles no
+    // such path passes over a tile that is not in the word.
+    for (const auto& word : level->levelData->Words()) {
+        auto points = testsupport::WheelPointsFor(*game->letterWheel, word->Word());
+        ASSERT_EQ(points.size(), word->Word().size());
+        ASSERT_GE(points.size(), 2u);
+        testsupport::SwipeFrames frames{{points[0], points[1] * 2 - points[0]}};
+        for (size_t i = 2; i < points.size(); ++i) frames.push_back({points[i]});
+        testsupport::PlaySwipe(frames, [this] { Frame(); });
+    }
+    EXPECT_EQ(game->LastCompletedLevelNumber(), 1);
+}
+
 TEST_F(GameJourney, LevelListsLeadFromTheMainScreenToAChosenLevel) {
     StartGame();
     // The puzzle core woke before the shell wrote the hint prices.
@@ -180,6 +216,38 @@ TEST_F(GameJourney, LevelListsLeadFromTheMainScreenToAChosenLevel) {
     Tap(shell->levelListContainer->GetChild(0)->GetGameObject());
     ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "game"; }, 120));
     EXPECT_EQ(GameController::Instance()->CurrentActiveLevel()->levelData->LevelNumber, 1);
+}
+
+TEST_F(GameJourney, TheMouseWheelScrollsThePackAndLevelLists) {
+    StartGame();
+    GameObject::FindObjectOfType<HomeStory>()->CloseDialog();
+    Step(10);
+    TapPath("MainCanvas/screens/main/menu/feature_icons/level_list/plate");
+    ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "pack"; }, 120));
+    Step(30);
+    auto* shell = UIController::Instance();
+    RectTransform* packs = shell->packListContainer.Get();
+    float top = packs->AnchoredPosition().y;
+    // Towards the player: further down the list, as far as a row or so.
+    float down = WheelOver(packs, -3);
+    EXPECT_GT(down, top + 100);
+    EXPECT_LT(down, top + 1000);
+    SaveScreenshot("pack_list_wheeled_down");
+    EXPECT_NEAR(WheelOver(packs, 3), top, 1);
+    // Past the top the list gives and springs back.
+    EXPECT_NEAR(WheelOver(packs, 2), top, 1);
+
+    auto* firstPack = packs->GetChild(0)->GetGameObject()->GetComponent<Lumora::PackItemUI>();
+    ASSERT_NE(firstPack, nullptr);
+    Tap(firstPack->categoryListContainer->GetChild(0)->GetGameObject());
+    ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "level"; }, 120));
+    Step(30);
+    RectTransform* levels = shell->levelListContainer.Get();
+    top = levels->AnchoredPosition().y;
+    down = WheelOver(levels, -2);
+    EXPECT_GT(down, top + 100);
+    SaveScreenshot("level_list_wheeled_down");
+    EXPECT_NEAR(WheelOver(levels, 2), top, 1);
 }
 
 }  // namespace

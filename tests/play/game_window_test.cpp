@@ -30,14 +30,7 @@ protected:
         if (IsSkipped()) return;
         Paths::SetPersistentDataPath(data_.Path());
         PreferenceStore::ResetForTesting();
-        backend_ = Backend::MakeWindow();
-        RunOptions options;
-        options.width = 540;
-        options.height = 960;
-        options.title = "Dovik's Home";
-        auto opened = backend_->Open(options);
-        ASSERT_TRUE(opened.Ok()) << opened.Reason();
-        Backend::SetCurrent(backend_.get());
+        ASSERT_TRUE(OpenWindow("Dovik's Home"));
     }
     void TearDown() override {
         WindowTest::TearDown();

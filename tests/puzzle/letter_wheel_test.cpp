@@ -1,9 +1,11 @@
-// The letter wheel driven through the pointer path: selection by radius,
-// never deselecting, reporting, the line to the finger, the shuffle and its
-// lock, scale entries, pooling and the guide's markers.
+// The letter wheel driven through the pointer path: selection by radius
+// along the finger's path between samples, never deselecting, reporting,
+// the line to the finger, the shuffle and its lock, scale entries, pooling
+// and the guide's markers.
 
 #include "engine/core/random.h"
 #include "guide/new_user_guide.h"
+#include "support/wheel_drag.h"
 #include "ui/lumora_ui_animation.h"
 #include "wheel_fixture.h"
 
@@ -69,6 +71,61 @@ TEST_F(WheelTest, ADragSelectsInTheOrderReachedNeverDeselectsAndReportsTheWordOn
     EXPECT_TRUE(screen_.line->Points().empty());
     EXPECT_EQ(screen_.line->GetColor(), Color::Rgba8(255, 138, 76));
     EXPECT_EQ(wheel_->LetterUIs()[0]->letterText->GetColor(), wheel_->normalTextColor);
+}
+
+// Swipes over "WORD" in order (selection radius 62), as the pointer
+// delivers them: the samples of each frame, in the wheel's plane.
+const Vec2 W{0, kR}, O{-kR, 0}, R{0, -kR}, D{kR, 0}, kMiddle{0, 0};
+
+struct SwipeCase {
+    const char* name;
+    testsupport::SwipeFrames frames;
+    std::string word;  // "" when nothing is reported
+};
+
+void PrintTo(const SwipeCase& c, std::ostream* os) { *os << c.name; }
+
+class WheelSwipeTest : public WheelTest, public ::testing::WithParamInterface<SwipeCase> {};
+
+TEST_P(WheelSwipeTest, EveryTileThePathCrossesJoinsOnceInTheOrderReached) {
+    SetupLetters("WORD");
+    testsupport::SwipeFrames onScreen;
+    for (const auto& samples : GetParam().frames) {
+        onScreen.emplace_back();
+        for (Vec2 p : samples) onScreen.back().push_back(OnScreen(p));
+    }
+    testsupport::PlaySwipe(onScreen, [this] { Frame(); });
+    const std::string& word = GetParam().word;
+    EXPECT_EQ(words_, word.empty() ? std::vector<std::string>{} : std::vector<std::string>{word});
+    std::vector<std::string> prefixes;
+    for (size_t n = 1; n <= word.size(); ++n) prefixes.push_back(word.substr(0, n));
+    EXPECT_EQ(updates_, prefixes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Swipes, WheelSwipeTest,
+    ::testing::Values(
+        SwipeCase{"PressAndFirstMoveInOneFrame", {{W, O}, {R}}, "WOR"},
+        SwipeCase{"PressOnATileAndOffTheWheelInOneFrame", {{D, {2 * kR, 0}}}, "D"},
+        SwipeCase{"FastMoveCrossesATileBetweenSamples", {{W}, {O * 2 - W}, {R}}, "WOR"},
+        SwipeCase{"PressAndFastMoveInOneFrame", {{W, O * 2 - W}, {R}}, "WOR"},
+        SwipeCase{"PathPassingJustInsideTheRadius", {{kMiddle}, {{-100, 61}}, {{-300, 61}}}, "O"},
+        SwipeCase{"PathPassingJustOutsideTheRadius", {{kMiddle}, {{-100, 63}}, {{-300, 63}}}, ""},
+        // Through the right tile, then the top one: the order crossed, not list order.
+        SwipeCase{"OneMoveCrossingTwoTiles", {{kMiddle}, {{2 * kR, -kR}}, {{-kR, 2 * kR}}}, "DW"},
+        SwipeCase{"BackingUpOverASelectedTileAddsNothing", {{W}, {O}, {{kR, 2 * kR}}, {D}}, "WOD"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WheelTest, ThePathWalkedDuringAShuffleIsNotSweptAfterIt) {
+    SetupLetters("WORD");
+    data_->m_showGuideMark = true;  // the shuffle keeps the tiles where they are
+    wheel_->Scramble();
+    Press(kMiddle);
+    Move({-2 * kR, 0});  // over the left tile while the input is locked
+    Frame(2, 0.3f);      // past the 0.35 s animation
+    Move({-2 * kR, -kR / 2});
+    Release({-2 * kR, -kR / 2});
+    EXPECT_TRUE(words_.empty());
 }
 
 TEST_F(WheelTest, TheWheelFollowsAFingerThatLeavesItsRectangle) {

@@ -23,16 +23,27 @@ std::vector<engine::Vec2> WheelPointsFor(const LetterWheel& wheel, const std::st
     return points;
 }
 
-void DragThrough(const std::vector<engine::Vec2>& points, const std::function<void()>& frame) {
-    if (points.empty()) return;
-    engine::Input::PressPointer(points[0]);
-    frame();
-    for (size_t i = 1; i < points.size(); ++i) {
-        engine::Input::MovePointer(points[i]);
+void PlaySwipe(const SwipeFrames& frames, const std::function<void()>& frame) {
+    bool pressed = false;
+    engine::Vec2 last;
+    for (const auto& samples : frames) {
+        for (engine::Vec2 p : samples) {
+            if (pressed) engine::Input::MovePointer(p);
+            else engine::Input::PressPointer(p);
+            pressed = true;
+            last = p;
+        }
         frame();
     }
-    engine::Input::ReleasePointer(points.back());
+    if (!pressed) return;
+    engine::Input::ReleasePointer(last);
     frame();
+}
+
+void DragThrough(const std::vector<engine::Vec2>& points, const std::function<void()>& frame) {
+    SwipeFrames frames;
+    for (engine::Vec2 p : points) frames.push_back({p});
+    PlaySwipe(frames, frame);
 }
 
 }  // namespace testsupport

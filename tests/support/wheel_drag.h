@@ -1,6 +1,7 @@
 #pragma once
 // Spelling on the letter wheel through the real pointer path, as a finger
-// does: press on the first tile, one move per further tile, release.
+// does: a press, moves, a release, with as many pointer samples to a frame
+// as the test asks for.
 
 #include <functional>
 #include <string>
@@ -15,9 +16,17 @@ namespace testsupport {
 // points than letters when the wheel cannot spell it.
 std::vector<engine::Vec2> WheelPointsFor(const LetterWheel& wheel, const std::string& word);
 
-// Presses on the first point, moves to each next one (one jump each, so no
-// tile between is passed over) and releases on the last; `frame` runs one
-// frame after each step.
+// The pointer samples of a swipe, frame by frame.
+using SwipeFrames = std::vector<std::vector<engine::Vec2>>;
+
+// Presses on the very first sample, moves through the others and releases
+// where the swipe ends, a frame after its last; `frame` runs one frame after
+// each frame's samples.
+void PlaySwipe(const SwipeFrames& frames, const std::function<void()>& frame);
+
+// One sample a frame: presses on the first point, moves to each next one
+// (on the game's wheels of up to eight tiles the straight path between two
+// tiles passes over no other) and releases on the last.
 void DragThrough(const std::vector<engine::Vec2>& points, const std::function<void()>& frame);
 
 }  // namespace testsupport

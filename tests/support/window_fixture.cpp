@@ -15,6 +15,18 @@ void WindowTest::SetUp() {
     engine::UISystem::Install();
 }
 
+::testing::AssertionResult WindowTest::OpenWindow(const std::string& title, int width, int height) {
+    backend_ = engine::Backend::MakeWindow();
+    engine::RunOptions options;
+    options.width = width;
+    options.height = height;
+    options.title = title;
+    auto opened = backend_->Open(options);
+    if (!opened.Ok()) return ::testing::AssertionFailure() << opened.Reason();
+    engine::Backend::SetCurrent(backend_.get());
+    return ::testing::AssertionSuccess();
+}
+
 void WindowTest::TearDown() {
     engine::World::Reset();
     engine::Texture::ReleaseAllUploads();

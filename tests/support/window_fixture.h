@@ -1,9 +1,13 @@
 #pragma once
 // A fresh world with the UI installed on real X11 video, for tests that open
 // a window (run under `xvfb-run -a`; they skip without a display). The test
-// opens `backend_` itself; tear-down closes it and restores the dummy driver.
+// opens `backend_` (OpenWindow); tear-down closes it and restores the dummy
+// driver.
 
 #include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/app/backend.h"
 #include "support/engine_fixture.h"
@@ -15,6 +19,9 @@ class WindowTest : public EngineTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+
+    // Opens the real window backend into `backend_` and makes it current.
+    ::testing::AssertionResult OpenWindow(const std::string& title, int width = 540, int height = 960);
 
     std::unique_ptr<engine::Backend> backend_;
     X11Video video_;

@@ -13,7 +13,10 @@ void Input::MovePointer(Vec2 position) { pointer_ = position; }
 
 void Input::PressPointer(Vec2 position) {
     pointer_ = position;
-    if (!pointerHeld_) pointerDown_ = true;
+    if (!pointerHeld_) {
+        pointerDown_ = true;
+        pressPosition_ = position;
+    }
     pointerHeld_ = true;
 }
 
@@ -34,7 +37,7 @@ void Input::EndFrame() {
 void Input::Reset() {
     down_.clear();
     held_.clear();
-    pointer_ = {};
+    pointer_ = pressPosition_ = {};
     scroll_ = {};
     pointerHeld_ = pointerDown_ = pointerUp_ = false;
 }

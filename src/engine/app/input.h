@@ -23,6 +23,9 @@ public:
     static bool PointerHeld() { return pointerHeld_; }
     static bool PointerWentDown() { return pointerDown_; }
     static bool PointerWentUp() { return pointerUp_; }
+    // Where the pointer last went down. A press and moves within one frame
+    // leave PointerPosition at the last move; the press stays here.
+    static Vec2 PointerPressPosition() { return pressPosition_; }
     // Mouse wheel this frame in notches, +y away from the user, +x right.
     static Vec2 ScrollDelta() { return scroll_; }
 
@@ -42,6 +45,7 @@ private:
     static inline std::set<Key> down_;
     static inline std::set<Key> held_;
     static inline Vec2 pointer_{};
+    static inline Vec2 pressPosition_{};
     static inline bool pointerHeld_ = false;
     static inline bool pointerDown_ = false;
     static inline bool pointerUp_ = false;

@@ -94,7 +94,11 @@ void EventSystem::Process() {
         ProcessDrag(data);
         ProcessRelease(data, over.Get());
     }
-    if (Input::PointerWentDown() && !s.pressActive) ProcessPress(data, over.Get());
+    if (Input::PointerWentDown() && !s.pressActive) {
+        Vec2 pressedAt = Input::PointerPressPosition();
+        if (Finite(pressedAt) && pressedAt != position) ProcessPressEarlierInFrame(data, pressedAt);
+        else ProcessPress(data, over.Get());
+    }
     if (s.pressActive) {
         ProcessDrag(data);
         if (!held) ProcessRelease(data, over.Get());
@@ -160,6 +164,21 @@ void EventSystem::ProcessPress(PointerEventData& data, GameObject* overObject) {
     data.pointerClick = click;
     data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over.Get());
     if (data.pointerDrag) ExecuteEvents::Execute<IInitializePotentialDragHandler>(data.pointerDrag.Get(), data);
+}
+
+void EventSystem::ProcessPressEarlierInFrame(PointerEventData& data, Vec2 pressedAt) {
+    // Touch screens often deliver a press and the first move in one frame:
+    // the press goes to what lay under it, and the move follows as a drag.
+    std::vector<RaycastResult> hits;
+    GraphicRaycaster::Raycast(CanvasWalker::Collect(), pressedAt, hits);
+    RaycastResult current = data.pointerCurrentRaycast;
+    Vec2 position = data.position;
+    data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    data.position = pressedAt;
+    ProcessPress(data, data.pointerCurrentRaycast.gameObject.Get());
+    data.pointerCurrentRaycast = current;
+    data.position = position;
+    data.delta = position - pressedAt;
 }
 
 void EventSystem::ProcessDrag(PointerEventData& data) {

@@ -6,7 +6,9 @@
 //                   left (up to the parent both chains share)
 //   down            to the nearest pointer-down handler up the parents (or,
 //                   without one, the nearest click handler): it takes the
-//                   press and then gets the release wherever the pointer is
+//                   press and then gets the release wherever the pointer is;
+//                   a press and moves in one frame press where the pointer
+//                   went down, then drag on to where it is
 //   drag            to the nearest drag handler at the press; it begins once
 //                   the pointer moved past the drag threshold from the press,
 //                   after which no click comes; drags continue off the object
@@ -60,6 +62,7 @@ public:
 private:
     static void ProcessHover(PointerEventData& data, const Ref<GameObject>& over);
     static void ProcessPress(PointerEventData& data, GameObject* over);
+    static void ProcessPressEarlierInFrame(PointerEventData& data, Vec2 pressedAt);
     static void ProcessDrag(PointerEventData& data);
     static void ProcessRelease(PointerEventData& data, GameObject* over);
 };

@@ -1,5 +1,6 @@
 // The real window backend on an X display: opens a window, draws a small
-// scene through the frame loop, saves a screenshot and closes again. Skipped
+// scene through the frame loop, saves a screenshot and closes again; mouse
+// events reach the input. Skipped
 // without a display; run the test program under `xvfb-run -a` to include it.
 
 #include <SDL.h>
@@ -8,6 +9,7 @@
 
 #include "engine/app/application.h"
 #include "engine/app/backend.h"
+#include "engine/app/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/screenshot.h"
@@ -48,14 +50,7 @@ protected:
 };
 
 TEST_F(WindowBackendTest, DrawsCanvasSceneIntoWindowAndSavesScreenshot) {
-    backend_ = Backend::MakeWindow();
-    RunOptions options;
-    options.width = 320;
-    options.height = 480;
-    options.title = "window backend test";
-    auto opened = backend_->Open(options);
-    ASSERT_TRUE(opened.Ok()) << opened.Reason();
-    Backend::SetCurrent(backend_.get());
+    ASSERT_TRUE(OpenWindow("window backend test", 320, 480));
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(backend_->Renderer(), &info);
     RecordProperty("renderer", info.name ? info.name : "?");
@@ -126,12 +121,7 @@ TEST_F(WindowBackendTest, DrawsCanvasSceneIntoWindowAndSavesScreenshot) {
 }
 
 TEST_F(WindowBackendTest, DrawsTheToolkitDemoInTheWindow) {
-    backend_ = Backend::MakeWindow();
-    RunOptions options;
-    options.title = "toolkit demo";
-    auto opened = backend_->Open(options);
-    ASSERT_TRUE(opened.Ok()) << opened.Reason();
-    Backend::SetCurrent(backend_.get());
+    ASSERT_TRUE(OpenWindow("toolkit demo"));
     testsupport::UIDemo demo;
     testsupport::BuildUIDemo(demo);
     Result<Bitmap> shot = Fail("no frame drawn");
@@ -150,6 +140,51 @@ TEST_F(WindowBackendTest, DrawsTheToolkitDemoInTheWindow) {
     // The warm background fills the corner, as in the headless demo.
     Color32 corner = shot->GetPixel(4, shot->Height() - 5);
     EXPECT_EQ(corner, Color32::From(Color::Rgba8(250, 214, 165)));
+}
+
+TEST_F(WindowBackendTest, MousePressMoveAndWheelReachTheInputInOneFrame) {
+    ASSERT_TRUE(OpenWindow("window input test", 320, 480));
+    for (int frame = 0; frame < 5; ++frame) {  // the window's own start-up events
+        backend_->PumpEvents();
+        SDL_Delay(5);
+    }
+    Input::Reset();
+    const float h = float(Application::ScreenHeight());
+    const float scale = float(Application::ScreenWidth()) / 320.0f;
+
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = SDL_PRESSED;
+    e.button.x = 10;
+    e.button.y = 20;
+    SDL_PushEvent(&e);
+    e = {};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = 200;
+    e.motion.y = 300;
+    SDL_PushEvent(&e);
+    e = {};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = -2;  // towards the user
+    e.wheel.preciseY = -2;
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    SDL_PushEvent(&e);
+    backend_->PumpEvents();
+    EXPECT_TRUE(Input::PointerWentDown());
+    EXPECT_EQ(Input::PointerPressPosition(), (Vec2{10 * scale, h - 20 * scale}));
+    EXPECT_EQ(Input::PointerPosition(), (Vec2{200 * scale, h - 300 * scale}));
+    EXPECT_EQ(Input::ScrollDelta(), (Vec2{0, -2}));
+
+    // A wheel set to scroll the other way reports the turn as the user sees it.
+    Input::EndFrame();
+    e.wheel.y = 1;
+    e.wheel.preciseY = 1;
+    e.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    SDL_PushEvent(&e);
+    backend_->PumpEvents();
+    EXPECT_EQ(Input::ScrollDelta(), (Vec2{0, -1}));
+    Input::Reset();
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Pointer events: the raycast (order, what catches rays), press, click and
-// drag with the threshold, pointer capture, hover chains, bubbling, and the
+// drag with the threshold, a press and a move in one frame, pointer capture, hover chains, bubbling, and the
 // direct hand-over of ExecuteEvents.
 
 #include <functional>
@@ -188,6 +188,23 @@ TEST_F(EventSystemTest, DragEventsComeInOrderBetweenPressAndRelease) {
     Drag({50, 50}, {120, 50}, 2);
     EXPECT_EQ(Recorder::events, (std::vector<std::string>{"enter:box", "down:box", "init:box", "begin:box",
                                                            "drag:box", "drag:box", "up:box", "drop:box", "end:box"}));
+}
+
+TEST_F(EventSystemTest, APressAndAMoveInOneFramePressWhereThePointerWentDown) {
+    Record(Box(Root(), "a", {0, 0}, {100, 100}));
+    Record(Box(Root(), "b", {200, 0}, {100, 100}));
+    Input::PressPointer({50, 50});
+    Input::MovePointer({250, 50});  // both before the frame, as touch screens deliver them
+    Frame();
+    EXPECT_EQ(Recorder::events,
+              (std::vector<std::string>{"enter:b", "down:a", "init:a", "begin:a", "drag:a"}));
+    EXPECT_EQ(EventSystem::CurrentPointer().pressPosition, (Vec2{50, 50}));
+    EXPECT_EQ(EventSystem::CurrentPointer().position, (Vec2{250, 50}));
+    Release({250, 50});
+    EXPECT_EQ(Recorder::Count("up:a"), 1);
+    EXPECT_EQ(Recorder::Count("end:a"), 1);
+    EXPECT_EQ(Recorder::Count("drop:b"), 1);
+    EXPECT_EQ(Recorder::Count("click:a") + Recorder::Count("click:b") + Recorder::Count("down:b"), 0);
 }
 
 TEST_F(EventSystemTest, PressOwnerKeepsDragAndReleaseOffTheObject) {
