@@ -105,7 +105,7 @@ TEST_F(DataLoaderInstanceTest, MissingTableLeavesAnEmptyTableAndReportsIt) {
     Assets::ResetForTesting();
     EXPECT_FALSE(loader_->LoadImageItemData());
     EXPECT_TRUE(container_->m_imageItemTable.empty());
-    EXPECT_TRUE(log_.Has(LogLevel::Warning, "databin/imageItem is missing; the table is empty."));
+    EXPECT_TRUE(log_.Has(LogLevel::Warning, "databin/imageItem could not be read ("));
 }
 
 TEST_F(DataLoaderInstanceTest, CategoryTableWithOnlyItsHeaderLeavesTheFirstLevelUnset) {
