@@ -68,8 +68,8 @@ engine::Routine ResourceManager::LoadImageResourceThread() {
     request->Send();
     co_await engine::AsyncOperationPtr(request);
     if (!request->Succeeded()) {
-        Report("Load res.bin error");
-        Report("[ResourceManager] " + request->Url() + " could not be read: " + request->Error());
+        Report("Load res.bin error: " + request->Url() + " could not be read (" + request->Error() +
+               "); no picture is registered.");
     } else {
         engine::Log::Info("Load res.bin OK, start unzip file and create database.");
         const auto& body = request->Bytes();

@@ -162,6 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "holds characters other than the letters a to z"},
         DamagedFile{"wordlists/words.txt", Damage::CutInHalf, "wordlists/words ", "it is cut short); only the"},
         DamagedFile{"wordlists/words.txt", Damage::Empty, "wordlists/words ", "no extra word can be found"},
+        DamagedFile{"wordlists/words.count", Damage::Garbage, "wordlists/words.count", "cut short goes unnoticed"},
+        DamagedFile{"wordlists/words.count", Damage::Missing, "wordlists/words.count", "cut short goes unnoticed"},
         DamagedFile{"StreamingAssets/background/main.jpg", Damage::CutInHalf, "background/main.jpg",
                     "cut short); the main screen keeps the scene's own picture"},
         DamagedFile{"StreamingAssets/background/loadBg.jpg", Damage::CutInHalf, "background/loadBg.jpg",
