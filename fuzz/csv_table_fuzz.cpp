@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = (engine::Log::SetEchoToStderr(false), true);
     (void)quiet;
     std::string_view text(reinterpret_cast<const char*>(data), size);
-    for (const auto& row : CsvTableReader::Parse(text, "fuzz")) {
+    for (const auto& row : CsvTableReader::Parse(text).rows) {
         if (row.empty()) std::abort();
         for (const auto& cell : row) {
             int32_t i = 0;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/assets/assets.h"
-#include "engine/core/log.h"
 #include "foundation/debug_log_util.h"
 
 namespace {
@@ -36,18 +35,18 @@ CsvTableReader::Row SplitCells(std::string_view piece) {
 
 }  // namespace
 
-std::optional<CsvTableReader::Rows> CsvTableReader::ReadTable(std::string_view path) {
+engine::Result<CsvTableReader::Table> CsvTableReader::ReadTable(std::string_view path) {
     auto text = engine::Assets::LoadText(path);
     if (!text) {
         DebugLogUtil::LogError(std::string(path) + "CSV loading error!");
-        engine::Log::Warning("[CsvTableReader] " + std::string(path) + " could not be loaded: " + text.Reason());
-        return std::nullopt;
+        return engine::Fail(text.Reason());
     }
-    return Parse(*text, path);
+    return Parse(*text);
 }
 
-CsvTableReader::Rows CsvTableReader::Parse(std::string_view text, std::string_view name) {
-    Rows rows;
+CsvTableReader::Table CsvTableReader::Parse(std::string_view text) {
+    Table table;
+    Rows& rows = table.rows;
     size_t start = 0;
     while (true) {
         size_t cr = text.find('\r', start);
@@ -60,12 +59,11 @@ CsvTableReader::Rows CsvTableReader::Parse(std::string_view text, std::string_vi
     // the last carriage return is a row that lost its line end.
     if (last != "\n" && !last.empty()) {
         if (!rows.empty() || last.find_first_not_of('\n') != std::string_view::npos) {
-            engine::Log::Warning("[CsvTableReader] " + std::string(name) +
-                                 ": the last row does not end with CR LF; it is read as a row.");
+            table.damage = "the last row does not end with CR LF, so the file is cut short";
             rows.push_back(SplitCells(last));
         }
     }
-    return rows;
+    return table;
 }
 
 bool CsvTableReader::ReadInt(std::string_view cell, int32_t& out) {

@@ -3,11 +3,11 @@
 // split at every comma (no quoting, no trimming), row 0 is a header that is
 // returned like any other row.
 //
-// A text whose last row lacks its CR LF still yields that row (with a
-// warning); a text of nothing but line ends yields the rows it has. Line
-// feeds alone do not end a row. Every row holds at least one cell.
+// A text whose last row lacks its CR LF still yields that row, and the
+// table says it was cut short; a text of nothing but line ends yields the
+// rows it has. Line feeds alone do not end a row. Every row holds at least
+// one cell. Nothing here logs: the table's loader writes the one line.
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,12 +18,16 @@ class CsvTableReader {
 public:
     using Row = std::vector<std::string>;
     using Rows = std::vector<Row>;
+    struct Table {
+        Rows rows;
+        // Why the text is not a whole table, or empty.
+        std::string damage;
+    };
 
-    // The rows of the text asset at the resource path, or nothing when there
-    // is no such asset (logged with the path).
-    static std::optional<Rows> ReadTable(std::string_view path);
-    // The rows of a table text; `name` only labels the warnings.
-    static Rows Parse(std::string_view text, std::string_view name);
+    // The table of the text asset at the resource path, or the reason there
+    // is none.
+    static engine::Result<Table> ReadTable(std::string_view path);
+    static Table Parse(std::string_view text);
 
     // Cell kinds, in the fixed "C" locale.
     // integer: optional blanks, optional sign, decimal digits, optional

@@ -62,30 +62,43 @@ struct TableLayout {
 
 std::string Prefix(const TableLayout& layout) { return std::string("DataLoaderInstance::Initilize  ") + layout.loader; }
 
+// Each failure is one line: the table's own text, then the file, the
+// reason and what the game does instead.
+void Warn(const TableLayout& layout, const std::string& text, const std::string& detail) {
+    engine::Log::Warning(Prefix(layout) + text + ": " + layout.path + detail);
+}
+
+std::string CountText(const TableLayout& layout, size_t count) {
+    return std::string(" Error, ") + layout.field + " count=" + std::to_string(count);
+}
+
 // The shape all seven loaders share. `reset` makes the new empty table,
 // `addRow` fills and stores one row (false with a reason when it fails),
 // `count` is what the count text reports.
 template <class Reset, class AddRow, class Count>
 bool LoadTable(const TableLayout& layout, Reset reset, AddRow addRow, Count count) {
-    auto rows = CsvTableReader::ReadTable(layout.path);
-    if (!rows || rows->empty()) {
+    auto table = CsvTableReader::ReadTable(layout.path);
+    if (!table || table->rows.empty()) {
         // An empty table stands in, so readers find no rows instead of stale ones.
         reset();
-        engine::Log::Warning(Prefix(layout) + " Error, csvData null");
-        engine::Log::Warning(std::string("[DataLoaderInstance] ") + layout.path +
-                             (rows ? " holds no rows" : " is missing") + "; the table is empty.");
+        Warn(layout, " Error, csvData null",
+             (table ? " holds no rows" : " could not be read (" + table.Reason() + ")") + "; the table is empty.");
         return false;
     }
     reset();
-    for (size_t i = 1; i < rows->size(); ++i) {
+    const auto& rows = table->rows;
+    const std::string cut = table->damage.empty() ? "" : " (" + table->damage + ")";
+    for (size_t i = 1; i < rows.size(); ++i) {
         std::string reason;
-        if (!addRow((*rows)[i], reason)) {
-            engine::Log::Warning(Prefix(layout) + " Error, " + layout.field + " count=" + std::to_string(count()));
-            engine::Log::Warning(std::string("[DataLoaderInstance] ") + layout.path + " row " + std::to_string(i) +
-                                 ": " + reason + "; this row and the rows after it are not loaded.");
+        if (!addRow(rows[i], reason)) {
+            Warn(layout, CountText(layout, count()),
+                 " row " + std::to_string(i) + ": " + reason + cut + "; this row and the rows after it are not loaded.");
             return false;
         }
     }
+    if (!cut.empty())
+        engine::Log::Warning("[DataLoaderInstance] " + std::string(layout.path) + ": " + table->damage + "; its " +
+                             std::to_string(rows.size() - 1) + " rows are loaded.");
     return true;
 }
 
@@ -266,9 +279,8 @@ bool DataLoaderInstance::LoadCategoryItemData() {
             c->m_firstStartGcLevel = level;
         } else {
             ok = false;
-            engine::Log::Warning(Prefix(layout) + " Error, " + layout.field + " count=" + std::to_string(table.size()));
-            engine::Log::Warning(std::string("[DataLoaderInstance] ") + layout.path +
-                                 " has no first category row; the second mode's first level is not set.");
+            Warn(layout, CountText(layout, table.size()),
+                 " has no first category row; the second mode's first level is not set.");
         }
     }
     return Note(ok, layout.path);

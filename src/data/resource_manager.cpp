@@ -68,8 +68,8 @@ engine::Routine ResourceManager::LoadImageResourceThread() {
     request->Send();
     co_await engine::AsyncOperationPtr(request);
     if (!request->Succeeded()) {
-        Report("Load res.bin error");
-        Report("[ResourceManager] " + request->Url() + " could not be read: " + request->Error());
+        Report("Load res.bin error: " + request->Url() + " could not be read (" + request->Error() +
+               "); no picture is registered.");
     } else {
         engine::Log::Info("Load res.bin OK, start unzip file and create database.");
         const auto& body = request->Bytes();
@@ -105,23 +105,24 @@ void ResourceManager::RegisterArchive(std::string_view bytes) {
         }
         m_imageDetailTable.emplace(detail.m_index, std::move(detail));
     }
-    // Unlisted pictures get ids behind the registered listed ones.
+    // Unlisted pictures get ids behind the registered listed ones. A table
+    // cut short leaves many without one: they make a single line.
     auto next = static_cast<int64_t>(m_imageDetailTable.size());
+    std::string dropped;
     for (auto& detail : unlisted) {
         ++next;
-        if (next > INT32_MAX) {
-            Report("Add ext Resource False: " + detail.m_url);
+        if (next > INT32_MAX || m_imageDetailTable.count(static_cast<int32_t>(next))) {
+            dropped += (dropped.empty() ? "" : ", ") + detail.m_url;
             continue;
         }
         auto id = static_cast<int32_t>(next);
-        if (m_imageDetailTable.count(id)) {
-            Report("Add ext Resource False: " + detail.m_url);
-            continue;
-        }
         detail.m_index = id;
         m_imageNameTable.try_emplace(detail.m_url, id);
         m_imageDetailTable.emplace(id, std::move(detail));
     }
+    if (!dropped.empty())
+        Report("Add ext Resource False: " + dropped +
+               " (pictures of res.bin without a row of the image table, whose new ids are taken; they are not shown)");
 }
 
 ResourceManager::SpritePtr ResourceManager::MakeSprite(DataStruct::ImageResourceDetail& detail) {

@@ -387,6 +387,7 @@ void GameController::StartWordListJob() {
     }
     wordListLoader = std::make_shared<WordDictionaryLoader>();
     wordListLoader->Text = wordFile->text;
+    wordListLoader->ExpectedWords = wordFileCount;
     auto job = wordListLoader;
     wordListThread_ = std::make_shared<std::thread>([job] { job->Run(); });
 }
@@ -396,12 +397,18 @@ void GameController::TakeWordListWhenDone() {
     if (wordListThread_ && wordListThread_->joinable()) wordListThread_->join();
     wordListThread_.reset();
     validWords_ = wordListLoader->Words;
+    const size_t words = wordListLoader->WordCount();
+    const std::string damage = std::move(wordListLoader->Damage);
     wordListLoader.reset();
-    // The empty line every list may hold is no word.
-    const size_t words = validWords_ ? validWords_->Size() - (validWords_->Contains("") ? 1 : 0) : 0;
-    if (words == 0) {
-        engine::Log::Warning("[GameController] The word list " + (wordFile ? wordFile->name : std::string()) +
-                             " holds no words: no extra word can be found.");
+    const std::string name = wordFile ? wordFile->name : std::string();
+    if (!damage.empty()) {
+        // The words that did read still count: a cut list loses only its tail.
+        engine::Log::Warning("[GameController] The word list " + name + " is damaged (" + damage + "); " +
+                             (words == 0 ? std::string("no extra word can be found.")
+                                         : "only the " + std::to_string(words) + " words read from it count as "
+                                           "extra words."));
+    } else if (words == 0) {
+        engine::Log::Warning("[GameController] The word list " + name + " holds no words: no extra word can be found.");
     }
 }
 

@@ -50,6 +50,7 @@ public:
     engine::Ref<ExtraWords> extraWords;
     std::string saveFileName = "save";
     std::shared_ptr<TextAsset> wordFile;
+    size_t wordFileCount = 0;  // words the build wrote into wordFile; 0: unknown
     int coinsToStart = 0;  // not read: a player without a save starts with 0
     int coinsMultiplier = 10;
     int numToShowForMultiHint = 5;

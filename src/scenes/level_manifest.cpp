@@ -58,6 +58,7 @@ void LevelManifest::ReadPacks(const nlohmann::json& list, std::vector<std::share
                     continue;
                 }
                 auto asset = TextAsset::Load(file.get<std::string>());
+                if (!asset) engine::Log::Warning("levels: " + asset.Reason() + "; the level is left out");
                 category->levelFiles.push_back(asset ? *asset : nullptr);
             }
             pack->categoryInfos.push_back(std::move(category));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/csv_table_reader.h"
 #include "data/text_asset.h"
 #include "data/user_data_container.h"
 #include "engine/core/log.h"
@@ -200,7 +201,17 @@ void LoadContent(GameController* controller) {
         Log::Error("puzzle screen: the word list \"wordlists/words\" could not be read (" + words.Reason() +
                    "); no extra words are known");
         controller->wordFile = std::make_shared<TextAsset>("wordlists/words", "");
+        return;
     }
+    auto count = TextAsset::Load("wordlists/words.count");
+    int32_t expected = 0;
+    if (!count || !CsvTableReader::ReadInt(count.Value()->text, expected) || expected < 0) {
+        Log::Warning("puzzle screen: the word count \"wordlists/words.count\" could not be read (" +
+                     (count ? std::string("it is not a count") : count.Reason()) +
+                     "); a word list cut short goes unnoticed");
+        expected = 0;
+    }
+    controller->wordFileCount = static_cast<size_t>(expected);
 }
 
 }  // namespace

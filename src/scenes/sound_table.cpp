@@ -75,12 +75,16 @@ SoundTables ParseSoundTable(std::string_view text, bool loadClips) {
 }
 
 SoundTables LoadSoundTables() {
-    auto text = engine::Assets::LoadText("sounds/sounds.tsv");
+    static constexpr std::string_view kTable = "sounds/sounds.tsv";
+    auto text = engine::Assets::LoadText(kTable);
     if (!text) {
         engine::Log::Warning("sounds: no sound table (" + text.Reason() + "); the game plays silent");
         return {};
     }
-    return ParseSoundTable(*text);
+    SoundTables tables = ParseSoundTable(*text);
+    if (tables.sounds.empty() && tables.music.empty())
+        engine::Log::Warning("sounds: the sound table " + std::string(kTable) + " holds no sounds; the game plays silent");
+    return tables;
 }
 
 }  // namespace scenes

@@ -48,12 +48,9 @@ void UIController::AwakeEx() {
         engine::Log::Warning("UIController: no user data container, the main background stays as set in the scene");
         return;
     }
-    // The splash gives up on a main picture that never arrived; the scene's
-    // own picture then stays.
-    if (!user->m_defaultMainSprite) {
-        engine::Log::Warning("UIController: no main background from the splash, the scene's own picture stays");
-        return;
-    }
+    // The splash gives up on a main picture that never arrived or did not
+    // decode, and has said so; the scene's own picture then stays.
+    if (!user->m_defaultMainSprite) return;
     mainBackgroundSprite = user->m_defaultMainSprite;
     if (backgroundImage) backgroundImage->SetSprite(user->m_defaultMainSprite);
 }

@@ -22,8 +22,9 @@ void SoundController::Awake() {
 void SoundController::PlaySound(const std::string& name) {
     if (!SoundSwitchOn()) return;
     const DataStruct::SoundInfo* info = FindSoundByName(name);
-    // Once a name: callers ask freely, a typo should still be seen.
-    if (!info && unknownNames_.insert(name).second)
+    // Once a name: callers ask freely, a typo should still be seen. An empty
+    // table was reported when it was read.
+    if (!info && !m_soundClips.empty() && unknownNames_.insert(name).second)
         engine::Log::Warning("SoundController: no sound named \"" + name + "\" in the table; nothing plays");
     Play(info);
 }

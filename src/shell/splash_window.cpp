@@ -35,10 +35,17 @@ void UnregisterFor(Event event) {
     if (GameEventManager* bus = GameEventManager::GetInstance()) bus->UnregisterEventReceiver(event);
 }
 
-std::shared_ptr<engine::Sprite> SpriteFromBytes(const std::vector<std::uint8_t>& bytes, const std::string& url) {
+// What stands in for a picture the splash could not get.
+const char* Fallback(bool mainImage) {
+    return mainImage ? "the main screen keeps the scene's own picture" : "the splash keeps its own picture";
+}
+
+std::shared_ptr<engine::Sprite> SpriteFromBytes(const std::vector<std::uint8_t>& bytes, const std::string& url,
+                                                bool mainImage) {
     auto bitmap = engine::Bitmap::Decode(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     if (!bitmap || bitmap->Empty()) {
-        engine::Log::Warning("SplashWindow: \"" + url + "\" is not a picture that decodes");
+        engine::Log::Warning("SplashWindow: \"" + url + "\" is not a picture that decodes (" +
+                             (bitmap ? "it has no pixels" : bitmap.Reason()) + "); " + Fallback(mainImage));
         return nullptr;
     }
     int width = bitmap->Width(), height = bitmap->Height();
@@ -75,7 +82,7 @@ engine::Routine SplashWindow::LoadSprite(std::string url) {
     co_await engine::AsyncOperationPtr(request);
     // Only a failed connection counts; an error page still ends the request.
     if (request->GetState() == engine::AsyncOperation::State::Succeeded) {
-        auto sprite = SpriteFromBytes(request->Bytes(), url);
+        auto sprite = SpriteFromBytes(request->Bytes(), url, m_fetchingMainImage);
         UserDataContainer* user = UserDataContainer::GetInstance();
         if (m_fetchingMainImage) {
             m_imagesReady = true;
@@ -90,7 +97,7 @@ engine::Routine SplashWindow::LoadSprite(std::string url) {
         // then the scene keeps its own picture.
         if (++m_mainImageAttempts >= m_mainImageAttemptLimit) {
             engine::Log::Warning("SplashWindow: \"" + url + "\" did not arrive after " +
-                                 std::to_string(m_mainImageAttempts) + " tries; going on without it");
+                                 std::to_string(m_mainImageAttempts) + " tries; " + Fallback(true));
             m_imagesReady = true;
         } else {
             engine::WaitForSeconds pause(m_mainImageRetryPause);

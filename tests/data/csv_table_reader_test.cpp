@@ -12,7 +12,7 @@ namespace {
 using Rows = CsvTableReader::Rows;
 
 TEST(CsvTableReader, SplitsRowsAtCrLfAndCellsAtEveryComma) {
-    Rows rows = CsvTableReader::Parse("h1,h2\r\n12, x ,\r\n\"a,b\",c\r\n", "t");
+    Rows rows = CsvTableReader::Parse("h1,h2\r\n12, x ,\r\n\"a,b\",c\r\n").rows;
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0], (CsvTableReader::Row{"h1", "h2"}));
     EXPECT_EQ(rows[1], (CsvTableReader::Row{"12", " x ", ""}));
@@ -33,14 +33,16 @@ TEST(CsvTableReader, EdgeTextsGiveTheRowsTheyHold) {
         {"h\r\n1", 2},          // no final CR LF: the last row still counts
         {"h\r\n1\r\nxyz", 3},   // characters after the final CR LF
     };
-    for (const Case& c : cases) EXPECT_EQ(CsvTableReader::Parse(c.text, "t").size(), c.rows) << c.text;
-    EXPECT_EQ(CsvTableReader::Parse("h\r\n\r\n", "t")[1], (CsvTableReader::Row{""}));
+    for (const Case& c : cases) EXPECT_EQ(CsvTableReader::Parse(c.text).rows.size(), c.rows) << c.text;
+    EXPECT_EQ(CsvTableReader::Parse("h\r\n\r\n").rows[1], (CsvTableReader::Row{""}));
 }
 
-TEST(CsvTableReader, MissingLineEndIsReportedWithTheName) {
+// The loader logs the one line; the reader only says what it met.
+TEST(CsvTableReader, MissingLineEndMarksTheTableCutShortWithoutLogging) {
     testsupport::LogCapture log;
-    CsvTableReader::Parse("h\r\n1", "databin/DailyItem");
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, {"databin/DailyItem", "CR LF"}), 1);
+    EXPECT_NE(CsvTableReader::Parse("h\r\n1").damage.find("CR LF"), std::string::npos);
+    EXPECT_EQ(CsvTableReader::Parse("h\r\n1\r\n").damage, "");
+    EXPECT_TRUE(log.Entries().empty());
 }
 
 TEST(CsvTableReader, IntegerCells) {

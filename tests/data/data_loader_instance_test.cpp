@@ -105,7 +105,32 @@ TEST_F(DataLoaderInstanceTest, MissingTableLeavesAnEmptyTableAndReportsIt) {
     Assets::ResetForTesting();
     EXPECT_FALSE(loader_->LoadImageItemData());
     EXPECT_TRUE(container_->m_imageItemTable.empty());
-    EXPECT_TRUE(log_.Has(LogLevel::Warning, "databin/imageItem is missing; the table is empty."));
+    EXPECT_TRUE(log_.Has(LogLevel::Warning, "databin/imageItem could not be read ("));
+}
+
+// Whatever went wrong, the table gets one line: the file, the reason and
+// what stays of the table.
+TEST_F(DataLoaderInstanceTest, EachBadTableGetsOneLine) {
+    struct Case {
+        const char* text;  // nullptr: no such table
+        size_t rows;
+        const char* says;
+    } cases[] = {
+        {nullptr, 0, "could not be read (Assets: no asset 'databin/PropsPriceItem'"},
+        {"", 0, "holds no rows; the table is empty."},
+        {"h\r\n1,60\r\n2,25", 2, "the file is cut short; its 2 rows are loaded."},
+        {"h\r\n1,60\r\n2", 1, "row 2: the row has 1 cells; the table needs at least 2 (the last row does not end"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text ? c.text : "missing");
+        Assets::ResetForTesting();
+        if (c.text) Table("PropsPriceItem", c.text);
+        log_.Clear();
+        loader_->LoadPropsPriceItemData();
+        EXPECT_EQ(container_->m_propsPriceItemTable.size(), c.rows);
+        ASSERT_EQ(log_.Entries().size(), 1u);
+        EXPECT_EQ(log_.Count(LogLevel::Warning, {"databin/PropsPriceItem", c.says}), 1) << log_.Entries()[0].text;
+    }
 }
 
 TEST_F(DataLoaderInstanceTest, CategoryTableWithOnlyItsHeaderLeavesTheFirstLevelUnset) {

@@ -108,8 +108,14 @@ TEST_F(ResourceManagerTest, UnlistedPicturesMeetingListedIdsAreDropped) {
     for (int k = 1; k <= 12; ++k) zip.Add("extra" + std::to_string(k) + ".png", "x");
     Archive(zip.Build());
     LoadImages();
+    // One line names all ten.
+    ASSERT_EQ(log_.Count(LogLevel::Warning, "Add ext Resource False: extra1.png, extra2.png"), 1);
     for (int k = 1; k <= 10; ++k)
-        EXPECT_TRUE(log_.Has(LogLevel::Warning, "Add ext Resource False: extra" + std::to_string(k) + ".png")) << k;
+        EXPECT_EQ(log_.Count(LogLevel::Warning, {"extra" + std::to_string(k) + ".png,"}) +
+                      log_.Count(LogLevel::Warning, {"extra" + std::to_string(k) + ".png ("}),
+                  1)
+            << k;
+    EXPECT_FALSE(log_.Has(LogLevel::Warning, "extra11.png"));
     EXPECT_EQ(manager_->IdOfName("extra1.png"), 0);
     EXPECT_EQ(manager_->IdOfName("extra11.png"), 140);
     EXPECT_EQ(manager_->IdOfName("extra12.png"), 141);

@@ -37,6 +37,33 @@ TEST(WordDictionaryLoader, EmptyLinesAddTheEmptyTextOnce) {
     EXPECT_EQ(Load("")->Size(), 1u);
 }
 
+TEST(WordDictionaryLoader, TellsADamagedListAndStillKeepsItsWords) {
+    struct Case {
+        const char* text;
+        size_t expected;  // words the build wrote; 0: unknown
+        const char* damage;
+    } cases[] = {
+        {"Apple\r\n  banana \ncherry", 3, ""},
+        {"apple\nbanana\n", 0, ""},             // the empty last line is no word
+        {"apple\nbanana\n", 2, ""},
+        {"apple\nban\xe4na\ncherry", 0, "line 2 holds characters other than the letters a to z"},
+        {"apple\n\x01\x02\nch@rry", 3, "line 2 holds"},  // the first bad line is named
+        {"apple\nbanana\nche", 5, "it holds 3 words where the build wrote 5: it is cut short"},
+        {"", 5, "it holds 0 words where the build wrote 5: it is cut short"},
+        {"apple\nbanana\ncherry", 2, "it holds 3 words where the build wrote 2"},
+    };
+    for (const Case& c : cases) {
+        WordDictionaryLoader loader;
+        loader.Text = c.text;
+        loader.ExpectedWords = c.expected;
+        loader.Run();
+        EXPECT_EQ(loader.Damage.substr(0, std::string(c.damage).size()), c.damage) << c.text;
+        if (!*c.damage) EXPECT_EQ(loader.Damage, "") << c.text;
+        // The words that read still count.
+        if (std::string_view(c.text).starts_with("apple")) EXPECT_TRUE(loader.Words->Contains("apple")) << c.text;
+    }
+}
+
 TEST(WordDictionaryLoader, RunsOnAThreadAndReportsDoneUnderItsLock) {
     auto loader = std::make_shared<WordDictionaryLoader>();
     std::string text;

@@ -19,6 +19,8 @@ STREAMING = "StreamingAssets"
 ARCHIVE_NAME = "res.bin"
 TEXT_TABLE = "xml/language.xml"
 WORD_LIST = "wordlists/words.txt"
+# The number of words in the list, so the game can tell a list cut short.
+WORD_COUNT = "wordlists/words.count"
 COMMON_WORDS = "wordlists/common.txt"
 
 
@@ -117,6 +119,7 @@ def build(root, out, cache=None, jobs=None, log=print, system_words=wordlists.SY
                                     content.excluded_words)
     problems.raise_if_any("the word lists cannot be built")
     _write(out / WORD_LIST, wordlists.word_list_text(words))
+    _write(out / WORD_COUNT, f"{len(words)}\n".encode("ascii"))
     _write(out / COMMON_WORDS, wordlists.word_list_text(common))
 
     for sound in content.sounds:

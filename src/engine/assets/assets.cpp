@@ -72,10 +72,9 @@ Result<Located> Locate(std::string_view resourcePath, std::string_view action) {
         // A folder named like the resource must not hide "name.csv" beside it.
         if (fs::is_regular_file(candidate, ec)) return Located{std::nullopt, candidate};
     }
-    std::string reason = "Assets: no asset '" + std::string(resourcePath) + "' under '" + root +
-                         "' (tried the exact name and " + TriedList() + ")";
-    Log::Warning(reason);
-    return Fail(reason);
+    // Quiet: the caller logs once, saying what the game does without it.
+    return Fail("Assets: no asset '" + std::string(resourcePath) + "' under '" + root + "' (tried the exact name and " +
+                TriedList() + ")");
 }
 
 Result<std::string> Load(std::string_view resourcePath) {
@@ -83,11 +82,7 @@ Result<std::string> Load(std::string_view resourcePath) {
     if (!located) return Fail(located.Reason());
     if (located->memory) return std::move(*located->memory);
     auto bytes = FileSystem::ReadAll(located->file);
-    if (!bytes) {
-        std::string reason = "Assets: cannot load '" + std::string(resourcePath) + "': " + bytes.Reason();
-        Log::Error(reason);
-        return Fail(reason);
-    }
+    if (!bytes) return Fail("Assets: cannot load '" + std::string(resourcePath) + "': " + bytes.Reason());
     return bytes;
 }
 

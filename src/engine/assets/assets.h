@@ -2,6 +2,8 @@
 // Read-only game data addressed by resource path relative to the assets
 // root, e.g. "databin/DailyItem". The extension may be left off: the exact
 // path is tried first, then .csv, .txt, .json, .xml and .bytes.
+// A missing or unreadable asset fails with the reason and logs nothing;
+// only a path that tries to leave the assets root is logged here.
 
 #include <string>
 #include <string_view>

@@ -78,6 +78,22 @@ Result<Bitmap> FromSurface(SDL_Surface* decoded) {
     return image;
 }
 
+// The decoders draw a cut-short file with its missing part filled in and
+// no error, so the end of the stream is checked first: a JPEG ends with its
+// end-of-image marker (some writers pad zeros behind it), a PNG with its
+// IEND chunk.
+std::string Truncation(std::string_view bytes) {
+    static constexpr std::string_view kPngSignature("\x89PNG\r\n\x1a\n", 8);
+    static constexpr std::string_view kPngEnd("IEND\xae\x42\x60\x82", 8);
+    if (bytes.starts_with("\xff\xd8\xff")) {
+        std::string_view body = bytes.substr(0, bytes.find_last_not_of('\0') + 1);
+        if (!body.ends_with("\xff\xd9")) return "the JPEG data stops before its end marker: the file is cut short";
+    } else if (bytes.starts_with(kPngSignature)) {
+        if (!bytes.ends_with(kPngEnd)) return "the PNG data stops before its IEND chunk: the file is cut short";
+    }
+    return {};
+}
+
 }  // namespace
 
 Bitmap::Bitmap(int width, int height)
@@ -104,6 +120,7 @@ Result<Bitmap> Bitmap::FromRgba(int width, int height, std::vector<uint8_t> pixe
 Result<Bitmap> Bitmap::Decode(std::string_view bytes) {
     if (bytes.empty()) return Fail("cannot decode image: no bytes");
     if (bytes.size() > static_cast<size_t>(INT_MAX)) return Fail("cannot decode image: too large");
+    if (std::string cut = Truncation(bytes); !cut.empty()) return Fail("cannot decode image: " + cut);
     InitDecoders();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return Fail("cannot decode image: " + SdlReason());

@@ -20,7 +20,8 @@ public:
     // Takes pixels of exactly width * height * 4 bytes.
     static Result<Bitmap> FromRgba(int width, int height, std::vector<uint8_t> pixels);
 
-    // PNG or JPEG bytes (anything SDL_image was built to read).
+    // PNG or JPEG bytes (anything SDL_image was built to read); a PNG or
+    // JPEG that is cut short fails rather than decoding half grey.
     static Result<Bitmap> Decode(std::string_view bytes);
     static Result<Bitmap> LoadFile(const std::string& path);
 

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 
+#include "engine/audio/alsa_errors.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -47,6 +48,7 @@ int ToMixVolume(float volume) {
 Result<void> OpenSession(bool decodeOnly) {
     State& s = S();
     if (decodeOnly) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    else AlsaErrors::Silence();
     int initFailed = SDL_InitSubSystem(SDL_INIT_AUDIO);
     if (decodeOnly) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (initFailed != 0) return Fail(std::string("SDL audio cannot start: ") + SDL_GetError());

@@ -79,11 +79,12 @@ TEST_F(AssetsTest, LoadBytesIsBinarySafe) {
     EXPECT_EQ(Assets::LoadBytes("blob").ValueOr("?"), bytes);
 }
 
-TEST_F(AssetsTest, MissingAssetWarnsWithThePathAndFails) {
+// The caller logs the one line, saying what the game does without it.
+TEST_F(AssetsTest, MissingAssetFailsWithThePathAndLogsNothing) {
     auto text = Assets::LoadText("databin/Nope");
     ASSERT_FALSE(text.Ok());
     EXPECT_NE(text.Reason().find("databin/Nope"), std::string::npos);
-    EXPECT_EQ(log_.Count(LogLevel::Warning, {"databin/Nope"}), 1);
+    EXPECT_TRUE(log_.Entries().empty());
 }
 
 class EscapingPathTest : public AssetsTest, public ::testing::WithParamInterface<std::string> {};

@@ -89,6 +89,30 @@ TEST(Bitmap, GarbageFailsWithAReason) {
     }
 }
 
+// The decoders would fill the missing part with grey and say nothing.
+TEST(Bitmap, CutShortPicturesFailAndSayWhy) {
+    TempFolder dir;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    for (int y = 0; y < 64; ++y) {
+        SDL_Rect row{0, y, 64, 1};
+        SDL_FillRect(surface, &row, SDL_MapRGBA(surface->format, Uint8(y * 4), 40, Uint8(255 - y * 4), 255));
+    }
+    ASSERT_EQ(IMG_SaveJPG(surface, (dir / "whole.jpg").c_str(), 90), 0) << IMG_GetError();
+    SDL_FreeSurface(surface);
+    const std::string jpeg = dir.Read("whole.jpg");
+    const std::string png = Sample().EncodePng().ValueOr("");
+    ASSERT_TRUE(Bitmap::Decode(jpeg).Ok());
+    ASSERT_TRUE(Bitmap::Decode(jpeg + std::string(16, '\0')).Ok()) << "zero padding behind the end marker";
+
+    for (const std::string& cut : {jpeg.substr(0, jpeg.size() / 2), jpeg.substr(0, jpeg.size() - 2),
+                                   png.substr(0, png.size() - 12), png.substr(0, png.size() - 1)}) {
+        auto image = Bitmap::Decode(cut);
+        ASSERT_FALSE(image.Ok()) << cut.size() << " bytes decoded";
+        EXPECT_NE(image.Reason().find("cut short"), std::string::npos) << image.Reason();
+    }
+}
+
 TEST(Bitmap, LoadFileOfMissingFileNamesIt) {
     auto image = Bitmap::LoadFile("/nonexistent/picture.png");
     ASSERT_FALSE(image.Ok());

@@ -6,7 +6,11 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <thread>
@@ -216,4 +220,39 @@ TEST_F(AudioDeviceMixer, CloseHaltsEverySound) {
     AudioDevice::Close();
     EXPECT_FALSE(source_->IsPlaying());
     EXPECT_FALSE(engine::MixerBackend::IsOpen());
+}
+
+// A machine without a sound card: ALSA's own error lines must not reach
+// stderr; the device's one warning says what happened.
+TEST_F(AudioDeviceSilent, NoSoundCardGivesOnlyTheDevicesWarning) {
+    audiotest::ScratchDir dir;
+    // A card of this name exists nowhere, so ALSA's own configuration
+    // fails the way it does on a machine without sound.
+    setenv("ALSA_CARD", "DovikNoSuchCard", 1);
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    const std::string errors = dir.Write("stderr.txt", {});
+    const bool echo = engine::Log::EchoToStderr();
+    engine::Log::SetEchoToStderr(false);
+    fflush(stderr);
+    const int saved = dup(2);
+    FILE* capture = fopen(errors.c_str(), "w");
+    ASSERT_NE(capture, nullptr);
+    dup2(fileno(capture), 2);
+
+    auto opened = AudioDevice::Open(AudioBackend::Mixer);
+
+    fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    fclose(capture);
+    engine::Log::SetEchoToStderr(echo);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    unsetenv("ALSA_CARD");
+
+    ASSERT_FALSE(opened.Ok()) << "a card named DovikNoSuchCard opened";
+    EXPECT_EQ(AudioDevice::Backend(), AudioBackend::Silent);
+    const auto written = audiotest::ReadBytes(errors);
+    EXPECT_EQ(std::string(written.begin(), written.end()), "");
+    EXPECT_EQ(log_.Count(LogLevel::Warning, "the sound device cannot open"), 1);
+    EXPECT_EQ(log_.Entries().size(), 1u);
 }

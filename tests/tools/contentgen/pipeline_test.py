@@ -56,6 +56,7 @@ class BuiltAssets(unittest.TestCase):
         self.assertIn("cat", listed)
         for unwanted in ("", "shit", "etc", "xiv", "mph"):
             self.assertNotIn(unwanted, listed)
+        self.assertEqual((self.out / pipeline.WORD_COUNT).read_text(), f"{len(listed)}\n")
         common = set((self.out / pipeline.COMMON_WORDS).read_text().split("\n"))
         self.assertIn("cat", common)
         self.assertGreater(len(common), 20000)
