@@ -28,19 +28,6 @@ namespace {
 
 class GameJourney : public playtest::GameDriver {
 protected:
-    void SetUp() override {
-        GameDriver::SetUp();
-        Paths::SetPersistentDataPath(data_.Path());
-        PreferenceStore::ResetForTesting();
-        Input::Reset();
-        Input::MovePointer({-100, -100});
-    }
-    void TearDown() override {
-        Input::Reset();
-        GameDriver::TearDown();
-        PreferenceStore::ResetForTesting();
-    }
-
     void StartGame() { StartFromSplash(); }
 
     // Ends the run the way the platform does: to the background, then quit.
@@ -81,8 +68,6 @@ protected:
             return level && level->levelData->LevelNumber == next && CurrentScreen() == "game";
         }, 300)) << "Next did not open level " << next;
     }
-
-    testsupport::TempFolder data_;
 };
 
 TEST_F(GameJourney, FirstLevelsLeadOnThroughTheirWindowsAndARestartCarriesOn) {
