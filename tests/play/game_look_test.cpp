@@ -1,0 +1,119 @@
+// How the game looks to a player, headless, on the built art: the first
+// level with its guide, and the praise of a later level. Each state is saved
+// as a screenshot and read back from the pixels where that is what the
+// player sees.
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/input.h"
+#include "guide/home_story.h"
+#include "guide/new_user_guide.h"
+#include "play/game_driver.h"
+#include "puzzle/game_controller.h"
+#include "puzzle/level_data.h"
+#include "puzzle/selected_letters.h"
+#include "puzzle/word_board_cell.h"
+#include "screens/contny_effect_dialog.h"
+#include "shell/game_screen_dialog.h"
+#include "support/screen_sample.h"
+#include "support/wheel_drag.h"
+
+using namespace engine;
+using playtest::CurrentScreen;
+using testsupport::LabelContrast;
+using testsupport::Overlaps;
+using testsupport::ScreenRect;
+
+namespace {
+
+constexpr float kMinContrast = 3;
+
+class GameLook : public playtest::GameDriver {
+protected:
+    // The main screen with the install day's home story put away.
+    void StartAtTheMenu() {
+        StartFromSplash();
+        if (HomeStory* story = GameObject::FindObjectOfType<HomeStory>()) story->CloseDialog();
+        Step(10);
+    }
+
+    GameController& PlayFromTheMenu() {
+        TapPath("MainCanvas/screens/main/menu/play_button");
+        EXPECT_TRUE(FramesUntil([] { return CurrentScreen() == "game"; }));
+        GameController* game = GameController::Instance();
+        EXPECT_TRUE(game && game->CurrentActiveLevel());
+        EXPECT_TRUE(FramesUntil([&] { return game->ValidWords() != nullptr; })) << "the word list never loaded";
+        Step(30);
+        return *game;
+    }
+
+    float Contrast(Text& label) { return LabelContrast(label, [this] { Frame(); }); }
+
+    // The praise, when it shows now, lies over none of the board's cells.
+    void ExpectPraiseOffTheBoard(const std::string& word) {
+        GameObject* praise = GameScreenDialog::GetInstance()->m_contnyEffectDialog.Get();
+        if (!praise->GetComponent<ContnyEffectDialog>()->IsShowing()) return;
+        std::vector<WordBoardCell*> cells;
+        GameObject::FindObjectsOfType(cells);
+        ASSERT_FALSE(cells.empty());
+        for (WordBoardCell* cell : cells)
+            EXPECT_FALSE(Overlaps(ScreenRect(praise), ScreenRect(cell->GetGameObject())))
+                << "the praise after \"" << word << "\" covers the cell at " << cell->GetGameObject()->Name();
+    }
+};
+
+TEST_F(GameLook, FirstLevelsGuideTipFitsItsPillClearOfTheSpelledWordAndThePraiseClearOfTheBoard) {
+    StartAtTheMenu();
+    GameController& game = PlayFromTheMenu();
+    ASSERT_EQ(game.CurrentActiveLevel()->levelData->LevelNumber, 1);
+    NewUserGuide* guide = NewUserGuide::GetInstance();
+    ASSERT_TRUE(guide && guide->m_tipObj && guide->m_tipObj->ActiveInHierarchy()) << "the first-level guide is not up";
+    GameObject* tip = guide->m_tipObj.Get();
+    Text* tipText = tip->GetComponentInChildren<Text>();
+    ASSERT_NE(tipText, nullptr);
+    EXPECT_LE(tipText->PreferredWidth(), RectOf(tip)->GetRect().width - 60) << "the tip's text runs past its pill";
+    EXPECT_GE(Contrast(*tipText), kMinContrast) << "the tip";
+
+    // A word held on the wheel, not yet released.
+    auto points = testsupport::WheelPointsFor(*game.letterWheel, "TO");
+    ASSERT_EQ(points.size(), 2u);
+    Input::PressPointer(points[0]);
+    Frame();
+    Input::MovePointer(points[1]);
+    Step(10);
+    SaveScreenshot("look_level1_spelling");
+    SelectedLetters* preview = game.selectedLetters.Get();
+    ASSERT_EQ(preview->selectedLettersText->GetText(), "TO");
+    EXPECT_FALSE(Overlaps(ScreenRect(preview->GetGameObject()), ScreenRect(tip))) << "the tip's pill covers the word";
+    Input::ReleasePointer(points[1]);
+    Frame();
+
+    DragWord(*game.letterWheel, "ON");
+    Step(15);
+    ASSERT_TRUE(GameScreenDialog::GetInstance()->m_contnyEffectDialog->GetComponent<ContnyEffectDialog>()->IsShowing())
+        << "two words in a row bring no praise";
+    SaveScreenshot("look_level1_praise");
+    ExpectPraiseOffTheBoard("ON");
+}
+
+TEST_F(GameLook, LaterLevelPraisesEveryRunOffTheBoard) {
+    // A player well on: the screen has all its buttons and a big board.
+    data_.Write("save.json",
+                nlohmann::json{{"save", {{"version", 2}, {"last_completed_level_number", 499}}}}.dump());
+    StartAtTheMenu();
+    GameController& game = PlayFromTheMenu();
+    auto level = game.CurrentActiveLevel();
+    ASSERT_EQ(level->levelData->LevelNumber, 500);
+    const auto& words = level->levelData->Words();
+    ASSERT_GE(words.size(), 4u) << "too few words for an Excellent";
+    for (size_t i = 0; i < words.size(); ++i) {
+        DragWord(*game.letterWheel, words[i]->Word());
+        if (i + 1 == words.size()) break;  // the last word ends the level
+        Step(15);
+        if (i == 1) SaveScreenshot("look_praise_good");
+        if (i == 3) SaveScreenshot("look_praise_excellent");
+        ExpectPraiseOffTheBoard(words[i]->Word());
+    }
+}
+
+}  // namespace
