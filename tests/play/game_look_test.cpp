@@ -1,11 +1,12 @@
-// How the game looks to a player, headless, on the built art: the first
-// level with its guide, and the praise of a later level. Each state is saved
-// as a screenshot and read back from the pixels where that is what the
-// player sees.
+// How the game looks to a player, headless, on the built art: the splash,
+// the first level with its guide, and the praise of a later level. Each
+// state is saved as a screenshot and read back from the pixels where that is
+// what the player sees.
 
 #include <nlohmann/json.hpp>
 
 #include "engine/app/input.h"
+#include "engine/render/screenshot.h"
 #include "guide/home_story.h"
 #include "guide/new_user_guide.h"
 #include "play/game_driver.h"
@@ -13,8 +14,10 @@
 #include "puzzle/level_data.h"
 #include "puzzle/selected_letters.h"
 #include "puzzle/word_board_cell.h"
+#include "scenes/scenes.h"
 #include "screens/contny_effect_dialog.h"
 #include "shell/game_screen_dialog.h"
+#include "shell/splash_window.h"
 #include "support/screen_sample.h"
 #include "support/wheel_drag.h"
 
@@ -61,6 +64,41 @@ protected:
                 << "the praise after \"" << word << "\" covers the cell at " << cell->GetGameObject()->Name();
     }
 };
+
+TEST_F(GameLook, SplashShowsThePicturesTitleAloneOverARoundedBar) {
+    scenes::RegisterScenes();
+    SceneManager::LoadSceneNow("SplashScene");
+    SplashWindow* splash = nullptr;
+    ASSERT_TRUE(FramesUntil([&] {
+        splash = GameObject::FindObjectOfType<SplashWindow>();
+        return splash && splash->m_state == SplashLoadState::SS_REAL_LOADING &&
+               splash->m_loadbar->GetFillAmount() >= 0.5f;
+    })) << "the loading bar never reached half way";
+    Frame();
+    SaveScreenshot("look_splash_loading");
+
+    // The loading picture carries the game's logo; nothing else names it.
+    ASSERT_NE(splash->m_background->GetSprite(), nullptr) << "the loading picture did not arrive";
+    std::vector<Text*> labels;
+    splash->GetGameObject()->GetComponentsInChildren(labels);
+    for (Text* label : labels)
+        EXPECT_EQ(label->GetText().find("Dovik"), std::string::npos) << "a label repeats the title";
+
+    // One full column of the fill a bar's height in from its left end: a
+    // rounded bar has left its rounding behind there, a stretched disc has not.
+    auto frame = Screenshot::Capture();
+    ASSERT_TRUE(frame.Ok()) << frame.Reason();
+    const Vec4 fill = ScreenRect(splash->m_loadbar->GetGameObject());
+    const int x = int(fill.x + (fill.w - fill.y));
+    int filled = 0, pixels = 0;
+    for (int y = int(fill.y) + 1; y < int(fill.w) - 1; ++y, ++pixels) {
+        Color32 c = frame->GetPixel(x, frame->Height() - 1 - y);
+        filled += c.r > 200 && c.g > 140 && c.b < 130;  // the bar's honey
+    }
+    ASSERT_GT(pixels, 0);
+    EXPECT_GE(filled, pixels * 9 / 10) << filled << " of " << pixels << " pixels of the column are the bar's";
+    EXPECT_GE(Contrast(*splash->m_loadingText), kMinContrast) << "the percentage";
+}
 
 TEST_F(GameLook, FirstLevelsGuideTipFitsItsPillClearOfTheSpelledWordAndThePraiseClearOfTheBoard) {
     StartAtTheMenu();
