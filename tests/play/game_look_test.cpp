@@ -1,7 +1,7 @@
 // How the game looks to a player, headless, on the built art: the splash,
-// the first level with its guide, and the praise of a later level. Each
-// state is saved as a screenshot and read back from the pixels where that is
-// what the player sees.
+// the main screen's labels, the first level with its guide, and the praise
+// of a later level. Each state is saved as a screenshot and read back from
+// the pixels where that is what the player sees.
 
 #include <nlohmann/json.hpp>
 
@@ -52,6 +52,14 @@ protected:
 
     float Contrast(Text& label) { return LabelContrast(label, [this] { Frame(); }); }
 
+    Text& LabelAt(const std::string& path) {
+        GameObject* go = GameObject::Find(path);
+        EXPECT_NE(go, nullptr) << "no object at " << path;
+        Text* text = go ? go->GetComponent<Text>() : nullptr;
+        EXPECT_NE(text, nullptr) << path << " has no text";
+        return *text;
+    }
+
     // The praise, when it shows now, lies over none of the board's cells.
     void ExpectPraiseOffTheBoard(const std::string& word) {
         GameObject* praise = GameScreenDialog::GetInstance()->m_contnyEffectDialog.Get();
@@ -98,6 +106,18 @@ TEST_F(GameLook, SplashShowsThePicturesTitleAloneOverARoundedBar) {
     ASSERT_GT(pixels, 0);
     EXPECT_GE(filled, pixels * 9 / 10) << filled << " of " << pixels << " pixels of the column are the bar's";
     EXPECT_GE(Contrast(*splash->m_loadingText), kMinContrast) << "the percentage";
+}
+
+TEST_F(GameLook, MainScreenLabelsStandOutFromWhatLiesBehindThem) {
+    StartAtTheMenu();
+    SaveScreenshot("look_main_menu");
+    const std::string menu = "MainCanvas/screens/main/menu/";
+    for (const char* path : {"home_story/caption", "free_coins/caption", "play_button/label",
+                             "feature_icons/daily/caption", "feature_icons/quests/caption",
+                             "feature_icons/level_list/caption", "feature_icons/spin/caption"}) {
+        SCOPED_TRACE(path);
+        EXPECT_GE(Contrast(LabelAt(menu + path)), kMinContrast);
+    }
 }
 
 TEST_F(GameLook, FirstLevelsGuideTipFitsItsPillClearOfTheSpelledWordAndThePraiseClearOfTheBoard) {
