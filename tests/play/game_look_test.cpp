@@ -1,7 +1,7 @@
 // How the game looks to a player, headless, on the built art: the splash,
 // the main screen's labels, the first level with its guide, and the praise
-// of a later level. Each state is saved as a screenshot and read back from
-// the pixels where that is what the player sees.
+// and tap prompt of a later level. Each state is saved as a screenshot and
+// read back from the pixels where that is what the player sees.
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +16,7 @@
 #include "puzzle/word_board_cell.h"
 #include "scenes/scenes.h"
 #include "screens/contny_effect_dialog.h"
+#include "screens/tap_to_continue_dialog.h"
 #include "shell/game_screen_dialog.h"
 #include "shell/splash_window.h"
 #include "support/screen_sample.h"
@@ -154,7 +155,7 @@ TEST_F(GameLook, FirstLevelsGuideTipFitsItsPillClearOfTheSpelledWordAndThePraise
     ExpectPraiseOffTheBoard("ON");
 }
 
-TEST_F(GameLook, LaterLevelPraisesEveryRunOffTheBoard) {
+TEST_F(GameLook, LaterLevelPraisesEveryRunOffTheBoardAndItsTapPromptReads) {
     // A player well on: the screen has all its buttons and a big board.
     data_.Write("save.json",
                 nlohmann::json{{"save", {{"version", 2}, {"last_completed_level_number", 499}}}}.dump());
@@ -172,6 +173,18 @@ TEST_F(GameLook, LaterLevelPraisesEveryRunOffTheBoard) {
         if (i == 3) SaveScreenshot("look_praise_excellent");
         ExpectPraiseOffTheBoard(words[i]->Word());
     }
+    TapToContinueDialog* tap = nullptr;
+    ASSERT_TRUE(FramesUntil([&] {
+        tap = GameObject::FindObjectOfType<TapToContinueDialog>();
+        return tap && tap->m_tapToContinueObj->ActiveInHierarchy();
+    }, 300)) << "no tap-to-continue window";
+    Step(10);
+    SaveScreenshot("look_tap_to_continue");
+    EXPECT_GE(Contrast(*tap->m_tapToContinueObj->GetComponentInChildren<Text>()), kMinContrast);
+    GameObject* disc = GameObject::Find("MainCanvas/screens/game/letter_wheel/disc");
+    ASSERT_NE(disc, nullptr);
+    EXPECT_FALSE(Overlaps(ScreenRect(tap->m_tapToContinueObj.Get()), ScreenRect(disc)))
+        << "the prompt lies over the wheel's letters";
 }
 
 }  // namespace
