@@ -103,10 +103,12 @@ NewUserGuide* FirstLevelGuide(GameObject* dialogs, const HubParts& parts) {
     GameObject* root = Fill(dialogs, "new_user_guide");
     root->SetActive(false);
     auto* guide = root->AddComponent<NewUserGuide>();
-    GameObject* tip = Box(root, "tip", {0, -60}, {900, 140});
-    AnchorAt(tip, {0.5f, 0.5f}, {0, -80});
+    // Where the top bar stands on other levels (the guide's level hides it):
+    // clear of the board, the spelled word and the wheel.
+    GameObject* tip = Box(root, "tip", {0, 0}, {1000, 120});
+    AnchorAt(tip, {0.5f, 1}, {0, -kTopBarHeight / 2});
     AddImage(tip, Rounded(96, 40), palette::kShade);
-    AddText(Fill(tip, "text"), "Drag across the letters to spell a word", 44, palette::kCream);
+    AddText(Fill(tip, "text"), "Drag across the letters to spell a word", 40, palette::kCream);
     guide->m_tipObj = tip;
     GameObject* hand = Box(root, "hand", {120, -560}, {150, 150});
     AddIcon(hand, Art("ui/icon_hand.png"));
@@ -177,8 +179,8 @@ void FreeCoins(GameObject* dialogs, DialogManager& manager) {
 }  // namespace
 
 ContnyEffectDialog* BuildPraisePopup(GameObject* popupsRoot) {
-    // Over the board, letting presses through to the wheel.
-    GameObject* go = Box(popupsRoot, "contny", {0, 420}, {760, 300});
+    // Between the board and the wheel, letting presses through to the wheel.
+    GameObject* go = Box(popupsRoot, "contny", kWordBandCentre, kWordBandSize);
     go->SetActive(false);
     // The grade's picture arrives with each praise.
     Image* grade = AddImage(go, nullptr);

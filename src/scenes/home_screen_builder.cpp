@@ -1,6 +1,7 @@
 // The home screen: the logo over the main picture, the play button, the
 // row of feature icons and the side entries (free coins, home story, the
 // second mode, the gift box). Every press goes to the hub or the shell.
+// Captions stand on the light sky and hills, so they are dark.
 
 #include "scenes/main_scene_parts.h"
 #include "scenes/scene_kit.h"
@@ -28,7 +29,7 @@ Image* FeatureIcon(GameObject* row, const std::string& name, float x, const std:
     GameObject* plate = Box(go, "plate", {0, 22}, {200, 200});
     AddImage(plate, Rounded(128, 64), Color(1, 1, 1, 0.82f), true);
     Image* icon = AddIcon(Box(plate, "icon", {0, 0}, {160, 160}), Art(picture));
-    AddText(Box(go, "caption", {0, -108}, {220, 50}), caption, 38, palette::kCream);
+    AddText(Box(go, "caption", {0, -108}, {220, 50}), caption, 38, palette::kInk);
     AddButton(plate, std::move(onClick));
     if (object) *object = go;
     return icon;
@@ -42,7 +43,7 @@ GameObject* SideEntry(GameObject* screen, const std::string& name, Vec2 anchor, 
     GameObject* plate = Box(go, "plate", {0, 18}, {160, 160});
     AddImage(plate, Rounded(96, 40), palette::kShade, true);
     AddIcon(Box(plate, "icon", {0, 0}, {124, 124}), Art(picture));
-    AddText(Box(go, "caption", {0, -100}, {200, 44}), caption, 32, palette::kCream);
+    AddText(Box(go, "caption", {0, -100}, {200, 44}), caption, 32, palette::kInk);
     AddButton(plate, std::move(onClick));
     return go;
 }
@@ -60,7 +61,7 @@ HomeScreenParts BuildHomeScreen(GameObject* screen) {
     GameObject* play = Box(menu, "play_button", {0, -190}, {640, 228});
     parts.playImage = AddImage(play, nullptr, Color::White(), true);
     parts.playImage->SetPreserveAspect(true);
-    AddText(Box(play, "label", {50, 6}, {420, 120}), "PLAY", 92, palette::kCream);
+    AddText(Box(play, "label", {50, 6}, {420, 120}), "PLAY", 92, Color::White());
     AddButton(play, [] {
         if (UIController* shell = UIController::Instance()) shell->OnMainScreenPlayClicked();
     });

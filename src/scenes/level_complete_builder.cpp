@@ -76,10 +76,12 @@ void BuildCategoryBar(Lumora::LevelCompletePopup* popup, GameObject* panel) {
     popup->categoryProgressSlider = slider;
 }
 
+// The coin stands on the line's object, so it leaves with the line when
+// there are no extra words to pay.
 void BuildExtraWords(Lumora::LevelCompletePopup* popup, GameObject* panel) {
     GameObject* line = Box(panel, "extra_words", {30, -110}, {520, 64});
     popup->extraWordsText = AddText(line, "", 44, palette::kLeafDark);
-    GameObject* coin = Box(panel, "extra_words_coin", {-280, -110}, {84, 84});
+    GameObject* coin = Box(line, "extra_words_coin", {-310, 0}, {84, 84});
     AddPicture(coin, "ui/icon_coin.png", palette::kHoney);
     popup->extraWordsCoinMarker = RectOf(coin);
 }
@@ -177,8 +179,10 @@ TapToContinueDialog* BuildTapToContinueDialog(GameObject* dialogsRoot) {
     dialog->m_coolImg->SetPreserveAspect(true);
     dialog->m_coolContentObj = content;
 
-    GameObject* prompt = Box(window, "tap_prompt", {0, -420}, {800, 80});
-    AddText(prompt, "TAP TO CONTINUE", 56, Color::White());
+    // Under the banner, above the wheel's letters, on a plate of its own.
+    GameObject* prompt = Box(window, "tap_prompt", {0, -120}, {620, 96});
+    AddImage(prompt, Rounded(96, 40), palette::kShade);
+    AddText(Fill(prompt, "label"), "TAP TO CONTINUE", 52, Color::White());
     prompt->SetActive(false);
     dialog->m_tapToContinueObj = prompt;
     return dialog;

@@ -30,12 +30,14 @@ using HintKind = GameConstants::HintKind;
 // bar covers y above 780.
 constexpr Vec2 kBoardCentre{0, 400};
 constexpr Vec2 kBoardSize{1000, 720};
-constexpr float kPreviewY = -95;
 constexpr Vec2 kWheelCentre{0, -520};
 constexpr float kWheelSize = 440;      // the circle the tiles stand on
 constexpr float kWheelDiscExtra = 240;  // the disc reaches past the tiles
 constexpr float kSideX = 430;
 constexpr float kButtonSize = 150;
+static_assert(kWordBandCentre.y + kWordBandSize.y / 2 <= kBoardCentre.y - kBoardSize.y / 2 &&
+                  kWordBandCentre.y - kWordBandSize.y / 2 >= kWheelCentre.y + (kWheelSize + kWheelDiscExtra) / 2,
+              "the word band must lie between the board and the wheel's disc");
 
 // The archive picture, or a code-drawn shape in `fallbackColor` when the
 // archive lacks it (Art has logged the name already).
@@ -141,7 +143,7 @@ LetterWheel* BuildWheel(GameObject* screen, LetterUI* tileTemplate) {
 }
 
 SelectedLetters* BuildPreview(GameObject* screen) {
-    GameObject* go = Box(screen, "selected_letters", {0, kPreviewY}, {600, 110});
+    GameObject* go = Box(screen, "selected_letters", {0, kWordBandCentre.y}, {600, 110});
     auto* preview = go->AddComponent<SelectedLetters>();
     GameObject* container = Box(go, "container", {0, 0}, {600, 110});
     container->AddComponent<CanvasGroup>();
@@ -181,7 +183,7 @@ GameObject* BuildSelectOverlay(GameObject* screen) {
     GameObject* overlay = Fill(screen, "hint_select_overlay");
     // Blocks the wheel and the other buttons while a cell is picked.
     AddImage(overlay, nullptr, palette::kShade, true);
-    GameObject* tip = Box(overlay, "tip", {0, kPreviewY}, {900, 100});
+    GameObject* tip = Box(overlay, "tip", {0, kWordBandCentre.y}, {900, 100});
     AddText(tip, "Tap a cell to reveal its letter", 48, Color::White());
     overlay->SetActive(false);
     return overlay;

@@ -29,6 +29,12 @@ struct PuzzleScreenParts {
     std::vector<engine::GameObject*> propsObjs;
 };
 
+// The band between the answer board and the wheel's disc, on the 1080 x 1920
+// reference from the screen's centre: the spelled word shows there, and so
+// does the praise for a run of words, clear of the board's letters.
+inline constexpr engine::Vec2 kWordBandCentre{0, -70};
+inline constexpr engine::Vec2 kWordBandSize{760, 220};
+
 // Fills `gameScreen` (full-screen; the top 180 px belong to the top bar) and
 // creates the GameController on `controllerHolder`, an inactive object the
 // caller activates once the rest of the scene is in place.

@@ -30,19 +30,33 @@ bool HasArt(std::string_view name) {
     return resources && resources->IdOfName(name) != 0;
 }
 
-SpritePtr Rounded(int size, float radius) {
-    std::vector<uint8_t> px(size_t(size * size * 4), 255);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            float cx = std::clamp(x + 0.5f, radius, size - radius);
-            float cy = std::clamp(y + 0.5f, radius, size - radius);
+namespace {
+
+// White where a `width` x `height` rectangle with corners of `radius` is,
+// clear outside, with a pixel of soft edge.
+std::vector<uint8_t> RoundedPixels(int width, int height, float radius) {
+    std::vector<uint8_t> px(size_t(width * height * 4), 255);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            float cx = std::clamp(x + 0.5f, radius, width - radius);
+            float cy = std::clamp(y + 0.5f, radius, height - radius);
             float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
-            px[size_t((y * size + x) * 4 + 3)] = uint8_t(std::clamp(radius - d + 0.5f, 0.0f, 1.0f) * 255);
+            px[size_t((y * width + x) * 4 + 3)] = uint8_t(std::clamp(radius - d + 0.5f, 0.0f, 1.0f) * 255);
         }
     }
+    return px;
+}
+
+}  // namespace
+
+SpritePtr Rounded(int size, float radius) {
     float border = radius >= size / 2.0f ? 0 : radius + 1;
-    return Sprite::FromTexture(Texture::FromPixels(size, size, std::move(px), "rounded"),
+    return Sprite::FromTexture(Texture::FromPixels(size, size, RoundedPixels(size, size, radius), "rounded"),
                                {border, border, border, border});
+}
+
+SpritePtr Pill(int width, int height) {
+    return Sprite::FromTexture(Texture::FromPixels(width, height, RoundedPixels(width, height, height / 2.0f), "pill"));
 }
 
 GameObject* Box(GameObject* parent, std::string name, Vec2 position, Vec2 size) {

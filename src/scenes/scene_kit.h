@@ -54,6 +54,10 @@ bool HasArt(std::string_view name);
 // A white rounded shape made in code: for parts with no picture of their
 // own and as the stand-in for a missing one.
 SpritePtr Rounded(int size, float radius);
+// A white pill of `width` x `height` pixels, unsliced: for filled bars,
+// which cut their picture rather than stretch its middle, so the picture
+// must have the bar's own shape.
+SpritePtr Pill(int width, int height);
 
 // A new UI object centred on its parent at `position`, `size` big.
 engine::GameObject* Box(engine::GameObject* parent, std::string name, engine::Vec2 position, engine::Vec2 size);

@@ -59,9 +59,9 @@ void BuildServices() {
     services->SetActive(true);
 }
 
-// The loading screen: the loading picture behind the logo, the bar and its
-// percentage, under a black cover that fades away. It draws above the main
-// scene until the main scene has started.
+// The loading screen: the loading picture (it carries the game's logo), the
+// bar and its percentage, under a black cover that fades away. It draws
+// above the main scene until the main scene has started.
 void BuildLoadingScreen() {
     GameObject* root = CreateUIObject("SplashCanvas");
     root->SetActive(false);
@@ -76,23 +76,27 @@ void BuildLoadingScreen() {
     GameObject* background = Fill(panel, "background");
     splash->m_background = AddImage(background, nullptr, palette::kSky, true);
 
-    // The image archive opens only during start-up, so the loading screen
-    // draws with shapes of its own over the loading picture.
-    GameObject* plate = Box(panel, "title_plate", {0, 420}, {920, 260});
-    AddImage(plate, Rounded(128, 56), palette::kShade);
-    AddText(Box(plate, "title", {0, 30}, {900, 130}), "Dovik's Home", 104, palette::kCream);
-    AddText(Box(plate, "subtitle", {0, -70}, {900, 60}), "a word puzzle for a cosy home", 40, palette::kGoldLight, false);
-
-    GameObject* track = Box(panel, "bar_track", {0, -700}, {780, 64});
-    AddImage(track, Rounded(64, 31), palette::kShade);
-    GameObject* fill = Box(track, "bar_fill", {0, 0}, {764, 48});
-    Image* bar = AddImage(fill, Rounded(64, 23), palette::kHoney);
+    // The image archive opens only during start-up, so the bar is drawn with
+    // shapes of its own: a light track, so the dark figures read on it and
+    // on the fill alike. Both stand on the bottom edge, which a short window
+    // keeps in view.
+    constexpr Vec2 kFillSize{764, 48};
+    GameObject* track = Box(panel, "bar_track", {0, 0}, {780, 64});
+    AnchorAt(track, {0.5f, 0}, {0, 260});
+    Color trackColor = palette::kCream;
+    trackColor.a = 0.8f;
+    AddImage(track, Rounded(64, 31), trackColor);
+    GameObject* fill = Box(track, "bar_fill", {0, 0}, kFillSize);
+    Image* bar = AddImage(fill, Pill(int(kFillSize.x), int(kFillSize.y)), palette::kHoney);
     bar->SetType(Image::Type::Filled);
     bar->SetFillMethod(Image::FillMethod::Horizontal);
     bar->SetFillAmount(0);
     splash->m_loadbar = bar;
-    splash->m_loadingText = AddText(Box(track, "percent", {0, 0}, {300, 64}), "0%", 38, palette::kCream);
-    AddText(Box(panel, "caption", {0, -780}, {800, 60}), "Loading...", 40, palette::kCream);
+    splash->m_loadingText = AddText(Box(track, "percent", {0, 0}, {300, 64}), "0%", 38, palette::kInk);
+    GameObject* caption = Box(panel, "caption", {0, 0}, {320, 64});
+    AnchorAt(caption, {0.5f, 0}, {0, 170});
+    AddImage(caption, Rounded(64, 31), palette::kShade);
+    AddText(Fill(caption, "text"), "Loading...", 40, palette::kCream);
 
     GameObject* cover = Fill(root, "black_cover");
     splash->m_fadeImage = AddImage(cover, nullptr, Color(0, 0, 0, 1), true);

@@ -89,7 +89,11 @@ engine::Routine SplashWindow::LoadSprite(std::string url) {
             if (user) user->m_defaultMainSprite = sprite;
         } else {
             if (user) user->m_defaultLoadSprite = sprite;
-            if (m_background && sprite) m_background->SetSprite(sprite);
+            if (m_background && sprite) {
+                m_background->SetSprite(sprite);
+                // The plain colour stood in for the picture; it must not tint it.
+                m_background->SetColor(engine::Color::White());
+            }
         }
     }
     if (m_fetchingMainImage && !m_imagesReady) {

@@ -28,15 +28,10 @@ protected:
     void SetUp() override {
         GameDriver::SetUp();
         builtStreaming_ = Paths::StreamingAssetsPath();
-        Paths::SetPersistentDataPath(data_.Path());
-        PreferenceStore::ResetForTesting();
-        Input::Reset();
     }
     void TearDown() override {
-        Input::Reset();
         Paths::SetStreamingAssetsPath(builtStreaming_);
         GameDriver::TearDown();
-        PreferenceStore::ResetForTesting();
     }
 
     // Starts the game on a streaming-assets folder holding only `files` of
@@ -52,7 +47,6 @@ protected:
     }
 
     std::string builtStreaming_;
-    testsupport::TempFolder data_;
     testsupport::TempFolder streaming_;
 };
 

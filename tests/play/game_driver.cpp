@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/assets/paths.h"
+#include "engine/prefs/preference_store.h"
 #include "scenes/scenes.h"
 #include "shell/splash_window.h"
 #include "support/wheel_drag.h"
@@ -19,6 +21,20 @@ std::string CurrentScreen() {
 bool MainScreenUp() {
     auto* splash = GameObject::FindObjectOfType<SplashWindow>();
     return splash && splash->m_mainSceneStarted && !splash->m_loadingPanel->ActiveSelf() && CurrentScreen() == "main";
+}
+
+void GameDriver::SetUp() {
+    UITest::SetUp();
+    Paths::SetPersistentDataPath(data_.Path());
+    PreferenceStore::ResetForTesting();
+    Input::Reset();
+    Input::MovePointer({-100, -100});
+}
+
+void GameDriver::TearDown() {
+    Input::Reset();
+    UITest::TearDown();
+    PreferenceStore::ResetForTesting();
 }
 
 void GameDriver::StartFromSplash() {

@@ -14,6 +14,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/ui/event_system.h"
 #include "puzzle/letter_wheel.h"
+#include "support/temp_folder.h"
 #include "support/ui_fixture.h"
 
 namespace playtest {
@@ -25,6 +26,11 @@ bool MainScreenUp();
 
 class GameDriver : public testsupport::UITest {
 protected:
+    // Each test plays on a data folder of its own, with fresh preferences
+    // and the pointer off the screen.
+    void SetUp() override;
+    void TearDown() override;
+
     void Frame(float dt = 1.0f / 60.0f) {
         Step(1, dt);
         engine::Input::EndFrame();
@@ -46,6 +52,8 @@ protected:
 
     // Spells `word` on the wheel: one press, a move per tile, a release.
     void DragWord(const LetterWheel& wheel, const std::string& word);
+
+    testsupport::TempFolder data_;
 };
 
 }  // namespace playtest

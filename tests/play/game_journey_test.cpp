@@ -30,19 +30,6 @@ namespace {
 
 class GameJourney : public playtest::GameDriver {
 protected:
-    void SetUp() override {
-        GameDriver::SetUp();
-        Paths::SetPersistentDataPath(data_.Path());
-        PreferenceStore::ResetForTesting();
-        Input::Reset();
-        Input::MovePointer({-100, -100});
-    }
-    void TearDown() override {
-        Input::Reset();
-        GameDriver::TearDown();
-        PreferenceStore::ResetForTesting();
-    }
-
     void StartGame() { StartFromSplash(); }
 
     // Ends the run the way the platform does: to the background, then quit.
@@ -95,8 +82,6 @@ protected:
         Step(60);
         return content->AnchoredPosition().y;
     }
-
-    testsupport::TempFolder data_;
 };
 
 TEST_F(GameJourney, FirstLevelsLeadOnThroughTheirWindowsAndARestartCarriesOn) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/render/screenshot.h"
 #include "engine/ui/event_system.h"
 #include "lists_scene_fixture.h"
 #include "puzzle/level_data.h"
@@ -25,13 +26,14 @@ protected:
         dialogs_ = scenes::Fill(canvas_, "dialogs");
     }
 
-    // The completion of level 5 (a first one, with 4 extra words).
-    Qev::PopupData Completion() {
+    // The completion of level 5 of a pack (by default a first one, with 4
+    // extra words).
+    Qev::PopupData Completion(int extraWords = 4, bool repeat = false, size_t pack = 0) {
         auto level = std::make_shared<ActiveLevel>();
-        level->packInfo = controller_->PackInfos()[0];
+        level->packInfo = controller_->PackInfos()[pack];
         level->categoryInfo = level->packInfo->categoryInfos[0];
         level->levelData = level->categoryInfo->LevelDatas[4];
-        return Qev::MakePopupData({level, false, 100, 5, 0, 0, 0, 4, 200, 204, false});
+        return Qev::MakePopupData({level, repeat, 100, 5, 0, 0, 0, extraWords, 200, 200 + extraWords, false});
     }
 
     // Through the bar (it runs on the wall clock) to the buttons.
@@ -117,6 +119,58 @@ TEST_F(LevelCompleteBuilder, ReplayAndNextButtonsGoToThePopupsHandlers) {
         button->GetComponent<Button>()->onClick.Invoke();
         EXPECT_FALSE(popup_->animContainer->GetGameObject()->ActiveSelf());
         EXPECT_TRUE(popup_->IsShowing());
+    }
+}
+
+TEST_F(LevelCompleteBuilder, CoinShowsOnlyBesideACountOfExtraWords) {
+    Build();
+    struct Case {
+        int extraWords;
+        bool repeat;
+    };
+    for (Case c : {Case{4, false}, Case{0, false}, Case{3, true}}) {
+        SCOPED_TRACE(std::to_string(c.extraWords) + (c.repeat ? " extra words, a repeat" : " extra words"));
+        manager_->Show("level_complete", Completion(c.extraWords, c.repeat));
+        Step(5, 0.05f);  // before the coins fly
+        const bool paid = c.extraWords > 0 && !c.repeat;
+        EXPECT_EQ(popup_->extraWordsText->GetGameObject()->ActiveInHierarchy(), paid);
+        EXPECT_EQ(popup_->extraWordsCoinMarker->GetGameObject()->ActiveInHierarchy(), paid);
+        RunSequence();
+        if (!paid) SaveScreenshot("scene_level_complete_no_extra_words");
+        EXPECT_FALSE(popup_->extraWordsCoinMarker->GetGameObject()->ActiveInHierarchy());
+        popup_->Hide(true);
+        Step(20, 0.05f);
+    }
+}
+
+TEST_F(LevelCompleteBuilder, ButtonLabelsAndEveryPacksBarStandOutFromWhatIsBehind) {
+    Build();
+    for (size_t pack = 0; pack < controller_->PackInfos().size(); ++pack) {
+        SCOPED_TRACE(controller_->PackInfos()[pack]->packName);
+        manager_->Show("level_complete", Completion(4, false, pack));
+        RunSequence();
+        // Half full, so the fill and the empty track both have room.
+        popup_->categoryProgressSlider->SetValueWithoutNotify(0.5f);
+        Step();
+        auto frame = Screenshot::Capture();
+        ASSERT_TRUE(frame.Ok()) << frame.Reason();
+        const Vec4 fill = ScreenRect(popup_->categoryProgressBar->GetGameObject());
+        const Vec4 track = ScreenRect(popup_->categoryProgressSlider->GetGameObject());
+        const float midY = (track.y + track.w) / 2, width = track.z - track.x;
+        const float fillLuminance = testsupport::MeanLuminance(
+            *frame, {fill.x + width * 0.1f, midY - 4, fill.z - width * 0.05f, midY + 4});
+        const float trackLuminance = testsupport::MeanLuminance(
+            *frame, {fill.z + width * 0.05f, midY - 4, track.z - width * 0.2f, midY + 4});
+        EXPECT_GE(testsupport::ContrastRatio(fillLuminance, trackLuminance), 3) << "the bar's fill on its track";
+        if (pack == 0) {
+            SaveScreenshot("scene_level_complete_half_bar");
+            for (GameObject* button : {popup_->m_rePlayBtnObj.Get(), popup_->m_nextBtnObj.Get()}) {
+                SCOPED_TRACE(button->Name());
+                EXPECT_GE(testsupport::LabelContrast(*button->GetComponentInChildren<Text>(), [this] { Step(); }), 3);
+            }
+        }
+        popup_->Hide(true);
+        Step(20, 0.05f);
     }
 }
 

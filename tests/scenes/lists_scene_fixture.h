@@ -25,12 +25,14 @@
 #include "puzzle/puzzle_scene.h"
 #include "scenes/scene_kit.h"
 #include "shell/game_screen_dialog.h"
+#include "support/screen_sample.h"
 #include "support/temp_folder.h"
 #include "support/ui_fixture.h"
 
 namespace scenetest {
 
 using namespace engine;
+using testsupport::ScreenRect;
 
 class ListsSceneTest : public testsupport::UITest {
 protected:
@@ -95,13 +97,6 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return done();
-    }
-
-    // Screen-space rectangle of an object: {min x, min y, max x, max y}.
-    static Vec4 ScreenRect(GameObject* go) {
-        Vec3 c[4];
-        RectOf(go)->GetWorldCorners(c);
-        return {c[0].x, c[0].y, c[2].x, c[2].y};
     }
 
     // A press and release on the centre of `go`, through the pointer path.
