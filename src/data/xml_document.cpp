@@ -1,13 +1,19 @@
 #include "data/xml_document.h"
 
-#include <cctype>
+#include <pugixml.hpp>
+
 #include <cstdint>
 
 namespace {
 
+// pugixml reads the structure; what it lets through and a strict reader
+// refuses is checked here. References are left to us (pugixml keeps an
+// undefined one as plain text), and a document type declaration and text
+// beside the root (fragment mode) are kept only to be refused.
+constexpr unsigned kParseOptions =
+    pugi::parse_cdata | pugi::parse_comments | pugi::parse_eol | pugi::parse_doctype | pugi::parse_fragment;
+
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool IsNameStart(unsigned char c) { return std::isalpha(c) || c == '_' || c == ':' || c >= 0x80; }
-bool IsNameChar(unsigned char c) { return IsNameStart(c) || std::isdigit(c) || c == '-' || c == '.'; }
 
 void AppendUtf8(std::string& out, uint32_t cp) {
     if (cp < 0x80) {
@@ -32,215 +38,132 @@ bool IsXmlChar(uint32_t cp) {
            (cp >= 0x10000 && cp <= 0x10FFFF);
 }
 
-class Parser {
-public:
-    explicit Parser(std::string_view text) : s_(text) {}
+std::string AtByte(const std::string& reason, ptrdiff_t offset) {
+    return reason + " (at byte " + std::to_string(offset) + ")";
+}
 
-    engine::Result<XmlNode> Document() {
-        XmlNode doc;
-        bool sawRoot = false;
-        while (true) {
-            SkipSpace();
-            if (AtEnd()) break;
-            if (!Starts("<")) return Fail("text stands outside the root element");
-            if (Starts("<?")) {
-                if (!SkipPast("?>", "a processing instruction is not closed")) return Error();
-            } else if (Starts("<!--")) {
-                XmlNode comment;
-                if (!Comment(comment)) return Error();
-            } else if (Starts("<!")) {
-                return Fail("document type declarations are not read");
-            } else {
-                if (sawRoot) return Fail("a second element stands beside the root");
-                XmlNode root;
-                if (!Element(root, 1)) return Error();
-                doc.children.push_back(std::move(root));
-                sawRoot = true;
+const char* ParseFailure(pugi::xml_parse_status status) {
+    switch (status) {
+        case pugi::status_out_of_memory: return "the document is too large to hold";
+        case pugi::status_unrecognized_tag: return "a tag is not recognised";
+        case pugi::status_bad_pi: return "a processing instruction has no name or is not closed";
+        case pugi::status_bad_comment: return "a comment is not closed";
+        case pugi::status_bad_cdata: return "a CDATA section is not closed";
+        case pugi::status_bad_doctype: return "document type declarations are not read";
+        case pugi::status_bad_start_element: return "a start tag is not closed";
+        case pugi::status_bad_attribute: return "an attribute is not written name=\"value\" after white space";
+        case pugi::status_bad_end_element: return "an end tag is not closed";
+        case pugi::status_end_element_mismatch: return "an element is not closed by its own end tag";
+        default: return "the document cannot be read";
+    }
+}
+
+// Copies pugixml's tree into XmlNodes, refusing what pugixml accepts but a
+// strict reader does not.
+class TreeBuilder {
+public:
+    // False at the first refusal; `out` is the document node.
+    bool Read(const pugi::xml_document& doc, XmlNode& out) {
+        for (pugi::xml_node top : doc.children()) {
+            switch (top.type()) {
+                case pugi::node_element:
+                    if (!out.children.empty()) return SetError(top, "a second element stands beside the root");
+                    out.children.emplace_back();
+                    if (!Element(top, out.children.back(), 1)) return false;
+                    break;
+                case pugi::node_pcdata:
+                case pugi::node_cdata: return SetError(top, "text stands outside the root element");
+                case pugi::node_doctype: return SetError(top, "document type declarations are not read");
+                default: break;  // top-level comments are passed over like the declaration
             }
         }
-        if (!sawRoot) return Fail("the document has no root element");
-        return doc;
+        return true;
     }
+    const std::string& Reason() const { return error_; }
 
 private:
-    bool AtEnd() const { return pos_ >= s_.size(); }
-    bool Starts(std::string_view p) const { return s_.substr(pos_, p.size()) == p; }
-    void SkipSpace() {
-        while (!AtEnd() && IsSpace(s_[pos_])) ++pos_;
-    }
-    bool SetError(std::string reason) {
-        if (error_.empty()) error_ = reason + " (at byte " + std::to_string(pos_) + ")";
+    bool SetError(pugi::xml_node at, const std::string& reason) {
+        if (error_.empty()) error_ = AtByte(reason, at.offset_debug());
         return false;
     }
-    engine::Result<XmlNode> Fail(std::string reason) {
-        SetError(std::move(reason));
-        return Error();
-    }
-    engine::Result<XmlNode> Error() const { return engine::Fail(error_); }
 
-    bool SkipPast(std::string_view end, const char* reason) {
-        size_t at = s_.find(end, pos_);
-        if (at == std::string_view::npos) return SetError(reason);
-        pos_ = at + end.size();
-        return true;
-    }
-
-    bool Name(std::string& out) {
-        size_t start = pos_;
-        if (AtEnd() || !IsNameStart(static_cast<unsigned char>(s_[pos_]))) return SetError("a name is expected");
-        while (!AtEnd() && IsNameChar(static_cast<unsigned char>(s_[pos_]))) ++pos_;
-        out.assign(s_.substr(start, pos_ - start));
-        return true;
-    }
-
-    bool Comment(XmlNode& node) {
-        pos_ += 4;
-        size_t end = s_.find("-->", pos_);
-        if (end == std::string_view::npos) return SetError("a comment is not closed");
-        node.kind = XmlNode::Kind::Comment;
-        node.value.assign(s_.substr(pos_, end - pos_));
-        pos_ = end + 3;
-        return true;
-    }
-
-    // Text up to the next '<' (or the attribute's closing quote), with
-    // references replaced and line ends made plain line feeds.
-    bool CharData(std::string& out, char stop) {
-        while (!AtEnd() && s_[pos_] != stop) {
-            char c = s_[pos_];
-            if (c == '<') return SetError("'<' stands inside an attribute value");
-            if (c == '&') {
-                if (!Reference(out)) return false;
-                continue;
+    bool Element(pugi::xml_node from, XmlNode& to, int depth) {
+        if (depth > XmlDocument::kMaxDepth) return SetError(from, "elements are nested too deeply");
+        to.kind = XmlNode::Kind::Element;
+        to.name = from.name();
+        for (pugi::xml_attribute attribute : from.attributes()) {
+            std::string_view value = attribute.value();
+            if (value.find('<') != std::string_view::npos)
+                return SetError(from, "'<' stands inside an attribute value");
+            std::string decoded;
+            if (!Decode(from, value, decoded)) return false;
+        }
+        for (pugi::xml_node child : from.children()) {
+            switch (child.type()) {
+                case pugi::node_element:
+                    to.children.emplace_back();
+                    if (!Element(child, to.children.back(), depth + 1)) return false;
+                    break;
+                case pugi::node_pcdata: {
+                    std::string text;
+                    if (!Decode(child, child.value(), text)) return false;
+                    // White space between elements makes no node, even when
+                    // written as character references.
+                    bool blank = true;
+                    for (char c : text) blank = blank && IsSpace(c);
+                    if (!blank) to.children.push_back({XmlNode::Kind::Text, {}, std::move(text), {}});
+                    break;
+                }
+                case pugi::node_cdata: to.children.push_back({XmlNode::Kind::Text, {}, child.value(), {}}); break;
+                case pugi::node_comment: to.children.push_back({XmlNode::Kind::Comment, {}, child.value(), {}}); break;
+                default: break;
             }
-            if (c == '\r') {
-                out += '\n';
-                pos_ += (pos_ + 1 < s_.size() && s_[pos_ + 1] == '\n') ? 2 : 1;
-                continue;
-            }
-            out += c;
-            ++pos_;
         }
         return true;
     }
 
-    bool Reference(std::string& out) {
-        size_t semi = s_.find(';', pos_);
-        if (semi == std::string_view::npos || semi - pos_ > 12) return SetError("an entity reference is not closed");
-        std::string_view ref = s_.substr(pos_ + 1, semi - pos_ - 1);
-        pos_ = semi + 1;
+    // Replaces the references in `raw`; only the five predefined entities and
+    // character references of characters XML can hold are read.
+    bool Decode(pugi::xml_node at, std::string_view raw, std::string& out) {
+        size_t pos = 0;
+        while (pos < raw.size()) {
+            size_t amp = raw.find('&', pos);
+            out.append(raw.substr(pos, amp == std::string_view::npos ? std::string_view::npos : amp - pos));
+            if (amp == std::string_view::npos) break;
+            size_t semi = raw.find(';', amp);
+            if (semi == std::string_view::npos || semi - amp > 12)
+                return SetError(at, "an entity reference is not closed");
+            if (!Reference(at, raw.substr(amp + 1, semi - amp - 1), out)) return false;
+            pos = semi + 1;
+        }
+        return true;
+    }
+
+    bool Reference(pugi::xml_node at, std::string_view ref, std::string& out) {
         if (ref == "lt") return out += '<', true;
         if (ref == "gt") return out += '>', true;
         if (ref == "amp") return out += '&', true;
         if (ref == "quot") return out += '"', true;
         if (ref == "apos") return out += '\'', true;
-        if (ref.size() < 2 || ref[0] != '#') return SetError("the entity &" + std::string(ref) + "; is not defined");
+        if (ref.size() < 2 || ref[0] != '#') return SetError(at, "the entity &" + std::string(ref) + "; is not defined");
         bool hex = ref[1] == 'x';
         std::string_view digits = ref.substr(hex ? 2 : 1);
-        if (digits.empty()) return SetError("a character reference has no digits");
+        if (digits.empty()) return SetError(at, "a character reference has no digits");
         uint32_t cp = 0;
         for (char d : digits) {
             int v = (d >= '0' && d <= '9') ? d - '0'
                     : hex && (d >= 'a' && d <= 'f') ? d - 'a' + 10
                     : hex && (d >= 'A' && d <= 'F') ? d - 'A' + 10
                                                     : -1;
-            if (v < 0) return SetError("a character reference has a bad digit");
+            if (v < 0) return SetError(at, "a character reference has a bad digit");
             cp = cp * (hex ? 16 : 10) + static_cast<uint32_t>(v);
-            if (cp > 0x10FFFF) return SetError("a character reference is out of range");
+            if (cp > 0x10FFFF) return SetError(at, "a character reference is out of range");
         }
-        if (!IsXmlChar(cp)) return SetError("a character reference names a character XML cannot hold");
+        if (!IsXmlChar(cp)) return SetError(at, "a character reference names a character XML cannot hold");
         AppendUtf8(out, cp);
         return true;
     }
 
-    bool Attributes() {
-        while (true) {
-            size_t before = pos_;
-            SkipSpace();
-            if (AtEnd()) return SetError("a start tag is not closed");
-            if (s_[pos_] == '>' || Starts("/>")) return true;
-            if (pos_ == before) return SetError("attributes must be separated by white space");
-            std::string name, value;
-            if (!Name(name)) return false;
-            SkipSpace();
-            if (AtEnd() || s_[pos_] != '=') return SetError("an attribute has no value");
-            ++pos_;
-            SkipSpace();
-            if (AtEnd() || (s_[pos_] != '"' && s_[pos_] != '\'')) return SetError("an attribute value is not quoted");
-            char quote = s_[pos_++];
-            if (!CharData(value, quote)) return false;
-            if (AtEnd()) return SetError("an attribute value is not closed");
-            ++pos_;
-        }
-    }
-
-    bool Element(XmlNode& node, int depth) {
-        if (depth > XmlDocument::kMaxDepth) return SetError("elements are nested too deeply");
-        node.kind = XmlNode::Kind::Element;
-        ++pos_;  // '<'
-        if (!Name(node.name) || !Attributes()) return false;
-        if (Starts("/>")) {
-            pos_ += 2;
-            return true;
-        }
-        ++pos_;  // '>'
-        std::string text;
-        auto flushText = [&] {
-            // White space between elements makes no node.
-            bool blank = true;
-            for (char c : text) blank = blank && IsSpace(c);
-            if (!blank) node.children.push_back({XmlNode::Kind::Text, {}, std::move(text), {}});
-            text.clear();
-        };
-        while (true) {
-            if (AtEnd()) return SetError("the element <" + node.name + "> is not closed");
-            if (s_[pos_] != '<') {
-                if (s_[pos_] == '&') {
-                    if (!Reference(text)) return false;
-                } else if (s_[pos_] == '\r') {
-                    text += '\n';
-                    pos_ += (pos_ + 1 < s_.size() && s_[pos_ + 1] == '\n') ? 2 : 1;
-                } else {
-                    text += s_[pos_++];
-                }
-                continue;
-            }
-            flushText();
-            if (Starts("</")) {
-                pos_ += 2;
-                std::string endName;
-                if (!Name(endName)) return false;
-                if (endName != node.name)
-                    return SetError("the end tag </" + endName + "> does not close <" + node.name + ">");
-                SkipSpace();
-                if (AtEnd() || s_[pos_] != '>') return SetError("an end tag is not closed");
-                ++pos_;
-                return true;
-            }
-            if (Starts("<!--")) {
-                XmlNode comment;
-                if (!Comment(comment)) return false;
-                node.children.push_back(std::move(comment));
-            } else if (Starts("<![CDATA[")) {
-                pos_ += 9;
-                size_t end = s_.find("]]>", pos_);
-                if (end == std::string_view::npos) return SetError("a CDATA section is not closed");
-                node.children.push_back({XmlNode::Kind::Text, {}, std::string(s_.substr(pos_, end - pos_)), {}});
-                pos_ = end + 3;
-            } else if (Starts("<?")) {
-                if (!SkipPast("?>", "a processing instruction is not closed")) return false;
-            } else if (Starts("<!")) {
-                return SetError("a declaration stands inside an element");
-            } else {
-                XmlNode child;
-                if (!Element(child, depth + 1)) return false;
-                node.children.push_back(std::move(child));
-            }
-        }
-    }
-
-    std::string_view s_;
-    size_t pos_ = 0;
     std::string error_;
 };
 
@@ -260,4 +183,18 @@ std::string XmlNode::InnerText() const {
     return out;
 }
 
-engine::Result<XmlNode> XmlDocument::Parse(std::string_view text) { return Parser(text).Document(); }
+engine::Result<XmlNode> XmlDocument::Parse(std::string_view text) {
+    // pugixml stops at a NUL byte as at the end of the text; XML holds none.
+    if (size_t nul = text.find('\0'); nul != std::string_view::npos)
+        return engine::Fail(AtByte("the document holds a NUL byte", static_cast<ptrdiff_t>(nul)));
+    pugi::xml_document doc;
+    pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
+    // pugixml keeps what it read before a fault, so a refusal of ours in
+    // that part comes first, as it stands earlier in the text.
+    XmlNode out;
+    TreeBuilder builder;
+    if (!builder.Read(doc, out)) return engine::Fail(builder.Reason());
+    if (!parsed) return engine::Fail(AtByte(ParseFailure(parsed.status), parsed.offset));
+    if (out.children.empty()) return engine::Fail(AtByte("the document has no root element", 0));
+    return out;
+}

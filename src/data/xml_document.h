@@ -1,13 +1,14 @@
 #pragma once
-// A small strict XML reader for the text table's spreadsheet document: the
-// document's nodes as a tree of elements, texts and comments, the way a
+// A strict XML reader for the text table's spreadsheet document, on pugixml:
+// the document's nodes as a tree of elements, texts and comments, the way a
 // standard XML document reader with default settings sees them (white space
 // between elements makes no node; CDATA is a text node of its own).
 //
 // Refused as not well-formed: mismatched or unclosed tags, undefined
 // entities, bad character references, markup in attribute values, text or
-// a second element beside the root. Document type declarations are refused
-// too, so no entity is ever expanded beyond the five predefined ones.
+// a second element beside the root, NUL bytes. Document type declarations
+// are refused too, so no entity is ever expanded beyond the five predefined
+// ones.
 
 #include <string>
 #include <string_view>

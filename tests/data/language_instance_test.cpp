@@ -76,6 +76,12 @@ TEST_F(LanguageInstanceTest, BrokenDocumentKeepsTheTableItHad) {
     EXPECT_TRUE(log_.Has(LogLevel::Warning, "xml/language could not be loaded"));
 }
 
+TEST_F(LanguageInstanceTest, RefusedDocumentIsLoggedWithItsReason) {
+    EXPECT_FALSE(language_->LoadFromText(Book(Sheet(Row("0", "a") + Row("1", "Fish &chips;")))));
+    EXPECT_TRUE(
+        log_.Has(LogLevel::Warning, "xml/language is not well-formed XML: the entity &chips; is not defined (at byte"));
+}
+
 TEST_F(LanguageInstanceTest, LeftOutCellShiftsTheNextIntoItsPlace) {
     // An empty index cell is left out: the text cell is then read as the index.
     ASSERT_TRUE(language_->LoadFromText(

@@ -49,12 +49,57 @@ TEST(XmlDocument, RefusesDocumentsThatAreNotWellFormed) {
     }
 }
 
+TEST(XmlDocument, RefusalsNameWhatIsWrong) {
+    using namespace std::string_literals;
+    const struct {
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {"", "the document has no root element"},
+        {"<a/>tail", "text stands outside the root element"},
+        {"head<a/>", "text stands outside the root element"},
+        {"<![CDATA[x]]><a/>", "text stands outside the root element"},
+        {"<a/><b/>", "a second element stands beside the root"},
+        {"<a/><!DOCTYPE a>", "document type declarations are not read"},
+        {"<a>&e;</a>", "the entity &e; is not defined"},
+        {"<a x='&e;'/>", "the entity &e; is not defined"},
+        {"<a>&amp</a>", "an entity reference is not closed"},
+        {"<a>&#xD800;</a>", "a character XML cannot hold"},
+        {"<a x='<'/>", "'<' stands inside an attribute value"},
+        {"<a>&e;<b>", "the entity &e; is not defined"},  // the first fault in the text is named
+        // A NUL byte would end the text early, leaving what follows unread.
+        {"<a/>\0<<"s, "NUL byte"},
+        {"<a>x\0</b>"s, "NUL byte"},
+    };
+    for (const auto& c : cases) {
+        auto doc = XmlDocument::Parse(c.text);
+        ASSERT_FALSE(doc) << c.text;
+        EXPECT_NE(doc.Reason().find(c.reason), std::string::npos) << c.text << ": " << doc.Reason();
+        EXPECT_NE(doc.Reason().find("(at byte "), std::string::npos) << doc.Reason();
+    }
+}
+
 TEST(XmlDocument, DeepNestingIsRefusedNotRecursedWithoutEnd) {
     std::string deep;
     for (int i = 0; i < 100000; ++i) deep += "<a>";
     auto doc = XmlDocument::Parse(deep);
     ASSERT_FALSE(doc);
     EXPECT_NE(doc.Reason().find("nested too deeply"), std::string::npos);
+}
+
+TEST(XmlDocument, NestingIsReadUpToItsLimit) {
+    auto nested = [](int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += "<a>";
+        for (int i = 0; i < depth; ++i) text += "</a>";
+        return text;
+    };
+    EXPECT_TRUE(XmlDocument::Parse(nested(XmlDocument::kMaxDepth)));
+    for (int depth : {XmlDocument::kMaxDepth + 1, 100000}) {
+        auto doc = XmlDocument::Parse(nested(depth));
+        ASSERT_FALSE(doc) << depth;
+        EXPECT_NE(doc.Reason().find("nested too deeply"), std::string::npos) << depth;
+    }
 }
 
 }  // namespace

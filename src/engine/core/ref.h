@@ -22,6 +22,13 @@ namespace detail {
 class RefRemapper;
 // Set only while Instantiate copies components; checked on every Ref copy.
 extern thread_local RefRemapper* g_activeRemapper;
+// Exempt from UBSan's address check (null and alignment): GCC 12 tests this
+// thread-local's address for null with the flags of an add that the linker
+// relaxes into a lea, which sets none, so optimised builds report a null load
+// that cannot happen.
+__attribute__((no_sanitize("null", "alignment"))) inline bool RemapperActive() {
+    return g_activeRemapper != nullptr;
+}
 void TrackRefForRemap(void* ref, void (*remap)(void*, const RefRemapper&));
 Object* RemapTarget(const RefRemapper& remapper, Object* original);
 [[noreturn]] void DeadRefAccess(const char* typeName);
@@ -84,7 +91,7 @@ private:
         }
     }
     void Track() {
-        if (detail::g_activeRemapper) [[unlikely]]
+        if (detail::RemapperActive()) [[unlikely]]
             detail::TrackRefForRemap(this, &Remap);
     }
     static void Remap(void* self, const detail::RefRemapper& remapper) {
