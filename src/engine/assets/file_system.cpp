@@ -44,6 +44,14 @@ std::string FolderOf(const std::string& path) {
     return parent.empty() ? std::string(".") : parent.string();
 }
 
+std::string KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "of an unknown kind";
+}
+
 std::string TempPathFor(const std::string& path) {
     fs::path target(path);
     // Hidden, and unique per process and call, so writers never share one.
@@ -98,24 +106,32 @@ std::string_view WriteStepName(WriteStep step) {
     return "?";
 }
 
-Result<std::string> FileSystem::ReadAll(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+Result<std::string> FileSystem::ReadAll(const std::string& path, size_t maxBytes) {
+    // Non-blocking, so a named pipe in the file's place cannot hold the
+    // caller; reads of a regular file are not affected by the flag.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return Fail(Reason("cannot open", path, errno));
-    std::string data;
+    auto refuse = [&](std::string why) -> Result<std::string> {
+        ::close(fd);
+        return Fail(std::move(why));
+    };
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-        data.reserve(static_cast<size_t>(st.st_size));
-    }
+    if (::fstat(fd, &st) != 0) return refuse(Reason("cannot inspect", path, errno));
+    if (!S_ISREG(st.st_mode)) return refuse("'" + path + "' is not a regular file but " + KindOf(st.st_mode));
+    auto tooLarge = [&] { return "'" + path + "' is larger than " + std::to_string(maxBytes) + " bytes"; };
+    if (static_cast<uintmax_t>(st.st_size) > maxBytes) return refuse(tooLarge());
+    std::string data;
+    data.reserve(static_cast<size_t>(st.st_size));
     char buffer[16384];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
-            int err = errno;
-            ::close(fd);
-            return Fail(Reason("cannot read", path, err));
+            return refuse(Reason("cannot read", path, errno));
         }
         if (n == 0) break;
+        // The file may grow while it is read.
+        if (static_cast<size_t>(n) > maxBytes - data.size()) return refuse(tooLarge());
         data.append(buffer, static_cast<size_t>(n));
     }
     ::close(fd);

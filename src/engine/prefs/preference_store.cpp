@@ -68,7 +68,7 @@ private:
         g_state.loaded = true;
         g_state.path = (std::filesystem::path(Paths::PersistentDataPath()) / PreferenceStore::kFileName).string();
         if (!FileSystem::Exists(g_state.path)) return;
-        auto text = FileSystem::ReadAll(g_state.path);
+        auto text = FileSystem::ReadAll(g_state.path, FileSystem::kStoredFileCap);
         if (!text) {
             KeepAside(text.Reason());
             return;

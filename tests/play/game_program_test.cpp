@@ -1,0 +1,84 @@
+// The built game program run as its own process: a pipe or a device in
+// place of a stored file is kept aside without a hang.
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/file_system.h"
+#include "play/game_process.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using namespace engine;
+using playtest::GameProcess;
+namespace fs = std::filesystem;
+
+// Bounds every wait, so a hang fails the test instead of blocking it.
+constexpr std::chrono::seconds kLimit{120};
+// Enough for the splash to hand over to the main scene and its puzzle save.
+constexpr int kFramesPastStartUp = 600;
+
+size_t CountLines(const std::string& log, const std::string& part) {
+    std::istringstream lines(log);
+    size_t count = 0;
+    for (std::string line; std::getline(lines, line);) count += line.find(part) != std::string::npos;
+    return count;
+}
+
+class GameProgram : public ::testing::Test {
+protected:
+    std::string Data() const { return folder_ / "data"; }
+    std::string Data(const std::string& name) const { return folder_ / ("data/" + name); }
+    void SetUp() override { fs::create_directory(Data()); }
+
+    // Runs the game for `frames` frames to its end and gives its log.
+    std::string RunToTheEnd(int frames) {
+        GameProcess game(Data(), {"--frames", std::to_string(frames)});
+        EXPECT_TRUE(game.Started());
+        auto code = game.WaitForExit(kLimit);
+        EXPECT_EQ(code, std::optional<int>(0)) << "the game hung or crashed:\n" << game.Log();
+        return game.Log();
+    }
+
+    testsupport::TempFolder folder_;
+};
+
+struct StandIn {
+    const char* name;
+    const char* file;
+    bool pipe;  // else a link to /dev/zero
+};
+
+void PrintTo(const StandIn& c, std::ostream* out) { *out << c.name; }
+
+class StoredFileStandIn : public GameProgram, public ::testing::WithParamInterface<StandIn> {};
+
+TEST_P(StoredFileStandIn, IsKeptAsideAndTheGameRunsOnToAFreshFile) {
+    const std::string path = Data(GetParam().file);
+    if (GetParam().pipe) ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    else fs::create_symlink("/dev/zero", path);
+
+    const std::string log = RunToTheEnd(kFramesPastStartUp);
+    EXPECT_EQ(CountLines(log, "not a regular file"), 1u) << log;
+    std::string aside;
+    for (const auto& entry : fs::directory_iterator(Data()))
+        if (entry.path().filename().string().starts_with(std::string(GetParam().file) + ".damaged"))
+            aside = entry.path().string();
+    ASSERT_FALSE(aside.empty()) << "nothing kept aside:\n" << log;
+    EXPECT_EQ(fs::symlink_status(aside).type(), GetParam().pipe ? fs::file_type::fifo : fs::file_type::symlink);
+    EXPECT_EQ(fs::symlink_status(path).type(), fs::file_type::regular) << "no fresh file written";
+}
+
+INSTANTIATE_TEST_SUITE_P(GameProgram, StoredFileStandIn,
+                         ::testing::Values(StandIn{"PrefsPipe", "prefs.json", true},
+                                           StandIn{"PrefsDevice", "prefs.json", false},
+                                           StandIn{"SavePipe", "save.json", true},
+                                           StandIn{"SaveDevice", "save.json", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
