@@ -1,7 +1,12 @@
 // The built game program run as its own process: a pipe or a device in
-// place of a stored file is kept aside without a hang.
+// place of a stored file is kept aside without a hang, and what killed
+// writes left is cleared at start.
 
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
@@ -11,6 +16,8 @@
 #include "engine/assets/file_system.h"
 #include "play/game_process.h"
 #include "support/temp_folder.h"
+
+extern char** environ;
 
 namespace {
 
@@ -80,5 +87,41 @@ INSTANTIATE_TEST_SUITE_P(GameProgram, StoredFileStandIn,
                                            StandIn{"SavePipe", "save.json", true},
                                            StandIn{"SaveDevice", "save.json", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The id of a process that has ended.
+pid_t EndedProcess() {
+    pid_t pid = 0;
+    char name[] = "true";
+    char* argv[] = {name, nullptr};
+    if (posix_spawnp(&pid, "true", nullptr, nullptr, argv, environ) != 0) return 0;
+    ::waitpid(pid, nullptr, 0);
+    return pid;
+}
+
+TEST_F(GameProgram, LeftoversOfKilledWritesGoAtStartAndNothingElse) {
+    const std::string dead = std::to_string(EndedProcess());
+    ASSERT_NE(dead, "0");
+    const std::string alive = std::to_string(::getpid());
+    const std::vector<std::string> leftovers = {".prefs.json.tmp-" + dead + "-0", ".save.json.tmp-" + dead + "-17"};
+    const std::vector<std::string> kept = {
+        ".prefs.json.tmp-" + alive + "-0",  // a running writer's
+        "prefs.json.tmp-" + dead + "-0",    // not hidden
+        ".prefs.json.tmp-" + dead + "-x",
+        ".prefs.json.tmp-" + dead,
+        ".tmp-" + dead + "-0",              // names no file
+        "notes.txt",
+        "sub/.save.json.tmp-" + dead + "-1",  // not the data folder itself
+    };
+    for (const auto& name : leftovers) folder_.Write("data/" + name, "half a file");
+    for (const auto& name : kept) folder_.Write("data/" + name, "mine");
+    fs::create_directory(Data(".old.tmp-" + dead + "-2"));
+    fs::create_symlink(Data("notes.txt"), Data(".link.tmp-" + dead + "-3"));
+
+    RunToTheEnd(5);
+    for (const auto& name : leftovers) EXPECT_FALSE(fs::exists(Data(name))) << name;
+    for (const auto& name : kept) EXPECT_EQ(folder_.Read("data/" + name), "mine") << name;
+    EXPECT_TRUE(fs::is_directory(Data(".old.tmp-" + dead + "-2")));
+    EXPECT_TRUE(fs::is_symlink(Data(".link.tmp-" + dead + "-3")));
+}
 
 }  // namespace

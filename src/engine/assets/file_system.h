@@ -42,6 +42,10 @@ public:
     // renamed over the target, so a crash or failure leaves either the old
     // file or the new one, whole. The temporary never outlives the call.
     static Result<void> WriteAtomic(const std::string& path, std::string_view bytes);
+    // Removes what atomic writes of processes no longer running left in
+    // `folder` when they were killed mid-write (".<name>.tmp-<pid>-<n>"
+    // files); returns how many went. Nothing else is touched.
+    static int RemoveLeftoverTemporaries(const std::string& folder);
 
     // Test hook: the next `count` atomic writes fail at `step`.
     static void InjectWriteFailure(WriteStep step, int count = 1);
