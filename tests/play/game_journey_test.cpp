@@ -183,6 +183,27 @@ TEST_F(GameJourney, QuickSwipesAsTouchScreensDeliverThemCompleteLevel1) {
     EXPECT_EQ(game->LastCompletedLevelNumber(), 1);
 }
 
+// A kill gives no notice: what the player got must be on the disk already.
+TEST_F(GameJourney, ABoosterBoughtOutlivesAKillSoonAfter) {
+    StartGame();
+    DataStruct::PropsData* booster = PropsController::SelectPropsData(2);
+    ASSERT_NE(booster, nullptr);
+    const int bought = booster->m_count + 3;
+    booster->m_count = bought;
+    PropsController::UpdatePropsData(*booster);
+    Step(70);
+    PreferenceStore::FinishWriting();
+
+    // Killed: whatever was only in memory is gone.
+    PreferenceStore::ResetForTesting();
+    World::Reset();
+    PreferenceStore::ResetForTesting();
+    StartGame();
+    DataStruct::PropsData* after = PropsController::SelectPropsData(2);
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->m_count, bought);
+}
+
 TEST_F(GameJourney, LevelListsLeadFromTheMainScreenToAChosenLevel) {
     StartGame();
     // The puzzle core woke before the shell wrote the hint prices.

@@ -1,6 +1,6 @@
-// The built game program run as its own process: a pipe or a device in
-// place of a stored file is kept aside without a hang, and what killed
-// writes left is cleared at start.
+// The built game program run as its own process: what it stored before a
+// kill is on the disk, a pipe or a device in place of a stored file is kept
+// aside without a hang, and what killed writes left is cleared at start.
 
 #include <signal.h>
 #include <spawn.h>
@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/file_system.h"
+#include "engine/prefs/preference_file.h"
 #include "play/game_process.h"
 #include "support/temp_folder.h"
 
@@ -54,6 +55,23 @@ protected:
 
     testsupport::TempFolder folder_;
 };
+
+TEST_F(GameProgram, WhatStartUpStoresIsOnTheDiskBeforeAKill) {
+    GameProcess game(Data(), {"--frames", "100000000"});
+    ASSERT_TRUE(game.Started());
+    std::string text;
+    // No pause or quit comes: the store writes on its own.
+    bool stored = playtest::WaitFor([&] {
+        text = FileSystem::ReadAll(Data("prefs.json"), FileSystem::kStoredFileCap).ValueOr("");
+        return text.find("GameInstallDay") != std::string::npos;
+    }, kLimit);
+    game.Kill();
+    ASSERT_TRUE(stored) << "prefs.json was not written while the game ran:\n" << game.Log();
+    auto parsed = PreferenceFile::Parse(text);
+    ASSERT_TRUE(parsed.Ok()) << parsed.Reason();
+    EXPECT_TRUE(parsed->values.contains("GameInstallDay"));
+    EXPECT_TRUE(parsed->skipped.empty());
+}
 
 struct StandIn {
     const char* name;
