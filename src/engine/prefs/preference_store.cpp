@@ -29,6 +29,7 @@ struct StoreState {
     PreferenceMap values;
     double lastWrite = -std::numeric_limits<double>::infinity();  // unscaled frame time
     bool writeFailing = false;  // said once until a write succeeds again
+    bool held = false;          // an unusable file that could not be kept aside
 };
 
 std::mutex g_mutex;
@@ -88,6 +89,9 @@ public:
         if (!std::exchange(g_state.writeFailing, true)) NoteSaveFailure(outcome->Reason());
     }
 
+    // Said when it was found; once the file is gone, writing is safe again.
+    bool WriteHeldBack() const { return g_state.held && FileSystem::Exists(g_state.path); }
+
     void NoteSaveFailure(const std::string& reason) {
         Note(LogLevel::Error, "PreferenceStore: could not save '" + g_state.path + "' (" + reason +
                                   "); the values stay in memory and the next save tries again");
@@ -135,11 +139,13 @@ private:
             outcome = "could not find a free name to keep it aside";
         } else if (auto moved = FileSystem::Rename(path, aside); !moved) {
             outcome = "could not keep it aside: " + moved.Reason();
-        } else {
-            outcome = "kept as '" + aside + "'";
         }
+        // Where it could not go, it stays as it is for the rest of the run.
+        g_state.held = !outcome.empty();
+        if (!g_state.held) outcome = "kept as '" + aside + "'";
         Note(LogLevel::Error, "PreferenceStore: '" + path + "' is unusable (" + reason + "); " + outcome +
-                                  "; starting with no preferences");
+                                  "; starting with no preferences" +
+                                  (g_state.held ? " and not writing over it" : ""));
     }
 
     std::unique_lock<std::mutex> lock_;
@@ -153,7 +159,7 @@ void WriteSoon() {
     StoreState& state = session.State();
     if (!state.loaded) return;
     session.CollectWriteOutcome();
-    if (!state.dirty) return;
+    if (!state.dirty || session.WriteHeldBack()) return;
     const double now = Time::UnscaledTime();
     // A world reset restarts the frame clock.
     if (now >= state.lastWrite && now - state.lastWrite < kWriteInterval) return;
@@ -225,6 +231,7 @@ Result<void> PreferenceStore::Save() {
     g_writer.Wait();
     session.CollectWriteOutcome();
     if (!state.dirty) return {};
+    if (session.WriteHeldBack()) return Fail("'" + state.path + "' is left as it was found");
     auto written = PreferenceWriter::WriteNow(state.path, PreferenceFile::Serialize(state.values));
     if (!written) {
         session.NoteSaveFailure(written.Reason());

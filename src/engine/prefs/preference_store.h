@@ -9,8 +9,9 @@
 //
 // Values keep their type: reading a key as another type gives the default.
 // A damaged file is moved aside (never over an earlier kept copy) and the
-// store starts empty; a failed save keeps the old file and the values in
-// memory, and the next Save tries again.
+// store starts empty; one that cannot be moved stays and is not written
+// over while it is there. A failed save keeps the old file and the values
+// in memory, and the next Save tries again.
 
 #include <string>
 #include <string_view>

@@ -268,6 +268,23 @@ TEST_F(WrittenSoonTest, AFailingWriteIsSaidOnceAndTriedAgainEachSecond) {
     EXPECT_EQ(dir_.Entries(), std::set<std::string>{"prefs.json"});
 }
 
+TEST_F(WrittenSoonTest, AnUnusableFileThatCannotBeKeptAsideIsNeverWrittenOver) {
+    dir_.Write("prefs.json.damaged", "");
+    for (int n = 2; n < 10000; ++n) dir_.Write("prefs.json.damaged-" + std::to_string(n), "");
+    dir_.Write("prefs.json", "not json {");
+    PreferenceStore::SetInt("coins", 5);
+    Frames(70);
+    EXPECT_FALSE(PreferenceStore::Save().Ok());
+    EXPECT_EQ(FileText(), "not json {");
+    EXPECT_EQ(log_.Count(LogLevel::Error, {"prefs.json", "not writing over it"}), 1);
+    EXPECT_EQ(log_.Lines(LogLevel::Error).size(), 1u);
+
+    // Once the user takes it away, the values are written.
+    std::filesystem::remove(dir_ / "prefs.json");
+    Frames(70);
+    EXPECT_EQ(CoinsOnDisk(), 5);
+}
+
 TEST_F(PreferenceStoreTest, SaveRecreatesARemovedDataFolder) {
     PreferenceStore::SetInt("k", 1);
     std::filesystem::remove_all(dir_.Path());
