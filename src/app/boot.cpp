@@ -1,6 +1,8 @@
 #include "app/boot.h"
 
+#include "engine/assets/file_system.h"
 #include "engine/assets/paths.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "scenes/scenes.h"
@@ -13,6 +15,11 @@ void PrepareEngine(const CommandLine& commandLine) {
     if (!commandLine.dataDir.empty()) engine::Paths::SetPersistentDataPath(commandLine.dataDir);
     if (!commandLine.assetsDir.empty()) engine::Paths::SetAssetsRoot(commandLine.assetsDir);
     if (commandLine.seed) engine::Random::Seed(*commandLine.seed);
+    // Writes cut short by a kill leave their temporary files behind.
+    const std::string data = engine::Paths::PersistentDataPath();
+    if (int removed = engine::FileSystem::RemoveLeftoverTemporaries(data); removed > 0)
+        engine::Log::Info("Removed " + std::to_string(removed) + " temporary files of unfinished writes from " +
+                          data + ".");
 }
 
 void Boot() {

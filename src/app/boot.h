@@ -5,7 +5,8 @@
 
 namespace dovik {
 
-// Before the backend opens: names, folders and the random seed.
+// Before the backend opens: names, folders (cleared of what killed writes
+// left) and the random seed.
 void PrepareEngine(const CommandLine& commandLine);
 // After the backend opens: the scenes are registered and the first loaded.
 void Boot();

@@ -47,34 +47,39 @@ const nlohmann::ordered_json* SaveManager::LoadSave(std::string_view saveId) {
 bool SaveManager::TryLoadSaveFile(nlohmann::ordered_json& root) {
     root = nullptr;
     std::string path = SaveFilePath();
-    if (!engine::FileSystem::Exists(path)) return false;
-    auto text = engine::FileSystem::ReadAll(path);
+    if (heldUnreadable_ || !engine::FileSystem::Exists(path)) return false;
+    auto text = engine::FileSystem::ReadAll(path, engine::FileSystem::kStoredFileCap);
     if (!text) {
-        engine::Log::Warning("[SaveManager] " + path + " could not be read: " + text.Reason());
+        KeepAside(path, "could not be read (" + text.Reason() + ")");
         return false;
     }
     nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(*text, nullptr, false);
     if (parsed.is_discarded()) {
-        // Keep the damaged file for a look by hand; the next write starts a new one.
-        std::string aside;
-        for (int n = 1; n < 1000 && aside.empty(); ++n) {
-            std::string candidate = path + ".damaged-" + std::to_string(n);
-            if (!engine::FileSystem::Exists(candidate)) aside = candidate;
-        }
-        auto moved = aside.empty() ? engine::Result<void>(engine::Fail("no free file name"))
-                                   : engine::FileSystem::Rename(path, aside);
-        if (moved) {
-            keptDamagedPath_ = aside;
-            engine::Log::Warning("[SaveManager] " + path + " is not valid JSON; it was moved to " + aside +
-                                 " and the save reads as missing.");
-        } else {
-            engine::Log::Warning("[SaveManager] " + path + " is not valid JSON and could not be moved aside (" +
-                                 moved.Reason() + "); the save reads as missing.");
-        }
+        KeepAside(path, "is not valid JSON");
         return false;
     }
     root = std::move(parsed);
     return !root.is_null();
+}
+
+void SaveManager::KeepAside(const std::string& path, const std::string& problem) {
+    // Kept for a look by hand; the next write starts a new file.
+    std::string aside;
+    for (int n = 1; n < 1000 && aside.empty(); ++n) {
+        std::string candidate = path + ".damaged-" + std::to_string(n);
+        if (!engine::FileSystem::Exists(candidate)) aside = candidate;
+    }
+    auto moved = aside.empty() ? engine::Result<void>(engine::Fail("no free file name"))
+                               : engine::FileSystem::Rename(path, aside);
+    if (moved) {
+        keptDamagedPath_ = aside;
+        engine::Log::Warning("[SaveManager] " + path + " " + problem + "; it was moved to " + aside +
+                             " and the save reads as missing.");
+        return;
+    }
+    heldUnreadable_ = true;
+    engine::Log::Error("[SaveManager] " + path + " " + problem + " and could not be moved aside (" +
+                       moved.Reason() + "); the save reads as missing and the file is not written over.");
 }
 
 bool SaveManager::WriteSaveFile() {
@@ -97,6 +102,8 @@ bool SaveManager::WriteSaveFile() {
         nlohmann::ordered_json ignored;
         TryLoadSaveFile(ignored);
     }
+    // Said so when it was found.
+    if (heldUnreadable_ && engine::FileSystem::Exists(path)) return false;
     auto written = engine::FileSystem::WriteAtomic(path, file.dump());
     if (!written) {
         engine::Log::Error("[SaveManager] " + path + " could not be written; the previous file is kept: " +

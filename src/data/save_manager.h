@@ -5,9 +5,12 @@
 // destroyed, always atomically, so a crash or a full disk leaves the
 // previous file whole. It is read on the first LoadSave and kept.
 //
-// A file that does not parse is moved aside ("save.json.damaged-N") and
-// read as missing, so it is never overwritten unseen. A second object with
-// a save id already registered is refused, and the others still save.
+// A file that cannot be read (not a regular file, too large, a read error)
+// or does not parse is moved aside ("save.json.damaged-N") and read as
+// missing, so it is never overwritten unseen; one that cannot be moved is
+// left in place and not written over for the rest of the run. A second
+// object with a save id already registered is refused, and the others
+// still save.
 
 #include <optional>
 #include <string>
@@ -50,6 +53,7 @@ protected:
 
 private:
     bool TryLoadSaveFile(nlohmann::ordered_json& root);
+    void KeepAside(const std::string& path, const std::string& problem);
 
     struct Entry {
         std::string id;
@@ -62,4 +66,6 @@ private:
     // time of a write (objects destroyed with the scene before the manager).
     std::unordered_map<std::string, nlohmann::ordered_json> lastStates_;
     std::string keptDamagedPath_;
+    // An unusable file that could not be moved aside stays where it is.
+    bool heldUnreadable_ = false;
 };

@@ -125,7 +125,7 @@ bool GameController::LoadGameSave() {
     levelSaveDatas.clear();
     const std::string legacy = SaveFilePath();
     if (legacy != SaveManager::SaveFilePath() && engine::FileSystem::Exists(legacy)) {
-        auto text = engine::FileSystem::ReadAll(legacy);
+        auto text = engine::FileSystem::ReadAll(legacy, engine::FileSystem::kStoredFileCap);
         auto parsed = text ? Json::parse(text.Value(), nullptr, false) : Json(Json::value_t::discarded);
         if (!parsed.is_discarded()) {
             ReadSave(parsed);

@@ -2,6 +2,11 @@
 // read once and cached, damaged files kept aside, duplicate ids refused.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "data/save_manager.h"
 #include "data_fixture.h"
@@ -91,6 +96,76 @@ TEST_F(SaveManagerTest, DamagedFileIsMovedAsideAndNeverOverwrittenUnseen) {
     EXPECT_EQ(folder_.Read("data/save.json.damaged-2"), "garbage");
     EXPECT_EQ(FileText(), R"({"puzzle":{"coins":1}})");
 }
+
+// What stands at save.json when it cannot be read, and the kind of file it is.
+struct Unreadable {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+    std::filesystem::file_type kind;
+    bool needsNonRoot = false;
+};
+
+void PrintTo(const Unreadable& c, std::ostream* out) { *out << c.name; }
+
+class UnreadableSaveTest : public SaveManagerTest, public ::testing::WithParamInterface<Unreadable> {
+protected:
+    std::string Path() const { return folder_ / "data/save.json"; }
+    void SetUp() override {
+        SaveManagerTest::SetUp();
+        ASSERT_TRUE(engine::FileSystem::CreateDirectories(folder_ / "data"));
+        if (GetParam().needsNonRoot && ::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+        GetParam().make(Path());
+    }
+    std::filesystem::file_type KindAt(const std::string& path) const {
+        return std::filesystem::symlink_status(path).type();
+    }
+};
+
+TEST_P(UnreadableSaveTest, IsKeptAsideAndTheNextWriteStartsAFreshFile) {
+    Saved* puzzle = MakeSaved("puzzle", {{"coins", 1}});
+    EXPECT_EQ(manager_->LoadSave(puzzle), nullptr);
+    EXPECT_EQ(log_.Count(LogLevel::Warning, {"save.json could not be read", "save.json.damaged-1"}), 1);
+    EXPECT_EQ(KindAt(Path() + ".damaged-1"), GetParam().kind);
+    ASSERT_TRUE(manager_->WriteSaveFile());
+    EXPECT_EQ(FileText(), R"({"puzzle":{"coins":1}})");
+    EXPECT_EQ(KindAt(Path() + ".damaged-1"), GetParam().kind);
+}
+
+TEST_P(UnreadableSaveTest, ThatCannotBeMovedIsNeverWrittenOver) {
+    for (int n = 1; n < 1000; ++n) folder_.Write("data/save.json.damaged-" + std::to_string(n), "");
+    Saved* puzzle = MakeSaved("puzzle", {{"coins", 1}});
+    EXPECT_EQ(manager_->LoadSave(puzzle), nullptr);
+    EXPECT_FALSE(manager_->WriteSaveFile());
+    engine::World::Get().NotifyPause(true);
+    EXPECT_EQ(KindAt(Path()), GetParam().kind);
+    EXPECT_EQ(log_.Count(LogLevel::Error, {"save.json could not be read", "not written over"}), 1);
+    EXPECT_EQ(log_.Count(LogLevel::Warning, {"save.json"}), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveManager, UnreadableSaveTest,
+    ::testing::Values(
+        Unreadable{"Folder", [](const std::string& path) { std::filesystem::create_directory(path); },
+                   std::filesystem::file_type::directory},
+        Unreadable{"DanglingLink", [](const std::string& path) { std::filesystem::create_symlink("gone", path); },
+                   std::filesystem::file_type::symlink},
+        // Reading the reader's own memory from address 0 fails.
+        Unreadable{"ReadError",
+                   [](const std::string& path) { std::filesystem::create_symlink("/proc/self/mem", path); },
+                   std::filesystem::file_type::symlink},
+        Unreadable{"NoPermission",
+                   [](const std::string& path) {
+                       std::ofstream(path) << "{}";
+                       std::filesystem::permissions(path, std::filesystem::perms::none);
+                   },
+                   std::filesystem::file_type::regular, true},
+        Unreadable{"Huge",
+                   [](const std::string& path) {
+                       std::ofstream(path) << "{}";
+                       std::filesystem::resize_file(path, engine::FileSystem::kStoredFileCap + 1);
+                   },
+                   std::filesystem::file_type::regular}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveManagerTest, FailedWriteLeavesThePreviousFileWhole) {
     Saved* puzzle = MakeSaved("puzzle", {{"coins", 1}});

@@ -9,6 +9,8 @@
 #include "guide/dialogue_guide_dialog.h"
 #include "guide/home_story.h"
 #include "economy/props_controller.h"
+#include "engine/app/application.h"
+#include "engine/app/runner.h"
 #include "engine/assets/paths.h"
 #include "engine/core/world.h"
 #include "engine/prefs/preference_store.h"
@@ -166,6 +168,50 @@ TEST_F(GameJourney, QuickSwipesAsTouchScreensDeliverThemCompleteLevel1) {
         testsupport::PlaySwipe(frames, [this] { Frame(); });
     }
     EXPECT_EQ(game->LastCompletedLevelNumber(), 1);
+}
+
+// A kill gives no notice: what the player got must be on the disk already.
+TEST_F(GameJourney, ABoosterBoughtOutlivesAKillSoonAfter) {
+    StartGame();
+    DataStruct::PropsData* booster = PropsController::SelectPropsData(2);
+    ASSERT_NE(booster, nullptr);
+    const int bought = booster->m_count + 3;
+    booster->m_count = bought;
+    PropsController::UpdatePropsData(*booster);
+    Step(70);
+    PreferenceStore::FinishWriting();
+
+    // Killed: whatever was only in memory is gone.
+    PreferenceStore::ResetForTesting();
+    World::Reset();
+    PreferenceStore::ResetForTesting();
+    StartGame();
+    DataStruct::PropsData* after = PropsController::SelectPropsData(2);
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->m_count, bought);
+}
+
+// Closing the window ends the run through the program's own way out, which
+// must save the level in play as going to the background does.
+TEST_F(GameJourney, ClosingTheWindowMidLevelKeepsTheWordsFound) {
+    StartGame();
+    TapPath("MainCanvas/MainDialogs/home_story/card/next");
+    ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "game"; }));
+    GameController* game = GameController::Instance();
+    ASSERT_TRUE(FramesUntil([&] { return game->ValidWords() != nullptr; })) << "the word list never loaded";
+    const std::string word = game->CurrentActiveLevel()->levelData->Words().front()->Word();
+    DragWord(*game->letterWheel, word);
+
+    RunOptions options;
+    options.headless = true;
+    ASSERT_EQ(Runner::Run(options, [] { Application::Quit(); }), 0);
+
+    auto save = nlohmann::ordered_json::parse(data_.Read("save.json"), nullptr, false);
+    ASSERT_TRUE(save.is_object()) << data_.Read("save.json");
+    std::vector<std::string> found;
+    for (const auto& level : save["save"]["levels"])
+        for (const auto& w : level["data"]["found_words"]) found.push_back(w.get<std::string>());
+    EXPECT_EQ(found, std::vector<std::string>{word});
 }
 
 TEST_F(GameJourney, LevelListsLeadFromTheMainScreenToAChosenLevel) {

@@ -5,6 +5,7 @@
 
 #include "engine/assets/paths.h"
 #include "engine/core/world.h"
+#include "engine/prefs/preference_store.h"
 #include "support/log_capture.h"
 
 namespace testsupport {
@@ -22,7 +23,11 @@ protected:
         engine::Paths::SetAssetsRoot(DOVIK_ASSETS_DIR);
         engine::Paths::SetPersistentDataPath(ProcessDataFolder());
     }
-    void TearDown() override { engine::World::Reset(); }
+    void TearDown() override {
+        engine::World::Reset();
+        // A write the frame loop handed over lands before the test's folders go.
+        engine::PreferenceStore::FinishWriting();
+    }
 
     // Runs `frames` frames of `dt` seconds each.
     void Step(int frames = 1, float dt = 1.0f / 60.0f) {

@@ -59,6 +59,9 @@ int Runner::Run(const RunOptions& options, const std::function<void()>& boot) {
         ++frames_;
     }
 
+    // A phone sends an app to the background before it ends it, and the
+    // game saves there; a desktop quit does the same.
+    Application::Pause(true);
     World::Get().NotifyQuit();
     for (auto& hook : ShutdownHooks()) hook();
     // On the disk before the network stops, which may take its whole wait.

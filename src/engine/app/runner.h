@@ -1,7 +1,8 @@
 #pragma once
 // Runner: opens the backend, lets the program set up its world, and runs
 // the frame loop until quit (or a frame budget in headless runs). On the way
-// out the quit notice reaches the components and the shutdown hooks run.
+// out the pause notice and then the quit notice reach the components, and
+// the shutdown hooks run.
 
 #include <functional>
 

@@ -1,9 +1,11 @@
 #include "engine/assets/file_system.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -44,12 +46,40 @@ std::string FolderOf(const std::string& path) {
     return parent.empty() ? std::string(".") : parent.string();
 }
 
+std::string KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "of an unknown kind";
+}
+
+constexpr std::string_view kTempMark = ".tmp-";
+
+// The process id in a name TempPathFor made (".<name>.tmp-<pid>-<n>"), or 0.
+pid_t TempWriterOf(std::string_view name) {
+    const size_t mark = name.rfind(kTempMark);
+    if (name.size() < 2 || name[0] != '.' || mark == std::string_view::npos || mark < 2) return 0;
+    std::string_view rest = name.substr(mark + kTempMark.size());
+    const size_t dash = rest.find('-');
+    if (dash == std::string_view::npos) return 0;
+    auto digits = [](std::string_view text) {
+        return !text.empty() && text.size() < 12 &&
+               std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    std::string_view pid = rest.substr(0, dash);
+    if (!digits(pid) || !digits(rest.substr(dash + 1))) return 0;
+    return static_cast<pid_t>(std::stol(std::string(pid)));
+}
+
+bool ProcessRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
 std::string TempPathFor(const std::string& path) {
     fs::path target(path);
     // Hidden, and unique per process and call, so writers never share one.
     std::string name(".");
     name += target.filename().string();
-    name += ".tmp-";
+    name += kTempMark;
     name += std::to_string(::getpid());
     name += '-';
     name += std::to_string(g_tempCounter.fetch_add(1));
@@ -98,24 +128,32 @@ std::string_view WriteStepName(WriteStep step) {
     return "?";
 }
 
-Result<std::string> FileSystem::ReadAll(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+Result<std::string> FileSystem::ReadAll(const std::string& path, size_t maxBytes) {
+    // Non-blocking, so a named pipe in the file's place cannot hold the
+    // caller; reads of a regular file are not affected by the flag.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return Fail(Reason("cannot open", path, errno));
-    std::string data;
+    auto refuse = [&](std::string why) -> Result<std::string> {
+        ::close(fd);
+        return Fail(std::move(why));
+    };
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-        data.reserve(static_cast<size_t>(st.st_size));
-    }
+    if (::fstat(fd, &st) != 0) return refuse(Reason("cannot inspect", path, errno));
+    if (!S_ISREG(st.st_mode)) return refuse("'" + path + "' is not a regular file but " + KindOf(st.st_mode));
+    auto tooLarge = [&] { return "'" + path + "' is larger than " + std::to_string(maxBytes) + " bytes"; };
+    if (static_cast<uintmax_t>(st.st_size) > maxBytes) return refuse(tooLarge());
+    std::string data;
+    data.reserve(static_cast<size_t>(st.st_size));
     char buffer[16384];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
-            int err = errno;
-            ::close(fd);
-            return Fail(Reason("cannot read", path, err));
+            return refuse(Reason("cannot read", path, errno));
         }
         if (n == 0) break;
+        // The file may grow while it is read.
+        if (static_cast<size_t>(n) > maxBytes - data.size()) return refuse(tooLarge());
         data.append(buffer, static_cast<size_t>(n));
     }
     ::close(fd);
@@ -195,6 +233,20 @@ Result<void> FileSystem::WriteAtomic(const std::string& path, std::string_view b
     }
     if (syncErr != 0) Log::Warning(Reason("FileSystem: wrote but could not flush folder", folder, syncErr));
     return {};
+}
+
+int FileSystem::RemoveLeftoverTemporaries(const std::string& folder) {
+    std::error_code ec;
+    int removed = 0;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const pid_t writer = TempWriterOf(it->path().filename().string());
+        // A running writer (another copy of the game) still needs its file.
+        if (writer <= 0 || writer == ::getpid() || ProcessRuns(writer)) continue;
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError) || it->is_symlink(typeError)) continue;
+        if (::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 void FileSystem::InjectWriteFailure(WriteStep step, int count) {

@@ -20,7 +20,15 @@ enum class WriteStep {
 
 class FileSystem {
 public:
-    static Result<std::string> ReadAll(const std::string& path);
+    // Room for the largest built asset (the image archive) with a wide margin.
+    static constexpr size_t kDefaultReadCap = size_t{64} << 20;
+    // Saves and preferences are kilobytes; anything near this is not ours.
+    static constexpr size_t kStoredFileCap = size_t{4} << 20;
+
+    // Reads a regular file (or a link to one) of at most `maxBytes`. A folder,
+    // a named pipe, a device or a socket in its place is refused at once,
+    // without waiting on it, as is a larger file.
+    static Result<std::string> ReadAll(const std::string& path, size_t maxBytes = kDefaultReadCap);
     static bool Exists(const std::string& path);
     static bool IsDirectory(const std::string& path);
     // Succeeds if the folder exists afterwards (including when it already did).
@@ -34,6 +42,10 @@ public:
     // renamed over the target, so a crash or failure leaves either the old
     // file or the new one, whole. The temporary never outlives the call.
     static Result<void> WriteAtomic(const std::string& path, std::string_view bytes);
+    // Removes what atomic writes of processes no longer running left in
+    // `folder` when they were killed mid-write (".<name>.tmp-<pid>-<n>"
+    // files); returns how many went. Nothing else is touched.
+    static int RemoveLeftoverTemporaries(const std::string& folder);
 
     // Test hook: the next `count` atomic writes fail at `step`.
     static void InjectWriteFailure(WriteStep step, int count = 1);

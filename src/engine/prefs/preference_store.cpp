@@ -2,33 +2,49 @@
 
 #include <bit>
 #include <filesystem>
+#include <limits>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/file_system.h"
 #include "engine/assets/paths.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "engine/prefs/preference_file.h"
+#include "engine/prefs/preference_writer.h"
 
 namespace engine {
 namespace {
+
+// Changes reach the disk this long after the previous write at the latest,
+// so a burst of them costs one write.
+constexpr double kWriteInterval = 1.0;
 
 struct StoreState {
     bool loaded = false;
     bool dirty = false;
     std::string path;
     PreferenceMap values;
+    double lastWrite = -std::numeric_limits<double>::infinity();  // unscaled frame time
+    bool writeFailing = false;  // said once until a write succeeds again
+    bool held = false;          // an unusable file that could not be kept aside
 };
 
 std::mutex g_mutex;
 StoreState g_state;
+PreferenceWriter g_writer;
+
+void WriteSoon();
 
 // Holds the store's lock for one call and loads the file on first use. Its
 // own log lines are written once the lock is released.
 class Session {
 public:
-    Session() : lock_(g_mutex) {
-        if (!g_state.loaded) Load();
+    enum class Load { IfNeeded, Never };
+    explicit Session(Load load = Load::IfNeeded) : lock_(g_mutex) {
+        if (!g_state.loaded && load == Load::IfNeeded) LoadFile();
     }
     ~Session() {
         std::vector<LogEntry> lines = std::move(lines_);
@@ -50,7 +66,35 @@ public:
         } else {
             return;
         }
+        MarkDirty();
+    }
+
+    void MarkDirty() {
         g_state.dirty = true;
+        // The frame loop writes the change out; hooks outlive world resets.
+        static const bool hooked = (World::AddServiceHook(WriteSoon), true);
+        (void)hooked;
+    }
+
+    // Takes in how the writer's last write went: a failed one is tried
+    // again, and said once until one succeeds.
+    void CollectWriteOutcome() {
+        auto outcome = g_writer.TakeOutcome();
+        if (!outcome) return;
+        if (outcome->Ok()) {
+            g_state.writeFailing = false;
+            return;
+        }
+        g_state.dirty = true;
+        if (!std::exchange(g_state.writeFailing, true)) NoteSaveFailure(outcome->Reason());
+    }
+
+    // Said when it was found; once the file is gone, writing is safe again.
+    bool WriteHeldBack() const { return g_state.held && FileSystem::Exists(g_state.path); }
+
+    void NoteSaveFailure(const std::string& reason) {
+        Note(LogLevel::Error, "PreferenceStore: could not save '" + g_state.path + "' (" + reason +
+                                  "); the values stay in memory and the next save tries again");
     }
 
 private:
@@ -63,12 +107,12 @@ private:
         return a == b;
     }
 
-    void Load() {
+    void LoadFile() {
         g_state = StoreState{};
         g_state.loaded = true;
         g_state.path = (std::filesystem::path(Paths::PersistentDataPath()) / PreferenceStore::kFileName).string();
         if (!FileSystem::Exists(g_state.path)) return;
-        auto text = FileSystem::ReadAll(g_state.path);
+        auto text = FileSystem::ReadAll(g_state.path, FileSystem::kStoredFileCap);
         if (!text) {
             KeepAside(text.Reason());
             return;
@@ -95,16 +139,34 @@ private:
             outcome = "could not find a free name to keep it aside";
         } else if (auto moved = FileSystem::Rename(path, aside); !moved) {
             outcome = "could not keep it aside: " + moved.Reason();
-        } else {
-            outcome = "kept as '" + aside + "'";
         }
+        // Where it could not go, it stays as it is for the rest of the run.
+        g_state.held = !outcome.empty();
+        if (!g_state.held) outcome = "kept as '" + aside + "'";
         Note(LogLevel::Error, "PreferenceStore: '" + path + "' is unusable (" + reason + "); " + outcome +
-                                  "; starting with no preferences");
+                                  "; starting with no preferences" +
+                                  (g_state.held ? " and not writing over it" : ""));
     }
 
     std::unique_lock<std::mutex> lock_;
     std::vector<LogEntry> lines_;
 };
+
+// Run by the frame loop: hands the values to the writer once something
+// changed and a second has passed since the previous write.
+void WriteSoon() {
+    Session session(Session::Load::Never);
+    StoreState& state = session.State();
+    if (!state.loaded) return;
+    session.CollectWriteOutcome();
+    if (!state.dirty || session.WriteHeldBack()) return;
+    const double now = Time::UnscaledTime();
+    // A world reset restarts the frame clock.
+    if (now >= state.lastWrite && now - state.lastWrite < kWriteInterval) return;
+    state.lastWrite = now;
+    state.dirty = false;
+    g_writer.Post(state.path, PreferenceFile::Serialize(state.values));
+}
 
 }  // namespace
 
@@ -152,36 +214,41 @@ void PreferenceStore::DeleteKey(std::string_view key) {
     auto found = values.find(key);
     if (found == values.end()) return;
     values.erase(found);
-    session.State().dirty = true;
+    session.MarkDirty();
 }
 
 void PreferenceStore::DeleteAll() {
     Session session;
     if (session.State().values.empty()) return;
     session.State().values.clear();
-    session.State().dirty = true;
+    session.MarkDirty();
 }
 
 Result<void> PreferenceStore::Save() {
     Session session;
     StoreState& state = session.State();
+    // What the writer has in hand lands first, so this write is the last.
+    g_writer.Wait();
+    session.CollectWriteOutcome();
     if (!state.dirty) return {};
-    // The user may have removed the folder while the game ran.
-    const std::string folder = std::filesystem::path(state.path).parent_path().string();
-    if (!FileSystem::IsDirectory(folder)) (void)FileSystem::CreateDirectories(folder);
-    auto written = FileSystem::WriteAtomic(state.path, PreferenceFile::Serialize(state.values));
+    if (session.WriteHeldBack()) return Fail("'" + state.path + "' is left as it was found");
+    auto written = PreferenceWriter::WriteNow(state.path, PreferenceFile::Serialize(state.values));
     if (!written) {
-        session.Note(LogLevel::Error, "PreferenceStore: could not save '" + state.path + "' (" + written.Reason() +
-                                          "); the values stay in memory and the next save tries again");
+        session.NoteSaveFailure(written.Reason());
         return written;
     }
     state.dirty = false;
+    state.writeFailing = false;
+    state.lastWrite = Time::UnscaledTime();
     return {};
 }
 
+void PreferenceStore::FinishWriting() { g_writer.Wait(); }
+
 bool PreferenceStore::HasUnsavedChanges() {
     Session session;
-    return session.State().dirty;
+    session.CollectWriteOutcome();
+    return session.State().dirty || g_writer.Busy();
 }
 
 std::string PreferenceStore::FilePath() {
@@ -191,6 +258,8 @@ std::string PreferenceStore::FilePath() {
 
 void PreferenceStore::ResetForTesting() {
     std::lock_guard lock(g_mutex);
+    g_writer.Wait();
+    (void)g_writer.TakeOutcome();
     g_state = StoreState{};
 }
 

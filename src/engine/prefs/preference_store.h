@@ -1,12 +1,17 @@
 #pragma once
 // The small key-value store the game keeps its settings and progress flags
 // in: one per process, in "prefs.json" in the persistent data folder.
-// Loaded on first use; changes stay in memory until Save.
+// Loaded on first use. A change reaches the file soon after it is made: the
+// frame loop hands the values to a writer thread at most once a second, so
+// a burst of changes costs one write and no frame waits on the disk. Save
+// writes at once (the application saves on pause and quit). Used from the
+// main thread.
 //
 // Values keep their type: reading a key as another type gives the default.
 // A damaged file is moved aside (never over an earlier kept copy) and the
-// store starts empty; a failed save keeps the old file and the values in
-// memory, and the next Save tries again.
+// store starts empty; one that cannot be moved stays and is not written
+// over while it is there. A failed save keeps the old file and the values
+// in memory, and the next Save tries again.
 
 #include <string>
 #include <string_view>
@@ -30,10 +35,13 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    // Writes the file if anything changed since the last save (or load).
-    // Failures are logged here too, so callers may ignore the result.
+    // Writes the file now if anything changed since the last write (or
+    // load). Failures are logged here too, so callers may ignore the result.
     static Result<void> Save();
+    // True while a change has not reached the file yet.
     static bool HasUnsavedChanges();
+    // Waits for a write the writer thread has in hand.
+    static void FinishWriting();
     // Where the store reads and writes; resolved on first use.
     static std::string FilePath();
 

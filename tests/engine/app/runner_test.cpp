@@ -1,5 +1,8 @@
-// The way out of the frame loop: what the quit notice saves is on the disk
-// before the web worker is stopped, however long stopping it takes.
+// The way out of the frame loop: however the run ends (a quit asked for,
+// the frame budget of a headless run), the components hear the pause
+// notice before the quit notice, as a phone sends an app to the background
+// before it ends it; and what the quit notice saves is on the disk before
+// the web worker is stopped, however long stopping it takes.
 
 #include "engine/app/runner.h"
 
@@ -9,7 +12,9 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "engine/app/application.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -45,6 +50,59 @@ protected:
 
     testsupport::TempFolder data_;
 };
+
+std::vector<std::string> g_notices;
+
+class NoticeRecorder : public Component {
+    ENGINE_COMPONENT(NoticeRecorder)
+
+public:
+    int quitAtFrame = -1;
+
+protected:
+    void Update() override {
+        if (++frames_ == quitAtFrame) Application::Quit();
+    }
+    void OnApplicationPause(bool paused) override { g_notices.push_back(paused ? "pause" : "resume"); }
+    void OnApplicationQuit() override { g_notices.push_back("quit"); }
+    void OnDestroy() override { g_notices.push_back("destroy"); }
+
+private:
+    int frames_ = 0;
+};
+
+struct RunEnd {
+    const char* name;
+    int64_t frameBudget;
+    int quitAtFrame;
+};
+
+void PrintTo(const RunEnd& c, std::ostream* out) { *out << c.name; }
+
+class RunEndTest : public RunnerTest, public ::testing::WithParamInterface<RunEnd> {
+protected:
+    void TearDown() override {
+        Application::Reset();
+        RunnerTest::TearDown();
+    }
+};
+
+TEST_P(RunEndTest, EndingARunPausesBeforeItQuits) {
+    g_notices.clear();
+    RunOptions options;
+    options.headless = true;
+    options.frames = GetParam().frameBudget;
+    const int quitAt = GetParam().quitAtFrame;
+    int code = Runner::Run(options, [quitAt] {
+        GameObject::Create("recorder")->AddComponent<NoticeRecorder>()->quitAtFrame = quitAt;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(g_notices, (std::vector<std::string>{"pause", "quit", "destroy"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Runner, RunEndTest,
+                         ::testing::Values(RunEnd{"QuitAskedFor", -1, 3}, RunEnd{"FrameBudgetSpent", 5, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunnerTest, QuitSavesReachTheDiskBeforeTheWebWorkerIsStopped) {
     data_.Write("stuck.bin", "x");

@@ -1,7 +1,13 @@
 #include "engine/assets/file_system.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <future>
 
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
@@ -35,6 +41,37 @@ TEST_F(FileSystemTest, ReadAllOfMissingFileNamesThePath) {
 TEST_F(FileSystemTest, ReadAllOfFolderFails) {
     auto read = FileSystem::ReadAll(dir_.Path());
     EXPECT_FALSE(read.Ok());
+}
+
+// Nothing waits on a pipe's writer or reads a device without end.
+TEST_F(FileSystemTest, ReadAllRefusesWhatIsNotARegularFileAtOnce) {
+    ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir_ / "zero");
+    std::filesystem::create_symlink("/dev/null", dir_ / "null");
+    std::filesystem::create_directory(dir_ / "folder");
+    for (const std::string name : {"pipe", "zero", "null", "folder"}) {
+        auto read = std::async(std::launch::async, [&] { return FileSystem::ReadAll(dir_ / name, 1 << 20); });
+        if (read.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+            // A writer that closes at once lets the stuck reader go.
+            ::close(::open((dir_ / name).c_str(), O_WRONLY));
+            ADD_FAILURE() << name << " held the reader";
+        }
+        auto result = read.get();
+        ASSERT_FALSE(result.Ok()) << name;
+        EXPECT_NE(result.Reason().find(dir_ / name), std::string::npos) << result.Reason();
+        EXPECT_NE(result.Reason().find("not a regular file"), std::string::npos) << result.Reason();
+    }
+}
+
+TEST_F(FileSystemTest, ReadAllRefusesAFileLargerThanItsCap) {
+    dir_.Write("blob", std::string(100, 'x'));
+    EXPECT_EQ(FileSystem::ReadAll(dir_ / "blob", 100).ValueOr(""), std::string(100, 'x'));
+    auto read = FileSystem::ReadAll(dir_ / "blob", 99);
+    ASSERT_FALSE(read.Ok());
+    EXPECT_NE(read.Reason().find("larger than 99 bytes"), std::string::npos) << read.Reason();
+    // Sparse: no disk space taken.
+    std::filesystem::resize_file(dir_ / "blob", FileSystem::kDefaultReadCap + 1);
+    EXPECT_FALSE(FileSystem::ReadAll(dir_ / "blob").Ok());
 }
 
 TEST_F(FileSystemTest, CreateDirectoriesMakesNestedFoldersAndAcceptsExisting) {

@@ -11,6 +11,7 @@
 #include "support/log_capture.h"
 #include "engine/assets/paths.h"
 #include "support/temp_folder.h"
+#include "engine/core/world.h"
 #include "engine/prefs/preference_file.h"
 
 namespace engine {
@@ -207,6 +208,81 @@ TEST_F(PreferenceStoreTest, FailedSaveKeepsOldFileAndValuesAndRetries) {
     EXPECT_FALSE(PreferenceStore::HasUnsavedChanges());
     PreferenceStore::ResetForTesting();
     EXPECT_EQ(PreferenceStore::GetInt("coins"), 250);
+}
+
+// The frame loop writes changes out on its own, so a kill loses at most
+// about a second of them.
+class WrittenSoonTest : public PreferenceStoreTest {
+protected:
+    void SetUp() override {
+        PreferenceStoreTest::SetUp();
+        World::Reset();
+    }
+    void TearDown() override {
+        World::Reset();
+        PreferenceStoreTest::TearDown();
+    }
+    // Frames of 1/60 s, then waits for the writer to finish.
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) World::Get().Step(1.0f / 60);
+        PreferenceStore::FinishWriting();
+    }
+    int CoinsOnDisk() const {
+        auto parsed = PreferenceFile::Parse(FileText());
+        if (!parsed || !parsed->values.contains("coins")) return -1;
+        return std::get<int>(parsed->values.at("coins"));
+    }
+};
+
+TEST_F(WrittenSoonTest, FirstChangeAtTheNextFrameAndABurstOnceASecond) {
+    PreferenceStore::SetInt("coins", 1);
+    EXPECT_EQ(CoinsOnDisk(), -1);
+    Frames(1);
+    EXPECT_EQ(CoinsOnDisk(), 1);
+    EXPECT_FALSE(PreferenceStore::HasUnsavedChanges());
+
+    PreferenceStore::SetInt("coins", 2);
+    Frames(30);
+    EXPECT_EQ(CoinsOnDisk(), 1) << "written again within a second";
+    EXPECT_TRUE(PreferenceStore::HasUnsavedChanges());
+    PreferenceStore::SetInt("coins", 3);
+    Frames(40);
+    EXPECT_EQ(CoinsOnDisk(), 3);
+    EXPECT_FALSE(PreferenceStore::HasUnsavedChanges());
+    EXPECT_EQ(dir_.Entries(), std::set<std::string>{"prefs.json"});
+    EXPECT_TRUE(log_.Lines(LogLevel::Error).empty());
+}
+
+TEST_F(WrittenSoonTest, AFailingWriteIsSaidOnceAndTriedAgainEachSecond) {
+    FileSystem::InjectWriteFailure(WriteStep::Rename, 3);
+    PreferenceStore::SetInt("coins", 5);
+    Frames(1);
+    Frames(70);
+    Frames(70);
+    EXPECT_EQ(CoinsOnDisk(), -1);
+    EXPECT_TRUE(PreferenceStore::HasUnsavedChanges());
+    EXPECT_EQ(log_.Count(LogLevel::Error, {"prefs.json", "could not save"}), 1);
+    Frames(70);
+    EXPECT_EQ(CoinsOnDisk(), 5);
+    EXPECT_FALSE(PreferenceStore::HasUnsavedChanges());
+    EXPECT_EQ(dir_.Entries(), std::set<std::string>{"prefs.json"});
+}
+
+TEST_F(WrittenSoonTest, AnUnusableFileThatCannotBeKeptAsideIsNeverWrittenOver) {
+    dir_.Write("prefs.json.damaged", "");
+    for (int n = 2; n < 10000; ++n) dir_.Write("prefs.json.damaged-" + std::to_string(n), "");
+    dir_.Write("prefs.json", "not json {");
+    PreferenceStore::SetInt("coins", 5);
+    Frames(70);
+    EXPECT_FALSE(PreferenceStore::Save().Ok());
+    EXPECT_EQ(FileText(), "not json {");
+    EXPECT_EQ(log_.Count(LogLevel::Error, {"prefs.json", "not writing over it"}), 1);
+    EXPECT_EQ(log_.Lines(LogLevel::Error).size(), 1u);
+
+    // Once the user takes it away, the values are written.
+    std::filesystem::remove(dir_ / "prefs.json");
+    Frames(70);
+    EXPECT_EQ(CoinsOnDisk(), 5);
 }
 
 TEST_F(PreferenceStoreTest, SaveRecreatesARemovedDataFolder) {

@@ -1,0 +1,145 @@
+// The built game program run as its own process: what it stored before a
+// kill is on the disk, a pipe or a device in place of a stored file is kept
+// aside without a hang, and what killed writes left is cleared at start.
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/file_system.h"
+#include "engine/prefs/preference_file.h"
+#include "play/game_process.h"
+#include "support/temp_folder.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace engine;
+using playtest::GameProcess;
+namespace fs = std::filesystem;
+
+// Bounds every wait, so a hang fails the test instead of blocking it.
+constexpr std::chrono::seconds kLimit{120};
+// Enough for the splash to hand over to the main scene and its puzzle save.
+constexpr int kFramesPastStartUp = 600;
+
+size_t CountLines(const std::string& log, const std::string& part) {
+    std::istringstream lines(log);
+    size_t count = 0;
+    for (std::string line; std::getline(lines, line);) count += line.find(part) != std::string::npos;
+    return count;
+}
+
+class GameProgram : public ::testing::Test {
+protected:
+    std::string Data() const { return folder_ / "data"; }
+    std::string Data(const std::string& name) const { return folder_ / ("data/" + name); }
+    void SetUp() override { fs::create_directory(Data()); }
+
+    // Runs the game for `frames` frames to its end and gives its log.
+    std::string RunToTheEnd(int frames) {
+        GameProcess game(Data(), {"--frames", std::to_string(frames)});
+        EXPECT_TRUE(game.Started());
+        auto code = game.WaitForExit(kLimit);
+        EXPECT_EQ(code, std::optional<int>(0)) << "the game hung or crashed:\n" << game.Log();
+        return game.Log();
+    }
+
+    testsupport::TempFolder folder_;
+};
+
+TEST_F(GameProgram, WhatStartUpStoresIsOnTheDiskBeforeAKill) {
+    GameProcess game(Data(), {"--frames", "100000000"});
+    ASSERT_TRUE(game.Started());
+    std::string text;
+    // No pause or quit comes: the store writes on its own.
+    bool stored = playtest::WaitFor([&] {
+        text = FileSystem::ReadAll(Data("prefs.json"), FileSystem::kStoredFileCap).ValueOr("");
+        return text.find("GameInstallDay") != std::string::npos;
+    }, kLimit);
+    game.Kill();
+    ASSERT_TRUE(stored) << "prefs.json was not written while the game ran:\n" << game.Log();
+    auto parsed = PreferenceFile::Parse(text);
+    ASSERT_TRUE(parsed.Ok()) << parsed.Reason();
+    EXPECT_TRUE(parsed->values.contains("GameInstallDay"));
+    EXPECT_TRUE(parsed->skipped.empty());
+}
+
+struct StandIn {
+    const char* name;
+    const char* file;
+    bool pipe;  // else a link to /dev/zero
+};
+
+void PrintTo(const StandIn& c, std::ostream* out) { *out << c.name; }
+
+class StoredFileStandIn : public GameProgram, public ::testing::WithParamInterface<StandIn> {};
+
+TEST_P(StoredFileStandIn, IsKeptAsideAndTheGameRunsOnToAFreshFile) {
+    const std::string path = Data(GetParam().file);
+    if (GetParam().pipe) ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    else fs::create_symlink("/dev/zero", path);
+
+    const std::string log = RunToTheEnd(kFramesPastStartUp);
+    EXPECT_EQ(CountLines(log, "not a regular file"), 1u) << log;
+    std::string aside;
+    for (const auto& entry : fs::directory_iterator(Data()))
+        if (entry.path().filename().string().starts_with(std::string(GetParam().file) + ".damaged"))
+            aside = entry.path().string();
+    ASSERT_FALSE(aside.empty()) << "nothing kept aside:\n" << log;
+    EXPECT_EQ(fs::symlink_status(aside).type(), GetParam().pipe ? fs::file_type::fifo : fs::file_type::symlink);
+    EXPECT_EQ(fs::symlink_status(path).type(), fs::file_type::regular) << "no fresh file written";
+}
+
+INSTANTIATE_TEST_SUITE_P(GameProgram, StoredFileStandIn,
+                         ::testing::Values(StandIn{"PrefsPipe", "prefs.json", true},
+                                           StandIn{"PrefsDevice", "prefs.json", false},
+                                           StandIn{"SavePipe", "save.json", true},
+                                           StandIn{"SaveDevice", "save.json", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The id of a process that has ended.
+pid_t EndedProcess() {
+    pid_t pid = 0;
+    char name[] = "true";
+    char* argv[] = {name, nullptr};
+    if (posix_spawnp(&pid, "true", nullptr, nullptr, argv, environ) != 0) return 0;
+    ::waitpid(pid, nullptr, 0);
+    return pid;
+}
+
+TEST_F(GameProgram, LeftoversOfKilledWritesGoAtStartAndNothingElse) {
+    const std::string dead = std::to_string(EndedProcess());
+    ASSERT_NE(dead, "0");
+    const std::string alive = std::to_string(::getpid());
+    const std::vector<std::string> leftovers = {".prefs.json.tmp-" + dead + "-0", ".save.json.tmp-" + dead + "-17"};
+    const std::vector<std::string> kept = {
+        ".prefs.json.tmp-" + alive + "-0",  // a running writer's
+        "prefs.json.tmp-" + dead + "-0",    // not hidden
+        ".prefs.json.tmp-" + dead + "-x",
+        ".prefs.json.tmp-" + dead,
+        ".tmp-" + dead + "-0",              // names no file
+        "notes.txt",
+        "sub/.save.json.tmp-" + dead + "-1",  // not the data folder itself
+    };
+    for (const auto& name : leftovers) folder_.Write("data/" + name, "half a file");
+    for (const auto& name : kept) folder_.Write("data/" + name, "mine");
+    fs::create_directory(Data(".old.tmp-" + dead + "-2"));
+    fs::create_symlink(Data("notes.txt"), Data(".link.tmp-" + dead + "-3"));
+
+    RunToTheEnd(5);
+    for (const auto& name : leftovers) EXPECT_FALSE(fs::exists(Data(name))) << name;
+    for (const auto& name : kept) EXPECT_EQ(folder_.Read("data/" + name), "mine") << name;
+    EXPECT_TRUE(fs::is_directory(Data(".old.tmp-" + dead + "-2")));
+    EXPECT_TRUE(fs::is_symlink(Data(".link.tmp-" + dead + "-3")));
+}
+
+}  // namespace
