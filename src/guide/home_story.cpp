@@ -6,7 +6,7 @@
 void HomeStory::ShowHomeScene(bool bg, bool door, bool window, bool picture, bool firetable, bool fire, bool carpet,
                               bool desk, bool seat, bool lamp, bool person) {
     m_marks = {bg, door, window, picture, firetable, fire, carpet, desk, seat, lamp, person};
-    ShowDialog(false);
+    ShowDialog();
 }
 
 void HomeStory::OnClickBtnNext() {

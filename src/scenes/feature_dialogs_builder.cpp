@@ -160,18 +160,13 @@ void FreeCoins(GameObject* dialogs, DialogManager& manager) {
     GameObject* root = c.root;
     offer->m_getBtnObj = TextButton(c.card, "watch", {-210, -290}, {380, 150}, "ui/button_green.png", "Watch",
                                     nullptr)->GetGameObject();
-    TextButton(c.card, "close", {210, -290}, {380, 150}, "ui/button_orange.png", "Close", [root] {
-        root->SetActive(false);
+    TextButton(c.card, "close", {210, -290}, {380, 150}, "ui/button_orange.png", "Close", [offer] {
+        offer->CloseDialog();
     });
     manager.m_freeCoinDialog = root;
 
-    Card box = DialogCard(dialogs, "gift_box_dialog", "Gift Box", "A little gift for watching a video.");
-    box.root->AddComponent<GiftBoxDialog>();
-    GameObject* boxRoot = box.root;
-    TextButton(box.card, "close", {0, -290}, {420, 150}, "ui/button_orange.png", "Close", [boxRoot] {
-        boxRoot->SetActive(false);
-    });
-    manager.m_giftBoxDialog = boxRoot;
+    manager.m_giftBoxDialog = Simple<GiftBoxDialog>(dialogs, "gift_box_dialog", "Gift Box",
+                                                    "A little gift for watching a video.");
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ public:
     void OpenDialog(int level, int index) {
         m_level = level;
         m_index = index;
-        ShowDialog(false);
+        ShowDialog();
     }
 
     int m_level = 0, m_index = 0;

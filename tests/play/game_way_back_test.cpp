@@ -1,0 +1,93 @@
+// A way back from every screen, as a new player finds it: Escape closes
+// the dialog on top and nothing else, the game quits only from the bare
+// main screen, and no dialog leaves the player without a button to go on.
+
+#include "engine/app/application.h"
+#include "engine/core/world.h"
+#include "play/game_driver.h"
+#include "screens/pack_item_ui.h"
+#include "screens/ui_controller.h"
+#include "shell/game_screen_dialog.h"
+#include "ui/screen_manager.h"
+
+using namespace engine;
+using playtest::CurrentScreen;
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+constexpr const char* kDialogs = "MainCanvas/MainDialogs/";
+constexpr const char* kMenu = "MainCanvas/screens/main/menu/";
+
+class GameWayBack : public playtest::GameRun {
+protected:
+    // A new player's first run up to the popup of level 1, its buttons shown.
+    Lumora::LevelCompletePopup* FinishLevelOne() {
+        StartGame();
+        TapPath(std::string(kDialogs) + "home_story/card/next");
+        GameController* game = GameController::Instance();
+        if (!game || !PlayingLevel(*game, 1)) return nullptr;
+        PlayLevelThrough(*game);
+        if (!FramesUntil([] { return GameObject::Find(std::string(kDialogs) + "dialogue_guide"); }, 300)) return nullptr;
+        TapPath(std::string(kDialogs) + "dialogue_guide/card/continue");
+        return PopupWithButtons();
+    }
+
+    static bool PopupButtonsShown(Lumora::LevelCompletePopup& popup) {
+        return popup.IsShowing() && popup.m_nextBtnObj->ActiveInHierarchy() && popup.m_rePlayBtnObj->ActiveInHierarchy();
+    }
+};
+
+TEST_F(GameWayBack, EscapeClosesTheTopDialogOfTheMainScreenAndQuitsOnlyWhenNoneIsLeft) {
+    StartGame();
+    ASSERT_EQ(CurrentScreen(), "main");
+    struct Case {
+        const char* dialog;
+        std::function<void()> open;
+    };
+    auto tap = [this](const std::string& path) { return [this, path] { TapPath(kMenu + path); }; };
+    const std::vector<Case> cases = {
+        {"home_story", [] {}},  // the first-run story card, open at start
+        {"spin", tap("feature_icons/spin/plate")},
+        {"daily", tap("feature_icons/daily/plate")},
+        {"quests", tap("feature_icons/quests/plate")},
+        {"free_coins", tap("free_coins/plate")},
+        {"home_story", tap("home_story/plate")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        c.open();
+        ASSERT_EQ(ShownDialogs(), Names{c.dialog});
+        PressBack();
+        EXPECT_EQ(ShownDialogs(), Names{});
+        EXPECT_EQ(CurrentScreen(), "main");
+        EXPECT_FALSE(Application::IsQuitting());
+    }
+
+    // One over another: each press closes the top one.
+    TapPath(std::string(kMenu) + "free_coins/plate");
+    GameScreenDialog::GetInstance()->ShowLoadingDialog();  // the welcome back on returning to the game
+    ASSERT_EQ(ShownDialogs(), (Names{"resume", "free_coins"}));
+    PressBack();
+    EXPECT_EQ(ShownDialogs(), Names{"free_coins"});
+    PressBack();
+    EXPECT_EQ(ShownDialogs(), Names{});
+    EXPECT_FALSE(Application::IsQuitting());
+
+    PressBack();
+    EXPECT_TRUE(Application::IsQuitting()) << "the bare main screen quits";
+}
+
+TEST_F(GameWayBack, EscapeOnTheFirstLevelsBubbleGoesOnToThePopup) {
+    StartGame();
+    TapPath(std::string(kDialogs) + "home_story/card/next");
+    GameController* game = GameController::Instance();
+    ASSERT_TRUE(PlayingLevel(*game, 1));
+    PlayLevelThrough(*game);
+    ASSERT_TRUE(FramesUntil([] { return GameObject::Find(std::string(kDialogs) + "dialogue_guide"); }, 300));
+    PressBack();
+    EXPECT_NE(PopupWithButtons(), nullptr) << "the finished level was left without its popup";
+}
+
+}  // namespace
