@@ -79,6 +79,33 @@ TEST_F(GameWayBack, EscapeClosesTheTopDialogOfTheMainScreenAndQuitsOnlyWhenNoneI
     EXPECT_TRUE(Application::IsQuitting()) << "the bare main screen quits";
 }
 
+TEST_F(GameWayBack, EscapeOverTheLevelFlowClosesTheDialogAndLeavesAWayOn) {
+    Lumora::LevelCompletePopup* popup = FinishLevelOne();
+    ASSERT_NE(popup, nullptr);
+    // Replay's tip and Next's gift hide the popup's content; Escape on
+    // either gives it back with its buttons.
+    for (const char* button : {"replay", "next"}) {
+        SCOPED_TRACE(button);
+        Tap(GameObject::Find(std::string("MainCanvas/popups/level_complete/content/") + button));
+        ASSERT_EQ(ShownDialogs().size(), 1u);
+        PressBack();
+        EXPECT_EQ(ShownDialogs(), Names{});
+        EXPECT_TRUE(PopupButtonsShown(*popup));
+    }
+    Tap(popup->m_nextBtnObj.Get());
+    TapPath(std::string(kDialogs) + "level_gift/card/next");
+    GameController* game = GameController::Instance();
+    ASSERT_TRUE(PlayingLevel(*game, 2));
+
+    // The free-coins offer over the board, as a hint without the coins opens it.
+    GameScreenDialog::GetInstance()->ShowStoreDialog();
+    ASSERT_EQ(ShownDialogs(), Names{"free_coins"});
+    PressBack();
+    EXPECT_EQ(ShownDialogs(), Names{}) << "nothing opens under the offer";
+    EXPECT_EQ(CurrentScreen(), "game");
+    EXPECT_FALSE(Application::IsQuitting());
+}
+
 TEST_F(GameWayBack, EscapeOnTheFirstLevelsBubbleGoesOnToThePopup) {
     StartGame();
     TapPath(std::string(kDialogs) + "home_story/card/next");
