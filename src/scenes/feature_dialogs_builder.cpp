@@ -68,13 +68,15 @@ Card DialogCard(GameObject* dialogs, const std::string& name, const std::string&
     return c;
 }
 
-// A dialog of component T with one button that closes it.
+// A dialog of component T with one button that closes it, through the
+// dialog's own close steps where it has them.
 template <class T>
 T* SimpleDialog(GameObject* dialogs, const std::string& name, const std::string& title, const std::string& message) {
     Card c = DialogCard(dialogs, name, title, message);
     auto* dialog = c.root->AddComponent<T>();
     TextButton(c.card, "close", {0, -290}, {420, 150}, "ui/button_orange.png", "Close", [dialog] {
-        dialog->CloseDialog();
+        if constexpr (requires { dialog->OnClickClose(); }) dialog->OnClickClose();
+        else dialog->CloseDialog();
     });
     return dialog;
 }
@@ -93,7 +95,10 @@ HomeStory* HomeStoryDialog(GameObject* dialogs) {
     AddIcon(Box(room, "picture", {0, 0}, {380, 600}), Art("story/poor_home.jpg"));
     RectOf(c.message->GetGameObject())->SetAnchoredPosition({0, -270});
     auto* story = c.root->AddComponent<HomeStory>();
-    TextButton(c.card, "next", {0, -480}, {460, 160}, "ui/button_green.png", "Play", [story] {
+    TextButton(c.card, "menu", {-220, -480}, {380, 160}, "ui/button_orange.png", "Menu", [story] {
+        story->OnClickBtnBack();
+    });
+    TextButton(c.card, "next", {220, -480}, {380, 160}, "ui/button_green.png", "Play", [story] {
         story->OnClickBtnNext();
     });
     return story;

@@ -117,4 +117,62 @@ TEST_F(GameWayBack, EscapeOnTheFirstLevelsBubbleGoesOnToThePopup) {
     EXPECT_NE(PopupWithButtons(), nullptr) << "the finished level was left without its popup";
 }
 
+TEST_F(GameWayBack, ReplaysPlayAgainClosedReturnsToThePopupWithItsButtons) {
+    Lumora::LevelCompletePopup* popup = FinishLevelOne();
+    ASSERT_NE(popup, nullptr);
+    Tap(popup->m_rePlayBtnObj.Get());
+    ASSERT_EQ(ShownDialogs(), Names{"replay_tip"});
+    TapPath(std::string(kDialogs) + "replay_tip/card/close");
+    Step(30);
+    SaveScreenshot("replay_tip_closed");
+    EXPECT_EQ(ShownDialogs(), Names{});
+    EXPECT_TRUE(PopupButtonsShown(*popup));
+}
+
+TEST_F(GameWayBack, OnTheInstallDayTheStoryCardLeadsBackToTheMainScreen) {
+    ASSERT_NE(FinishLevelOne(), nullptr);
+    QuitGame();
+    // Later on the install day play goes on at once; back opens the
+    // unfinished room, whose card leads home.
+    StartGame();
+    GameController* game = GameController::Instance();
+    ASSERT_TRUE(PlayingLevel(*game, 2));
+    TapPath("MainCanvas/top_bar_layer/top_bar/back_button");
+    ASSERT_EQ(ShownDialogs(), Names{"home_story"});
+    TapPath(std::string(kDialogs) + "home_story/card/menu");
+    ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "main"; }, 60));
+    EXPECT_EQ(ShownDialogs(), Names{});
+    PressBack();
+    EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(GameWayBack, AScreenChangeClosesACardLeftOpen) {
+    ASSERT_NE(FinishLevelOne(), nullptr);
+    QuitGame();
+    StartGame();
+    ASSERT_TRUE(PlayingLevel(*GameController::Instance(), 2));
+    TapPath("MainCanvas/top_bar_layer/top_bar/back_button");
+    TapPath(std::string(kDialogs) + "home_story/card/menu");
+    ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "main"; }, 60));
+
+    // The completed level 1 in the level list offers its replay tip.
+    TapPath(std::string(kMenu) + "feature_icons/level_list/plate");
+    ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "pack"; }, 120));
+    UIController* shell = UIController::Instance();
+    auto* firstPack = shell->packListContainer->GetChild(0)->GetGameObject()->GetComponent<Lumora::PackItemUI>();
+    Tap(firstPack->categoryListContainer->GetChild(0)->GetGameObject());
+    ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "level"; }, 120));
+    Tap(shell->levelListContainer->GetChild(0)->GetGameObject());
+    ASSERT_EQ(ShownDialogs(), Names{"replay_tip"});
+
+    // Back, as the top bar's button does, opens the unfinished room over
+    // it; the room's Play leads to a level, and the tip goes with the list.
+    Qev::ScreenManager::Instance()->Back();
+    Frame();
+    ASSERT_EQ(ShownDialogs(), (Names{"replay_tip", "home_story"}));
+    TapPath(std::string(kDialogs) + "home_story/card/next");
+    ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "game"; }, 60));
+    EXPECT_EQ(ShownDialogs(), Names{});
+}
+
 }  // namespace
