@@ -127,19 +127,19 @@ NewUserGuide* FirstLevelGuide(GameObject* dialogs, const HubParts& parts) {
     return guide;
 }
 
+// Shown after every level; it says no more than that the next one waits
+// until the gift rule is built.
 GetCompleteGifPrizeDialog* LevelGift(GameObject* dialogs) {
-    Card c = DialogCard(dialogs, "level_gift", "Level Gift", "Every third level opens a gift box.");
-    AddIcon(Box(c.card, "gift", {0, 130}, {260, 260}), Art("ui/gift_box.png"));
-    RectOf(c.message->GetGameObject())->SetAnchoredPosition({0, -60});
+    Card c = DialogCard(dialogs, "level_gift", "Well Played", "The next level is ready for you.");
     auto* gift = c.root->AddComponent<GetCompleteGifPrizeDialog>();
     TextButton(c.card, "next", {0, -290}, {460, 150}, "ui/button_green.png", "Next", [gift] { gift->OnClickNext(); });
     return gift;
 }
 
-// The guide's bubble after the first level: its text comes from the text
-// table when it opens.
+// The guide's bubble after the first level.
 DialogueGuideDialog* DialogueGuide(GameObject* dialogs) {
-    Card c = DialogCard(dialogs, "dialogue_guide", "Dovik", "Well done! Every level brings coins and stars.");
+    Card c = DialogCard(dialogs, "dialogue_guide", "Dovik",
+                        "Well done! Levels solved with few hints bring stars; coin cells and extra words bring coins.");
     auto* guide = c.root->AddComponent<DialogueGuideDialog>();
     TextButton(c.card, "continue", {0, -290}, {460, 150}, "ui/button_green.png", "Continue", [guide] {
         guide->OnClickContinue();

@@ -5,10 +5,14 @@
 // run on the same data folder carries on there. Quick swipes as touch
 // screens deliver them; the lists under the mouse wheel.
 
+#include <algorithm>
+#include <cctype>
+
 #include "data/user_data_container.h"
 #include "guide/dialogue_guide_dialog.h"
 #include "guide/home_story.h"
 #include "economy/props_controller.h"
+#include "engine/ui/text.h"
 #include "play/game_driver.h"
 #include "puzzle/game_controller.h"
 #include "screens/level_complete_popup.h"
@@ -35,6 +39,9 @@ protected:
         // Next passes the level gift; the room is only the first run's.
         Tap(popup->m_nextBtnObj.Get());
         ASSERT_TRUE(FramesUntil([] { return GameObject::Find("MainCanvas/MainDialogs/level_gift/card/next"); }, 120));
+        EXPECT_EQ(CardText("level_gift").find("gift"), std::string::npos) << "no gift box opens after a level yet";
+        Step(20);
+        SaveScreenshot("level_gift_" + std::to_string(next - 1));
         TapPath("MainCanvas/MainDialogs/level_gift/card/next");
         ASSERT_TRUE(PlayingLevel(game, next)) << "Next did not open level " << next;
         EXPECT_EQ(ShownDialogs(), std::vector<std::string>{});
@@ -50,6 +57,17 @@ protected:
         Frame();
         Step(60);
         return content->AnchoredPosition().y;
+    }
+
+    // A shown card's title and message, in lower case.
+    static std::string CardText(const std::string& dialog) {
+        std::string text;
+        for (const char* part : {"/card/ribbon/title", "/card/message"}) {
+            GameObject* go = GameObject::Find("MainCanvas/MainDialogs/" + dialog + part);
+            if (auto* label = go ? go->GetComponent<Text>() : nullptr) text += label->GetText() + " ";
+        }
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return text;
     }
 };
 
@@ -75,6 +93,10 @@ TEST_F(GameJourney, FirstLevelsLeadOnThroughTheirWindowsAndARestartCarriesOn) {
     ASSERT_EQ(game->LastCompletedLevelNumber(), 1);
     EXPECT_FALSE(UserDataContainer::Instance()->m_showGuideMark);
     ASSERT_TRUE(FramesUntil([] { return GameObject::FindObjectOfType<DialogueGuideDialog>() != nullptr; }, 300));
+    // Coins come from coin cells and extra words, not from every level.
+    EXPECT_EQ(CardText("dialogue_guide").find("every level brings coins"), std::string::npos);
+    Step(20);
+    SaveScreenshot("dialogue_guide");
     TapPath("MainCanvas/MainDialogs/dialogue_guide/card/continue");
     ContinueFromThePopupTo(*game, 2);
 
