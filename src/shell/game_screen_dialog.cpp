@@ -103,8 +103,8 @@ void GameScreenDialog::Start() {
     if (Qev::ScreenManager::Exists()) {
         // Added once and never removed: both live as long as the main scene.
         engine::Ref<GameScreenDialog> self(this);
-        Qev::ScreenManager::Instance()->OnSwitchingScreens.AddListener([self](std::string, std::string) {
-            if (self) self->CloseDialogsLeftBehind();
+        Qev::ScreenManager::Instance()->OnSwitchingScreens.AddListener([self](std::string fromId, std::string) {
+            if (self) self->CloseDialogsLeftBehind(fromId);
         });
     }
     InitData();
@@ -465,12 +465,16 @@ void GameScreenDialog::AndroidBack() {
     if (!HasShownDialog() && popup && popup->IsShowing()) popup->ControlUI(true);
 }
 
-void GameScreenDialog::CloseDialogsLeftBehind() {
+void GameScreenDialog::CloseDialogsLeftBehind(const std::string& fromId) {
     // A dialog opened in the switch's own frame belongs to the new screen:
     // the level loader offers the free glowworm before the puzzle shows.
     for (engine::GameObject* dialog : shownDialogs_.OpenedBeforeThisFrame()) {
         if (auto* hubDialog = dialog->GetComponent<HubDialog>()) hubDialog->CloseDialog();
         else dialog->SetActive(false);
+    }
+    // The first level's hand points at the board it leaves.
+    if (fromId == "game" && m_newUserGuideDialog && m_newUserGuideDialog->ActiveSelf()) {
+        if (auto* guide = m_newUserGuideDialog->GetComponent<NewUserGuide>()) guide->CloseNewUserGuide();
     }
 }
 

@@ -8,6 +8,7 @@
 // dialogs left over the screen it leaves.
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "ads/ad_listener_registry.h"
@@ -180,7 +181,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void CloseDialogsLeftBehind();
+    void CloseDialogsLeftBehind(const std::string& fromId);
 
     ShownDialogs shownDialogs_{m_showDialog};
     static inline engine::Ref<GameScreenDialog> instance_;

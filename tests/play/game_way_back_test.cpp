@@ -3,7 +3,6 @@
 // main screen, and no dialog leaves the player without a button to go on.
 
 #include "engine/app/application.h"
-#include "engine/core/world.h"
 #include "play/game_driver.h"
 #include "screens/pack_item_ui.h"
 #include "screens/ui_controller.h"
@@ -144,6 +143,18 @@ TEST_F(GameWayBack, OnTheInstallDayTheStoryCardLeadsBackToTheMainScreen) {
     EXPECT_EQ(ShownDialogs(), Names{});
     PressBack();
     EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(GameWayBack, TheFirstRunsCardLeadsFromTheBoardToABareMainScreen) {
+    StartGame();
+    TapPath(std::string(kDialogs) + "home_story/card/next");
+    ASSERT_TRUE(PlayingLevel(*GameController::Instance(), 1));
+    ASSERT_EQ(ShownDialogs(), Names{"new_user_guide"}) << "the first level's hand";
+    PressBack();  // the first level shows no top bar
+    ASSERT_EQ(ShownDialogs(), (Names{"home_story", "new_user_guide"}));
+    TapPath(std::string(kDialogs) + "home_story/card/menu");
+    ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "main"; }, 60));
+    EXPECT_EQ(ShownDialogs(), Names{}) << "the hand stays with the board";
 }
 
 TEST_F(GameWayBack, AScreenChangeClosesACardLeftOpen) {
