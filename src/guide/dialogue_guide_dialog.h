@@ -17,11 +17,13 @@ public:
         m_argA = a;
         m_argB = b;
         m_data = data;
-        ShowDialog(false);
+        ShowDialog();
     }
 
     // Hides the bubble; with level-complete data, that popup follows.
     void OnClickContinue();
+    // The bubble is the finished level's way on: back continues too.
+    void OnBackKey() override { OnClickContinue(); }
 
     int m_textId = 0, m_argA = 0, m_argB = 0;
     Qev::PopupData m_data;

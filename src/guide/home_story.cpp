@@ -1,12 +1,14 @@
 #include "guide/home_story.h"
 
+#include "ads/ad_show_facade.h"
 #include "screens/level_complete_popup.h"
 #include "screens/ui_controller.h"
+#include "ui/screen_manager.h"
 
 void HomeStory::ShowHomeScene(bool bg, bool door, bool window, bool picture, bool firetable, bool fire, bool carpet,
                               bool desk, bool seat, bool lamp, bool person) {
     m_marks = {bg, door, window, picture, firetable, fire, carpet, desk, seat, lamp, person};
-    ShowDialog(false);
+    ShowDialog();
 }
 
 void HomeStory::OnClickBtnNext() {
@@ -17,4 +19,11 @@ void HomeStory::OnClickBtnNext() {
         return;
     }
     if (UIController* ui = UIController::Instance()) ui->OnMainScreenPlayClicked();
+}
+
+void HomeStory::OnClickBtnBack() {
+    if (Lumora::LevelCompletePopup* popup = Lumora::LevelCompletePopup::GetInstance()) popup->OnBackClicked();
+    CloseDialog();
+    if (Qev::ScreenManager::Exists()) Qev::ScreenManager::Instance()->Home();
+    AdShowFacade::GetInstance()->ShowInterstitial(static_cast<int>(AdPlacement::ATD_NONE));
 }

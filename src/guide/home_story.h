@@ -1,7 +1,8 @@
 #pragma once
 // HomeStory: the home story room. Declared with its entry point, which keeps
-// the eleven restored items and shows the room, and its next button, which
-// leads to play; the tutorials subsystem builds out the room.
+// the eleven restored items and shows the room, its next button, which
+// leads to play, and its back button, which leads home; the tutorials
+// subsystem builds out the room.
 
 #include <array>
 
@@ -20,6 +21,10 @@ public:
     // Hides the room and plays on: the next level from the level-complete
     // popup when one is showing, else as the main screen's play button.
     void OnClickBtnNext();
+    // Until the room can be restored, back leaves it as a finished room's
+    // does: the level-complete popup closes with "back" and the main
+    // screen shows.
+    void OnClickBtnBack();
 
     Marks m_marks{};
 };

@@ -9,5 +9,5 @@ class UserGuideContinueDialog : public HubDialog {
     ENGINE_COMPONENT(UserGuideContinueDialog)
 
 public:
-    void OpenDiaolg() { ShowDialog(false); }
+    void OpenDiaolg() { ShowDialog(); }
 };

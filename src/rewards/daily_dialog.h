@@ -9,5 +9,5 @@ class DailyDialog : public HubDialog {
     ENGINE_COMPONENT(DailyDialog)
 
 public:
-    void LoadData() { ShowDialog(true); }
+    void LoadData() { ShowDialog(); }
 };

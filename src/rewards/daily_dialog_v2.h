@@ -9,5 +9,5 @@ class DailyDialogV2 : public HubDialog {
     ENGINE_COMPONENT(DailyDialogV2)
 
 public:
-    void LoadData() { ShowDialog(true); }
+    void LoadData() { ShowDialog(); }
 };

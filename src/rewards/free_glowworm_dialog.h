@@ -9,5 +9,5 @@ class FreeGlowwormDialog : public HubDialog {
     ENGINE_COMPONENT(FreeGlowwormDialog)
 
 public:
-    void LoadData() { ShowDialog(true); }
+    void LoadData() { ShowDialog(); }
 };

@@ -6,7 +6,7 @@
 void GetCompleteGifPrizeDialog::OpenDialog(int levelNumber) {
     m_levelNumber = levelNumber;
     if (UserDataContainer* user = UserDataContainer::Instance()) user->m_nextLevelMark = true;
-    ShowDialog(false);
+    ShowDialog();
 }
 
 void GetCompleteGifPrizeDialog::OnClickNext() {

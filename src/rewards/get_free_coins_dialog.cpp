@@ -6,7 +6,7 @@
 void GetFreeCoinsDialog::OpenDialog(AdPlacement placement) {
     m_adsPlacement = placement;
     m_isWatchedAds = false;
-    GetGameObject()->SetActive(true);
+    ShowDialog();
     if (auto* button = m_getBtnObj ? m_getBtnObj->GetComponent<engine::Button>() : nullptr)
         button->interactable = true;
     if (AdsManager* ads = AdsManager::GetInstance()) ads->RequestInterstitialAds();

@@ -17,7 +17,7 @@ public:
         m_prize2 = prize2;
         m_prizeSource = source;
         m_completeData = completeData;
-        ShowDialog(true);
+        ShowDialog();
     }
 
     DataStruct::PropsData m_prize1, m_prize2;

@@ -3,21 +3,19 @@
 // Declared here with its opener; the rewards subsystem adds the video and
 // the buttons.
 
-#include "engine/core/component.h"
 #include "foundation/ad_placement.h"
+#include "shell/hub_dialog.h"
 
-class GiftBoxDialog : public engine::Component {
+class GiftBoxDialog : public HubDialog {
     ENGINE_COMPONENT(GiftBoxDialog)
 
 public:
-    // Keeps the placement for the video and shows the box.
+    // Keeps the placement for the video and shows the box in the hub's
+    // shown-dialog slot.
     void OpenDialog(AdPlacement placement) {
         m_adsPlacement = placement;
-        GetGameObject()->SetActive(true);
+        ShowDialog();
     }
 
     AdPlacement m_adsPlacement = AdPlacement::ATD_NONE;
-
-protected:
-    bool WantsUpdates() const override { return false; }
 };

@@ -8,5 +8,5 @@ class LuckyCardDialog : public HubDialog {
     ENGINE_COMPONENT(LuckyCardDialog)
 
 public:
-    void OpenDialog() { ShowDialog(false); }
+    void OpenDialog() { ShowDialog(); }
 };

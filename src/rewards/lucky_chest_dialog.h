@@ -8,5 +8,5 @@ class LuckyChestDialog : public HubDialog {
     ENGINE_COMPONENT(LuckyChestDialog)
 
 public:
-    void OpenDialog() { ShowDialog(false); }
+    void OpenDialog() { ShowDialog(); }
 };

@@ -9,5 +9,5 @@ class QuestsDialog : public HubDialog {
     ENGINE_COMPONENT(QuestsDialog)
 
 public:
-    void LoadData() { ShowDialog(true); }
+    void LoadData() { ShowDialog(); }
 };

@@ -9,5 +9,5 @@ class QuestsDialogV2 : public HubDialog {
     ENGINE_COMPONENT(QuestsDialogV2)
 
 public:
-    void LoadData() { ShowDialog(true); }
+    void LoadData() { ShowDialog(); }
 };

@@ -19,7 +19,7 @@ public:
         m_prize1 = prize1;
         m_prize2 = prize2;
         m_completeData = completeData;
-        ShowDialog(false);
+        ShowDialog();
     }
 
     DataStruct::PropsData m_prize1;

@@ -8,5 +8,5 @@ class SpinWheelDialog : public HubDialog {
     ENGINE_COMPONENT(SpinWheelDialog)
 
 public:
-    void OpenDialog() { ShowDialog(false); }
+    void OpenDialog() { ShowDialog(); }
 };

@@ -34,6 +34,7 @@
 #include "shell/privacy_dialog.h"
 #include "shell/resume_window.h"
 #include "ui/dialog_manager.h"
+#include "ui/scale_to_fit.h"
 
 namespace scenes {
 
@@ -56,10 +57,15 @@ Card DialogCard(GameObject* dialogs, const std::string& name, const std::string&
     c.root = Fill(dialogs, name);
     c.root->SetActive(false);
     AddImage(c.root, nullptr, palette::kShade, true);  // keeps presses off the screen below
-    c.card = Box(c.root, "card", {0, 0}, {900, height});
+    // The card's rectangle takes in the ribbon above the paper and a margin
+    // all round, so that a short screen scales the whole card down to fit.
+    constexpr float kMargin = 40, kRibbonHeight = 200;
+    c.card = Box(c.root, "card", {0, 0}, {900 + 2 * kMargin, height + kRibbonHeight + 2 * kMargin});
+    c.card->AddComponent<Lumora::ScaleToFit>();
     SpritePtr panel = Art("ui/panel.png", 60);
-    AddImage(c.card, panel ? panel : Rounded(128, 48), panel ? Color::White() : palette::kPaper, true);
-    GameObject* ribbon = Box(c.card, "ribbon", {0, height / 2}, {760, 200});
+    AddImage(Box(c.card, "paper", {0, 0}, {900, height}), panel ? panel : Rounded(128, 48),
+             panel ? Color::White() : palette::kPaper, true);
+    GameObject* ribbon = Box(c.card, "ribbon", {0, height / 2}, {760, kRibbonHeight});
     AddIcon(ribbon, Art("common/title.png"));
     AddText(Box(ribbon, "title", {0, 12}, {620, 100}), title, 60, palette::kCream);
     Text* text = AddText(Box(c.card, "message", {0, 40}, {760, 300}), message, 44, palette::kCocoa, false);
@@ -68,13 +74,15 @@ Card DialogCard(GameObject* dialogs, const std::string& name, const std::string&
     return c;
 }
 
-// A dialog of component T with one button that closes it.
+// A dialog of component T with one button that closes it, through the
+// dialog's own close steps where it has them.
 template <class T>
 T* SimpleDialog(GameObject* dialogs, const std::string& name, const std::string& title, const std::string& message) {
     Card c = DialogCard(dialogs, name, title, message);
     auto* dialog = c.root->AddComponent<T>();
     TextButton(c.card, "close", {0, -290}, {420, 150}, "ui/button_orange.png", "Close", [dialog] {
-        dialog->CloseDialog();
+        if constexpr (requires { dialog->OnClickClose(); }) dialog->OnClickClose();
+        else dialog->CloseDialog();
     });
     return dialog;
 }
@@ -93,7 +101,10 @@ HomeStory* HomeStoryDialog(GameObject* dialogs) {
     AddIcon(Box(room, "picture", {0, 0}, {380, 600}), Art("story/poor_home.jpg"));
     RectOf(c.message->GetGameObject())->SetAnchoredPosition({0, -270});
     auto* story = c.root->AddComponent<HomeStory>();
-    TextButton(c.card, "next", {0, -480}, {460, 160}, "ui/button_green.png", "Play", [story] {
+    TextButton(c.card, "menu", {-220, -480}, {380, 160}, "ui/button_orange.png", "Menu", [story] {
+        story->OnClickBtnBack();
+    });
+    TextButton(c.card, "next", {220, -480}, {380, 160}, "ui/button_green.png", "Play", [story] {
         story->OnClickBtnNext();
     });
     return story;
@@ -124,19 +135,19 @@ NewUserGuide* FirstLevelGuide(GameObject* dialogs, const HubParts& parts) {
     return guide;
 }
 
+// Shown after every level; it says no more than that the next one waits
+// until the gift rule is built.
 GetCompleteGifPrizeDialog* LevelGift(GameObject* dialogs) {
-    Card c = DialogCard(dialogs, "level_gift", "Level Gift", "Every third level opens a gift box.");
-    AddIcon(Box(c.card, "gift", {0, 130}, {260, 260}), Art("ui/gift_box.png"));
-    RectOf(c.message->GetGameObject())->SetAnchoredPosition({0, -60});
+    Card c = DialogCard(dialogs, "level_gift", "Well Played", "The next level is ready for you.");
     auto* gift = c.root->AddComponent<GetCompleteGifPrizeDialog>();
     TextButton(c.card, "next", {0, -290}, {460, 150}, "ui/button_green.png", "Next", [gift] { gift->OnClickNext(); });
     return gift;
 }
 
-// The guide's bubble after the first level: its text comes from the text
-// table when it opens.
+// The guide's bubble after the first level.
 DialogueGuideDialog* DialogueGuide(GameObject* dialogs) {
-    Card c = DialogCard(dialogs, "dialogue_guide", "Dovik", "Well done! Every level brings coins and stars.");
+    Card c = DialogCard(dialogs, "dialogue_guide", "Dovik",
+                        "Well done! Levels solved with few hints bring stars; coin cells and extra words bring coins.");
     auto* guide = c.root->AddComponent<DialogueGuideDialog>();
     TextButton(c.card, "continue", {0, -290}, {460, 150}, "ui/button_green.png", "Continue", [guide] {
         guide->OnClickContinue();
@@ -162,18 +173,13 @@ void FreeCoins(GameObject* dialogs, DialogManager& manager) {
     GameObject* root = c.root;
     offer->m_getBtnObj = TextButton(c.card, "watch", {-210, -290}, {380, 150}, "ui/button_green.png", "Watch",
                                     nullptr)->GetGameObject();
-    TextButton(c.card, "close", {210, -290}, {380, 150}, "ui/button_orange.png", "Close", [root] {
-        root->SetActive(false);
+    TextButton(c.card, "close", {210, -290}, {380, 150}, "ui/button_orange.png", "Close", [offer] {
+        offer->CloseDialog();
     });
     manager.m_freeCoinDialog = root;
 
-    Card box = DialogCard(dialogs, "gift_box_dialog", "Gift Box", "A little gift for watching a video.");
-    box.root->AddComponent<GiftBoxDialog>();
-    GameObject* boxRoot = box.root;
-    TextButton(box.card, "close", {0, -290}, {420, 150}, "ui/button_orange.png", "Close", [boxRoot] {
-        boxRoot->SetActive(false);
-    });
-    manager.m_giftBoxDialog = boxRoot;
+    manager.m_giftBoxDialog = Simple<GiftBoxDialog>(dialogs, "gift_box_dialog", "Gift Box",
+                                                    "A little gift for watching a video.");
 }
 
 }  // namespace

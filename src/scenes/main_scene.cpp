@@ -102,9 +102,6 @@ void BuildMainScene(Scene&) {
     GameObject* puzzleHolder = GameObject::Create("GameController", canvas);
     puzzleHolder->SetActive(false);
     GameObject* managers = GameObject::Create("MainManagers", canvas);
-    // Before the screen manager, so a dialog's back press reaches the hub
-    // first in the frame.
-    auto* hub = managers->AddComponent<GameScreenDialog>();
 
     Image* background = AddImage(Fill(canvas, "background"), nullptr, palette::kSky);
     // The main picture arrives with the splash; until then, one of our own.
@@ -113,6 +110,9 @@ void BuildMainScene(Scene&) {
         background->SetColor(Color::White());
     }
     Screens screens = BuildScreens(canvas);
+    // After the screen manager: at its start the hub may already go on to
+    // play, which shows the puzzle screen.
+    auto* hub = GameObject::Create("MainHub", canvas)->AddComponent<GameScreenDialog>();
     GameObject* topBarSlot = Fill(canvas, "top_bar_layer");
     // The dialogs the level-complete popup leads to open over it.
     GameObject* popups = Fill(canvas, "popups");

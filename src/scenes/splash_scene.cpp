@@ -37,7 +37,8 @@ void BuildServices() {
     services->AddComponent<DontDestroy>();
     services->AddComponent<GameEventManager>();
     services->AddComponent<LogInstance>();
-    services->AddComponent<UserDataContainer>();
+    // An ordinary player until a verify-status reply says otherwise.
+    services->AddComponent<UserDataContainer>()->m_isCommonStatus = true;
     services->AddComponent<LanguageInstance>();
     services->AddComponent<DataLoaderInstance>();
     services->AddComponent<DataStorageManager>();

@@ -58,6 +58,12 @@ float LevelCompletePopup::CategoryProgressTarget(int categoryLevelNumber, int le
 void LevelCompletePopup::Awake() {
     Popup::Awake();
     if (!instance_) instance_ = engine::Ref<LevelCompletePopup>(this);
+    AdListenerRegistry::RegisterInterstitialListener(AdPlacement::APD_COMPLETE_GIF_PRIZE_INT, this);
+}
+
+void LevelCompletePopup::OnDestroy() {
+    // The registry holds plain pointers; a popup gone with its scene must not be called.
+    AdListenerRegistry::UnregisterInterstitialListener(this);
 }
 
 void LevelCompletePopup::ControlUI(bool show) {
@@ -226,12 +232,12 @@ void LevelCompletePopup::OnClickRePlay() {
 
 void LevelCompletePopup::OnClickNext() {
     ControlUI(false);
-    const int placement = static_cast<int>(AdPlacement::APD_COMPLETE_GIF_PRIZE_INT);
-    if (!AdShowFacade::GetInstance()->ShowInterstitial(placement)) OnInterstitialComplete(placement);
+    const AdPlacement placement = AdPlacement::APD_COMPLETE_GIF_PRIZE_INT;
+    if (!AdShowFacade::GetInstance()->ShowInterstitial(static_cast<int>(placement))) OnInterstitialComplete(placement);
 }
 
-void LevelCompletePopup::OnInterstitialComplete(int placement) {
-    if (placement != static_cast<int>(AdPlacement::APD_COMPLETE_GIF_PRIZE_INT)) return;
+void LevelCompletePopup::OnInterstitialComplete(AdPlacement placement) {
+    if (placement != AdPlacement::APD_COMPLETE_GIF_PRIZE_INT) return;
     if (GameScreenDialog* hub = GameScreenDialog::GetInstance(); hub && m_activeLevel && m_activeLevel->levelData)
         hub->ShowGetCompleteGifPrizeDialog(m_activeLevel->levelData->LevelNumber);
 }

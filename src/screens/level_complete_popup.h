@@ -17,12 +17,13 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "ads/ad_listener_registry.h"
 #include "puzzle/active_level.h"
 #include "ui/popup.h"
 
 namespace Lumora {
 
-class LevelCompletePopup : public Qev::Popup {
+class LevelCompletePopup : public Qev::Popup, public IInterstitialListener {
     ENGINE_COMPONENT(LevelCompletePopup)
 
 public:
@@ -57,7 +58,8 @@ public:
     void ControlUI(bool show);
     void OnClickRePlay();
     void OnClickNext();
-    void OnInterstitialComplete(int placement);
+    // The interstitial of APD_COMPLETE_GIF_PRIZE_INT closed: the level gift opens.
+    void OnInterstitialComplete(AdPlacement placement) override;
     void RePlay();
     void OnBackClicked();
     void OnPlayNextClicked();
@@ -68,6 +70,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
     void OnShowing(const Qev::PopupData& inData) override;
     bool WantsUpdates() const override { return false; }
 

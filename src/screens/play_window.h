@@ -11,7 +11,7 @@ class PlayWindow : public HubDialog {
 public:
     void OpenDialog(int mode) {
         m_mode = mode;
-        ShowDialog(false);
+        ShowDialog();
     }
 
     int m_mode = 0;

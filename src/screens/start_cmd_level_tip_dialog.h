@@ -1,7 +1,7 @@
 #pragma once
 // StartCmdLevelTipDialog: the replay tip for a completed level. Declared
-// with its entry point, which keeps the level and shows it; the puzzle
-// screens build out the rest.
+// with its entry point, which keeps the level and where it was opened from,
+// and its close button; the puzzle screens build out the rest.
 
 #include "shell/hub_dialog.h"
 
@@ -9,11 +9,16 @@ class StartCmdLevelTipDialog : public HubDialog {
     ENGINE_COMPONENT(StartCmdLevelTipDialog)
 
 public:
-    void OpenDialog(int level, int index) {
-        m_level = level;
-        m_index = index;
-        ShowDialog(false);
+    // The level's 0-based index in its category; a from-popup flag of 1
+    // when the level-complete popup's Replay opened it.
+    void OpenDialog(int levelIndex, int fromCompletePopup) {
+        m_replayLevelIndex = levelIndex;
+        m_fromCompletePopup = fromCompletePopup != 0;
+        ShowDialog();
     }
+    // Hides the tip; opened from the popup, gives the popup its content back.
+    void OnClickClose();
 
-    int m_level = 0, m_index = 0;
+    int m_replayLevelIndex = 0;
+    bool m_fromCompletePopup = false;
 };

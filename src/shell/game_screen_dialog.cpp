@@ -36,6 +36,7 @@
 #include "screens/ui_controller.h"
 #include "secondmode/game_copy_main.h"
 #include "services/log_instance.h"
+#include "shell/hub_dialog.h"
 #include "shell/resume_window.h"
 #include "ui/animation_controller.h"
 #include "ui/back_key.h"
@@ -99,6 +100,13 @@ void GameScreenDialog::Start() {
     // Only the foreground notice: the bus keeps one receiver per event, and
     // taking the disconnect notice would push out the one that handles it.
     GameEventManager::Register(GameConstants::GameEventType::ERT_APP_STATE_CHANGE_TO_FOREGROUND, this);
+    if (Qev::ScreenManager::Exists()) {
+        // Added once and never removed: both live as long as the main scene.
+        engine::Ref<GameScreenDialog> self(this);
+        Qev::ScreenManager::Instance()->OnSwitchingScreens.AddListener([self](std::string fromId, std::string) {
+            if (self) self->CloseDialogsLeftBehind(fromId);
+        });
+    }
     InitData();
     UserDataContainer* user = UserDataContainer::Instance();
     if (PrefsDateUtil::GetDaysSinceStoredDay(kInstallDayKey) < 1 || (user && user->m_showGuideMark))
@@ -261,7 +269,11 @@ void GameScreenDialog::ShowLoadingDialog() {
     if (auto* d = DialogOn<ResumeWindow>(m_loadingDialog, "m_loadingDialog")) d->OpenDialog();
 }
 
-void GameScreenDialog::ShowPrivacyDialog() { Activate(m_privacyDialog, true); }
+void GameScreenDialog::ShowPrivacyDialog() {
+    if (!m_privacyDialog) return;
+    m_privacyDialog->SetActive(true);
+    TakeShowDialog(m_privacyDialog.Get());
+}
 
 void GameScreenDialog::OnClickOpenHomeStoryDialog() {
     UserDataContainer* user = UserDataContainer::Instance();
@@ -435,17 +447,35 @@ void GameScreenDialog::AndroidBack() {
     // With no dialog over the main screen the key is left to the screen
     // manager, whose back handling (popup, quit on the home screen, else
     // Back) is then the one action of the press.
-    engine::GameObject* shown = m_showDialog.Get();
-    if (!shown) {
+    if (!HasShownDialog()) {
         if (!Qev::ScreenManager::Exists() && BackKey::TryConsume())
             engine::Log::Warning("[GameScreenDialog] No ScreenManager to go back with; the back key did nothing.");
         return;
     }
     if (!BackKey::TryConsume()) return;
-    // Emptied here too: a dialog that never clears its own slot would
+    engine::GameObject* shown = m_showDialog.Get();
+    if (auto* dialog = shown->GetComponent<HubDialog>()) dialog->OnBackKey();
+    else shown->SetActive(false);
+    // Released here too: a dialog that never clears its own slot would
     // otherwise swallow every later press.
-    shown->SetActive(false);
-    m_showDialog = nullptr;
+    ReleaseShowDialog(shown);
+    // Replay and Next hide the level-complete popup's content under their
+    // dialogs; with none left over it, its buttons come back.
+    Lumora::LevelCompletePopup* popup = Lumora::LevelCompletePopup::GetInstance();
+    if (!HasShownDialog() && popup && popup->IsShowing()) popup->ControlUI(true);
+}
+
+void GameScreenDialog::CloseDialogsLeftBehind(const std::string& fromId) {
+    // A dialog opened in the switch's own frame belongs to the new screen:
+    // the level loader offers the free glowworm before the puzzle shows.
+    for (engine::GameObject* dialog : shownDialogs_.OpenedBeforeThisFrame()) {
+        if (auto* hubDialog = dialog->GetComponent<HubDialog>()) hubDialog->CloseDialog();
+        else dialog->SetActive(false);
+    }
+    // The first level's hand points at the board it leaves.
+    if (fromId == "game" && m_newUserGuideDialog && m_newUserGuideDialog->ActiveSelf()) {
+        if (auto* guide = m_newUserGuideDialog->GetComponent<NewUserGuide>()) guide->CloseNewUserGuide();
+    }
 }
 
 // ---- Hint buttons ----

@@ -3,9 +3,12 @@
 // home icon of the main scene, opens each dialog through the dialog's own
 // entry point, routes the home entries, pays the two home rewarded videos,
 // keeps the home star counter and the second mode's icon, and handles the
-// back key (taken through BackKey::TryConsume, so one press is one action).
+// back key (taken through BackKey::TryConsume, so one press is one action):
+// each press closes the dialog on top, and a screen change closes the
+// dialogs left over the screen it leaves.
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "ads/ad_listener_registry.h"
@@ -16,6 +19,7 @@
 #include "foundation/data_struct.h"
 #include "foundation/game_constants.h"
 #include "foundation/game_event_manager.h"
+#include "shell/shown_dialogs.h"
 #include "ui/popup.h"
 
 class GameScreenDialog : public engine::Component,
@@ -72,8 +76,9 @@ public:
     GameObjectRef m_qyickWainIcon;
 
     // ---- Runtime state ----
-    // The feature dialog shown over the main screen; the dialogs fill and
-    // empty it, the back key and the idle tip read it.
+    // The feature dialog on top over the main screen; the dialogs fill and
+    // empty it through TakeShowDialog and ReleaseShowDialog, the back key
+    // and the idle tip read it.
     GameObjectRef m_showDialog;
     int m_lvExceedFourBoardNum = 0;  // words for the free-glowworm dialog
     bool m_removeAdsTipMark = false;
@@ -85,6 +90,14 @@ public:
     int m_wordErrorNummer = 0;
     bool m_startTipTimerMark = false;
     bool m_gifBoxShowMark = false;
+
+    // ---- The shown-dialog slot ----
+    // A dialog that opens over another keeps the one below in reserve.
+    void TakeShowDialog(engine::GameObject* dialog) { shownDialogs_.Open(dialog); }
+    void ReleaseShowDialog(engine::GameObject* dialog) { shownDialogs_.Close(dialog); }
+    // Whether a dialog still stands over the screen (one hidden by other
+    // means no longer counts).
+    bool HasShownDialog() { return shownDialogs_.Top() != nullptr; }
 
     // ---- Routing of the home entries ----
     // Opens the entry's dialog and writes its log line; MAIN, PLAY,
@@ -168,5 +181,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void CloseDialogsLeftBehind(const std::string& fromId);
+
+    ShownDialogs shownDialogs_{m_showDialog};
     static inline engine::Ref<GameScreenDialog> instance_;
 };

@@ -2,15 +2,13 @@
 
 #include "shell/game_screen_dialog.h"
 
-void HubDialog::ShowDialog(bool takesHubSlot) {
+void HubDialog::ShowDialog() {
     ++openCount_;
     GetGameObject()->SetActive(true);
-    if (!takesHubSlot) return;
-    if (GameScreenDialog* hub = GameScreenDialog::GetInstance()) hub->m_showDialog = GetGameObject();
+    if (GameScreenDialog* hub = GameScreenDialog::GetInstance()) hub->TakeShowDialog(GetGameObject());
 }
 
 void HubDialog::CloseDialog() {
     GetGameObject()->SetActive(false);
-    GameScreenDialog* hub = GameScreenDialog::GetInstance();
-    if (hub && hub->m_showDialog.Get() == GetGameObject()) hub->m_showDialog = nullptr;
+    if (GameScreenDialog* hub = GameScreenDialog::GetInstance()) hub->ReleaseShowDialog(GetGameObject());
 }

@@ -9,5 +9,5 @@ class ResumeWindow : public HubDialog {
     ENGINE_COMPONENT(ResumeWindow)
 
 public:
-    void OpenDialog() { ShowDialog(false); }
+    void OpenDialog() { ShowDialog(); }
 };

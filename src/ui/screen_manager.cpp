@@ -55,6 +55,10 @@ void ScreenManager::Start() {
 }
 
 void ScreenManager::Update() {
+    // A dialog over the screen is the hub's to close, whichever of the two
+    // reads the key first in the frame.
+    GameScreenDialog* hub = GameScreenDialog::GetInstance();
+    if (hub && hub->HasShownDialog()) return;
     if (BackKey::TryConsume()) HandleBackKey();
 }
 

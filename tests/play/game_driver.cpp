@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/assets/paths.h"
+#include "engine/core/world.h"
 #include "engine/prefs/preference_store.h"
 #include "scenes/scenes.h"
 #include "shell/splash_window.h"
@@ -18,10 +19,12 @@ std::string CurrentScreen() {
     return Qev::ScreenManager::Exists() ? Qev::ScreenManager::Instance()->CurrentScreenId() : std::string();
 }
 
-bool MainScreenUp() {
+bool MainSceneUp() {
     auto* splash = GameObject::FindObjectOfType<SplashWindow>();
-    return splash && splash->m_mainSceneStarted && !splash->m_loadingPanel->ActiveSelf() && CurrentScreen() == "main";
+    return splash && splash->m_mainSceneStarted && !splash->m_loadingPanel->ActiveSelf();
 }
+
+bool MainScreenUp() { return MainSceneUp() && CurrentScreen() == "main"; }
 
 void GameDriver::SetUp() {
     UITest::SetUp();
@@ -40,7 +43,7 @@ void GameDriver::TearDown() {
 void GameDriver::StartFromSplash() {
     scenes::RegisterScenes();
     SceneManager::LoadSceneNow("SplashScene");
-    ASSERT_TRUE(FramesUntil(MainScreenUp)) << "start-up did not reach the main screen";
+    ASSERT_TRUE(FramesUntil(MainSceneUp)) << "start-up did not reach the main scene";
 }
 
 bool GameDriver::FramesUntil(const std::function<bool()>& done, int frames) {
@@ -76,6 +79,54 @@ void GameDriver::DragWord(const LetterWheel& wheel, const std::string& word) {
     auto points = testsupport::WheelPointsFor(wheel, word);
     ASSERT_EQ(points.size(), word.size()) << "the wheel cannot spell " << word;
     testsupport::DragThrough(points, [this] { Frame(); });
+}
+
+void GameDriver::PressBack() {
+    Input::PressKey(Key::Escape);
+    Frame();
+    Input::ReleaseKey(Key::Escape);
+    Frame();
+}
+
+void GameRun::QuitGame() {
+    World::Get().NotifyPause(true);
+    World::Get().NotifyQuit();
+    (void)PreferenceStore::Save();
+    World::Reset();
+    PreferenceStore::ResetForTesting();
+}
+
+void GameRun::PlayLevelThrough(GameController& game) {
+    auto level = game.CurrentActiveLevel();
+    ASSERT_NE(level, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return game.ValidWords() != nullptr; })) << "the word list never loaded";
+    for (const auto& word : level->levelData->Words()) DragWord(*game.letterWheel, word->Word());
+}
+
+Lumora::LevelCompletePopup* GameRun::PopupWithButtons() {
+    Lumora::LevelCompletePopup* popup = nullptr;
+    // Its bar fills on the wall clock; the buttons come after it.
+    bool up = FramesUntil([&] {
+        popup = Lumora::LevelCompletePopup::GetInstance();
+        return popup && popup->IsShowing() && popup->m_nextBtnObj->ActiveInHierarchy();
+    }, 1500);
+    return up ? popup : nullptr;
+}
+
+bool GameRun::PlayingLevel(GameController& game, int number) {
+    return FramesUntil([&] {
+        auto level = game.CurrentActiveLevel();
+        return level && level->levelData->LevelNumber == number && CurrentScreen() == "game";
+    }, 300);
+}
+
+std::vector<std::string> GameRun::ShownDialogs() {
+    std::vector<std::string> shown;
+    GameObject* dialogs = GameObject::Find("MainCanvas/MainDialogs");
+    if (!dialogs) return shown;
+    for (size_t i = 0; i < dialogs->ChildCount(); ++i)
+        if (GameObject* child = dialogs->Child(i); child->ActiveSelf()) shown.push_back(child->Name());
+    return shown;
 }
 
 }  // namespace playtest

@@ -13,7 +13,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/event_system.h"
+#include "puzzle/game_controller.h"
 #include "puzzle/letter_wheel.h"
+#include "screens/level_complete_popup.h"
 #include "support/temp_folder.h"
 #include "support/ui_fixture.h"
 
@@ -21,7 +23,9 @@ namespace playtest {
 
 // The screen manager's current screen, or "" without one.
 std::string CurrentScreen();
-// The splash has handed over and closed, and the home screen shows.
+// The splash has handed over to the main scene and closed.
+bool MainSceneUp();
+// ... and the home screen shows.
 bool MainScreenUp();
 
 class GameDriver : public testsupport::UITest {
@@ -40,7 +44,7 @@ protected:
     // `done`; false when it never happened.
     bool FramesUntil(const std::function<bool()>& done, int frames = 3000);
 
-    // Registers the scenes, opens the splash and steps to the main screen's
+    // Registers the scenes, opens the splash and steps to the main scene's
     // first interactive frame.
     void StartFromSplash();
 
@@ -53,7 +57,27 @@ protected:
     // Spells `word` on the wheel: one press, a move per tile, a release.
     void DragWord(const LetterWheel& wheel, const std::string& word);
 
+    // Escape (the back key) down for a frame, then up.
+    void PressBack();
+
     testsupport::TempFolder data_;
+};
+
+// A new player's game on a data folder of its own, which a restart keeps.
+class GameRun : public GameDriver {
+protected:
+    void StartGame() { StartFromSplash(); }
+    // Ends the run the way the platform does: to the background, then quit.
+    void QuitGame();
+
+    // Spells every word of the level in play.
+    void PlayLevelThrough(GameController& game);
+    // The level-complete popup once its buttons show; null when it never did.
+    Lumora::LevelCompletePopup* PopupWithButtons();
+    // Steps until level `number` is in play on the puzzle screen.
+    bool PlayingLevel(GameController& game, int number);
+    // Names of the main scene's dialogs that are shown.
+    static std::vector<std::string> ShownDialogs();
 };
 
 }  // namespace playtest

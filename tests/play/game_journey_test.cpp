@@ -5,6 +5,9 @@
 // run on the same data folder carries on there. Quick swipes as touch
 // screens deliver them; the lists under the mouse wheel.
 
+#include <algorithm>
+#include <cctype>
+
 #include "data/user_data_container.h"
 #include "guide/dialogue_guide_dialog.h"
 #include "guide/home_story.h"
@@ -14,6 +17,7 @@
 #include "engine/assets/paths.h"
 #include "engine/core/world.h"
 #include "engine/prefs/preference_store.h"
+#include "engine/ui/text.h"
 #include "play/game_driver.h"
 #include "puzzle/game_controller.h"
 #include "screens/level_complete_popup.h"
@@ -21,7 +25,6 @@
 #include "screens/ui_controller.h"
 #include "screens/tap_to_continue_dialog.h"
 #include "shell/game_screen_dialog.h"
-#include "support/temp_folder.h"
 #include "support/wheel_drag.h"
 #include "ui/popup_manager.h"
 
@@ -30,47 +33,23 @@ using playtest::CurrentScreen;
 
 namespace {
 
-class GameJourney : public playtest::GameDriver {
+class GameJourney : public playtest::GameRun {
 protected:
-    void StartGame() { StartFromSplash(); }
-
-    // Ends the run the way the platform does: to the background, then quit.
-    void QuitGame() {
-        World::Get().NotifyPause(true);
-        World::Get().NotifyQuit();
-        (void)PreferenceStore::Save();
-        World::Reset();
-        PreferenceStore::ResetForTesting();
-    }
-
-    void PlayLevelThrough(GameController& game) {
-        auto level = game.CurrentActiveLevel();
-        ASSERT_NE(level, nullptr);
-        ASSERT_TRUE(FramesUntil([&] { return game.ValidWords() != nullptr; })) << "the word list never loaded";
-        for (const auto& word : level->levelData->Words()) DragWord(*game.letterWheel, word->Word());
-    }
-
     // The level-complete popup comes up, and its Next button opens `next`.
     void ContinueFromThePopupTo(GameController& game, int next) {
-        Lumora::LevelCompletePopup* popup = nullptr;
-        ASSERT_TRUE(FramesUntil([&] {
-            popup = Lumora::LevelCompletePopup::GetInstance();
-            return popup && popup->IsShowing();
-        }, 300)) << "no level-complete popup";
-        // Its bar fills on the wall clock; the buttons come after it.
-        ASSERT_TRUE(FramesUntil([&] { return popup->m_nextBtnObj->ActiveInHierarchy(); }, 1200));
+        Lumora::LevelCompletePopup* popup = PopupWithButtons();
+        ASSERT_NE(popup, nullptr) << "no level-complete popup with its buttons";
         Step(30);
         SaveScreenshot("level_complete_" + std::to_string(next - 1));
-        // Next passes the level gift and the home story on its way.
+        // Next passes the level gift; the room is only the first run's.
         Tap(popup->m_nextBtnObj.Get());
         ASSERT_TRUE(FramesUntil([] { return GameObject::Find("MainCanvas/MainDialogs/level_gift/card/next"); }, 120));
+        EXPECT_EQ(CardText("level_gift").find("gift"), std::string::npos) << "no gift box opens after a level yet";
+        Step(20);
+        SaveScreenshot("level_gift_" + std::to_string(next - 1));
         TapPath("MainCanvas/MainDialogs/level_gift/card/next");
-        ASSERT_TRUE(FramesUntil([] { return GameObject::Find("MainCanvas/MainDialogs/home_story/card/next"); }, 120));
-        TapPath("MainCanvas/MainDialogs/home_story/card/next");
-        ASSERT_TRUE(FramesUntil([&] {
-            auto level = game.CurrentActiveLevel();
-            return level && level->levelData->LevelNumber == next && CurrentScreen() == "game";
-        }, 300)) << "Next did not open level " << next;
+        ASSERT_TRUE(PlayingLevel(game, next)) << "Next did not open level " << next;
+        EXPECT_EQ(ShownDialogs(), std::vector<std::string>{});
     }
 
     // Turns the mouse wheel over the scroll view that holds `content` and
@@ -83,6 +62,17 @@ protected:
         Frame();
         Step(60);
         return content->AnchoredPosition().y;
+    }
+
+    // A shown card's title and message, in lower case.
+    static std::string CardText(const std::string& dialog) {
+        std::string text;
+        for (const char* part : {"/card/ribbon/title", "/card/message"}) {
+            GameObject* go = GameObject::Find("MainCanvas/MainDialogs/" + dialog + part);
+            if (auto* label = go ? go->GetComponent<Text>() : nullptr) text += label->GetText() + " ";
+        }
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return text;
     }
 };
 
@@ -100,11 +90,18 @@ TEST_F(GameJourney, FirstLevelsLeadOnThroughTheirWindowsAndARestartCarriesOn) {
     Step(30);
     SaveScreenshot("level_in_play");
 
-    // The first completion of level 1 brings the guide's bubble in place
-    // of the tap-to-continue window; level 2 has the window.
+    // The first completion of level 1 ends the first run and brings the
+    // guide's bubble in place of the tap-to-continue window; level 2 has
+    // the window.
+    EXPECT_TRUE(UserDataContainer::Instance()->m_showGuideMark);
     PlayLevelThrough(*game);
     ASSERT_EQ(game->LastCompletedLevelNumber(), 1);
+    EXPECT_FALSE(UserDataContainer::Instance()->m_showGuideMark);
     ASSERT_TRUE(FramesUntil([] { return GameObject::FindObjectOfType<DialogueGuideDialog>() != nullptr; }, 300));
+    // Coins come from coin cells and extra words, not from every level.
+    EXPECT_EQ(CardText("dialogue_guide").find("every level brings coins"), std::string::npos);
+    Step(20);
+    SaveScreenshot("dialogue_guide");
     TapPath("MainCanvas/MainDialogs/dialogue_guide/card/continue");
     ContinueFromThePopupTo(*game, 2);
 
@@ -142,10 +139,10 @@ TEST_F(GameJourney, FirstLevelsLeadOnThroughTheirWindowsAndARestartCarriesOn) {
     EXPECT_EQ(game->LastCompletedLevelNumber(), 2);
     EXPECT_EQ(game->Coins(), coins);
     for (int kind = 1; kind <= 3; ++kind) EXPECT_EQ(boosterCount(kind), boosters[kind - 1]);
-    // Still the install day: the home story greets the player again.
-    TapPath("MainCanvas/MainDialogs/home_story/card/next");
-    ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "game"; }));
-    EXPECT_EQ(game->CurrentActiveLevel()->levelData->LevelNumber, 3);
+    // Still the install day, with the first run over: play goes on at once.
+    EXPECT_FALSE(UserDataContainer::Instance()->m_showGuideMark);
+    ASSERT_TRUE(PlayingLevel(*game, 3));
+    EXPECT_EQ(ShownDialogs(), std::vector<std::string>{});
 }
 
 TEST_F(GameJourney, QuickSwipesAsTouchScreensDeliverThemCompleteLevel1) {

@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/ad_listener_registry.h"
 #include "data/user_data_container.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_object.h"
+#include "rewards/get_complete_gif_prize_dialog.h"
+#include "shell/game_screen_dialog.h"
 #include "support/engine_fixture.h"
 #include "ui/popup_manager.h"
 
@@ -165,6 +168,29 @@ TEST_F(LevelComplete, EachShowingStartsWithTheGiftAndTheBarPrizeOn) {
     Show(Data(false, 0));
     EXPECT_TRUE(prize->ActiveSelf());
     EXPECT_TRUE(popup_->m_giftBoxObj->ActiveSelf());
+}
+
+TEST_F(LevelComplete, InterstitialClosedOnTheGiftPlacementOpensTheLevelGift) {
+    auto* hub = engine::GameObject::Create("hub")->AddComponent<GameScreenDialog>();
+    engine::GameObject* giftObject = engine::CreateUIObject("level gift", nullptr);
+    giftObject->SetActive(false);
+    auto* gift = giftObject->AddComponent<GetCompleteGifPrizeDialog>();
+    hub->m_getCompleteGifPrizeDialog = giftObject;
+    Show(Data(false, 0));
+    Step(2, kDt);
+    popup_->ControlUI(false);  // as Next leaves it while the ad shows
+
+    AdListenerRegistry::NotifyInterstitialComplete(AdPlacement::APD_SCENE_SWITCH_MANAGER);
+    EXPECT_FALSE(giftObject->ActiveSelf()) << "another placement's close is not the popup's";
+    AdListenerRegistry::NotifyInterstitialComplete(AdPlacement::APD_COMPLETE_GIF_PRIZE_INT);
+    EXPECT_TRUE(giftObject->ActiveSelf());
+    EXPECT_EQ(gift->m_levelNumber, 25);
+
+    // A popup gone with its scene is not called.
+    gift->CloseDialog();
+    engine::GameObject::DestroyImmediate(popup_->GetGameObject());
+    AdListenerRegistry::NotifyInterstitialComplete(AdPlacement::APD_COMPLETE_GIF_PRIZE_INT);
+    EXPECT_FALSE(giftObject->ActiveSelf());
 }
 
 TEST(LevelCompleteBar, TargetFollowsThePlaceInTheCategory) {

@@ -176,8 +176,9 @@ TEST_F(GameScreenDialogTest, HomeEntriesOpenTheirDialogAndWriteTheirLogLine) {
     EXPECT_EQ(On<GetFreeCoinsDialog>(dialogs_->m_freeCoinDialog)->m_adsPlacement, AdPlacement::APD_GET_GOLD_HOME_ADS);
 }
 
-TEST_F(GameScreenDialogTest, DialogsThatTakeTheShownSlotFillItAndEmptyItOnClose) {
+TEST_F(GameScreenDialogTest, DialogsThatTakeTheShownSlotFillItAndGiveItBackOnClose) {
     Step();
+    EXPECT_EQ(hub_->m_showDialog, hub_->m_homeStoryDialog) << "the install day's room";
     hub_->OnClickDaily();
     EXPECT_EQ(hub_->m_showDialog, hub_->m_dailyDialog);
     DataStruct::PropsData coins;
@@ -192,8 +193,11 @@ TEST_F(GameScreenDialogTest, DialogsThatTakeTheShownSlotFillItAndEmptyItOnClose)
     On<DailyDialog>(hub_->m_dailyDialog)->CloseDialog();
     EXPECT_EQ(hub_->m_showDialog, hub_->m_getPrizeDialog) << "only its own dialog empties the slot";
     claim->CloseDialog();
-    EXPECT_EQ(hub_->m_showDialog, nullptr);
+    EXPECT_EQ(hub_->m_showDialog, hub_->m_homeStoryDialog) << "the slot passes to the dialog still shown under";
     EXPECT_FALSE(hub_->m_getPrizeDialog->ActiveSelf());
+    hub_->m_homeStoryDialog->SetActive(false);  // hidden without its close steps
+    EXPECT_FALSE(hub_->HasShownDialog());
+    EXPECT_EQ(hub_->m_showDialog, nullptr);
 }
 
 TEST_F(GameScreenDialogTest, GiftBoxVideoPaysTenToFortyNineCoins) {
@@ -349,6 +353,7 @@ protected:
             screens_->screens.push_back(screen);
         }
         Step();
+        On<HomeStory>(hub_->m_homeStoryDialog)->CloseDialog();  // the install day's room
         screens_->Show("pack");
         Step();
     }

@@ -66,10 +66,11 @@ TEST_F(ScreenBackButtonTest, TapGoesBack) {
 
 TEST_F(ScreenBackButtonTest, DestroyedButtonNoLongerFollowsTheSwitches) {
     Start();
+    const size_t withButton = manager_->OnSwitchingScreens.ListenerCount();
     engine::GameObject::DestroyImmediate(buttonObj_);
     manager_->Show("pack");
     Frames(5);
-    EXPECT_EQ(manager_->OnSwitchingScreens.ListenerCount(), 1u) << "only the fixture's own listener is left";
+    EXPECT_EQ(manager_->OnSwitchingScreens.ListenerCount(), withButton - 1) << "the button's listener is gone";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_object.h"
+#include "foundation/prefs_date_util.h"
 #include "guide/home_story.h"
 #include "popup_fixture.h"
 #include "puzzle/game_controller.h"
@@ -42,6 +43,10 @@ protected:
         canvas_->AddComponent<engine::Canvas>();
 
         user_ = engine::GameObject::Create("user")->AddComponent<UserDataContainer>();
+        // Past the install day and the first run: the hub's start opens no
+        // room over the screens.
+        user_->m_showGuideMark = false;
+        PrefsDateUtil::SetString("GameInstallDay", std::to_string(PrefsDateUtil::TodaySeconds() - 86'400));
         auto& story = user_->m_homeStoryWealthyData;
         story.doorMark = story.windowMark = story.pictureMark = story.firetableMark = story.fireMark =
             story.carpetMark = story.deskMark = story.seatMark = story.lampMark = true;

@@ -1,0 +1,189 @@
+// A way back from every screen, as a new player finds it: Escape closes
+// the dialog on top and nothing else, the game quits only from the bare
+// main screen, and no dialog leaves the player without a button to go on.
+
+#include "engine/app/application.h"
+#include "play/game_driver.h"
+#include "screens/pack_item_ui.h"
+#include "screens/ui_controller.h"
+#include "shell/game_screen_dialog.h"
+#include "ui/screen_manager.h"
+
+using namespace engine;
+using playtest::CurrentScreen;
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+constexpr const char* kDialogs = "MainCanvas/MainDialogs/";
+constexpr const char* kMenu = "MainCanvas/screens/main/menu/";
+
+class GameWayBack : public playtest::GameRun {
+protected:
+    // A new player's first run up to the popup of level 1, its buttons shown.
+    Lumora::LevelCompletePopup* FinishLevelOne() {
+        StartGame();
+        TapPath(std::string(kDialogs) + "home_story/card/next");
+        GameController* game = GameController::Instance();
+        if (!game || !PlayingLevel(*game, 1)) return nullptr;
+        PlayLevelThrough(*game);
+        if (!FramesUntil([] { return GameObject::Find(std::string(kDialogs) + "dialogue_guide"); }, 300)) return nullptr;
+        TapPath(std::string(kDialogs) + "dialogue_guide/card/continue");
+        return PopupWithButtons();
+    }
+
+    static bool PopupButtonsShown(Lumora::LevelCompletePopup& popup) {
+        return popup.IsShowing() && popup.m_nextBtnObj->ActiveInHierarchy() && popup.m_rePlayBtnObj->ActiveInHierarchy();
+    }
+};
+
+TEST_F(GameWayBack, EscapeClosesTheTopDialogOfTheMainScreenAndQuitsOnlyWhenNoneIsLeft) {
+    StartGame();
+    ASSERT_EQ(CurrentScreen(), "main");
+    struct Case {
+        const char* dialog;
+        std::function<void()> open;
+    };
+    auto tap = [this](const std::string& path) { return [this, path] { TapPath(kMenu + path); }; };
+    const std::vector<Case> cases = {
+        {"home_story", [] {}},  // the first-run story card, open at start
+        {"spin", tap("feature_icons/spin/plate")},
+        {"daily", tap("feature_icons/daily/plate")},
+        {"quests", tap("feature_icons/quests/plate")},
+        {"free_coins", tap("free_coins/plate")},
+        {"home_story", tap("home_story/plate")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        c.open();
+        ASSERT_EQ(ShownDialogs(), Names{c.dialog});
+        PressBack();
+        EXPECT_EQ(ShownDialogs(), Names{});
+        EXPECT_EQ(CurrentScreen(), "main");
+        EXPECT_FALSE(Application::IsQuitting());
+    }
+
+    // One over another: each press closes the top one.
+    TapPath(std::string(kMenu) + "free_coins/plate");
+    GameScreenDialog::GetInstance()->ShowLoadingDialog();  // the welcome back on returning to the game
+    ASSERT_EQ(ShownDialogs(), (Names{"resume", "free_coins"}));
+    PressBack();
+    EXPECT_EQ(ShownDialogs(), Names{"free_coins"});
+    PressBack();
+    EXPECT_EQ(ShownDialogs(), Names{});
+    EXPECT_FALSE(Application::IsQuitting());
+
+    PressBack();
+    EXPECT_TRUE(Application::IsQuitting()) << "the bare main screen quits";
+}
+
+TEST_F(GameWayBack, EscapeOverTheLevelFlowClosesTheDialogAndLeavesAWayOn) {
+    Lumora::LevelCompletePopup* popup = FinishLevelOne();
+    ASSERT_NE(popup, nullptr);
+    // Replay's tip and Next's gift hide the popup's content; Escape on
+    // either gives it back with its buttons.
+    for (const char* button : {"replay", "next"}) {
+        SCOPED_TRACE(button);
+        Tap(GameObject::Find(std::string("MainCanvas/popups/level_complete/content/") + button));
+        ASSERT_EQ(ShownDialogs().size(), 1u);
+        PressBack();
+        EXPECT_EQ(ShownDialogs(), Names{});
+        EXPECT_TRUE(PopupButtonsShown(*popup));
+    }
+    Tap(popup->m_nextBtnObj.Get());
+    TapPath(std::string(kDialogs) + "level_gift/card/next");
+    GameController* game = GameController::Instance();
+    ASSERT_TRUE(PlayingLevel(*game, 2));
+
+    // The free-coins offer over the board, as a hint without the coins opens it.
+    GameScreenDialog::GetInstance()->ShowStoreDialog();
+    ASSERT_EQ(ShownDialogs(), Names{"free_coins"});
+    PressBack();
+    EXPECT_EQ(ShownDialogs(), Names{}) << "nothing opens under the offer";
+    EXPECT_EQ(CurrentScreen(), "game");
+    EXPECT_FALSE(Application::IsQuitting());
+}
+
+TEST_F(GameWayBack, EscapeOnTheFirstLevelsBubbleGoesOnToThePopup) {
+    StartGame();
+    TapPath(std::string(kDialogs) + "home_story/card/next");
+    GameController* game = GameController::Instance();
+    ASSERT_TRUE(PlayingLevel(*game, 1));
+    PlayLevelThrough(*game);
+    ASSERT_TRUE(FramesUntil([] { return GameObject::Find(std::string(kDialogs) + "dialogue_guide"); }, 300));
+    PressBack();
+    EXPECT_NE(PopupWithButtons(), nullptr) << "the finished level was left without its popup";
+}
+
+TEST_F(GameWayBack, ReplaysPlayAgainClosedReturnsToThePopupWithItsButtons) {
+    Lumora::LevelCompletePopup* popup = FinishLevelOne();
+    ASSERT_NE(popup, nullptr);
+    Tap(popup->m_rePlayBtnObj.Get());
+    ASSERT_EQ(ShownDialogs(), Names{"replay_tip"});
+    TapPath(std::string(kDialogs) + "replay_tip/card/close");
+    Step(30);
+    SaveScreenshot("replay_tip_closed");
+    EXPECT_EQ(ShownDialogs(), Names{});
+    EXPECT_TRUE(PopupButtonsShown(*popup));
+}
+
+TEST_F(GameWayBack, OnTheInstallDayTheStoryCardLeadsBackToTheMainScreen) {
+    ASSERT_NE(FinishLevelOne(), nullptr);
+    QuitGame();
+    // Later on the install day play goes on at once; back opens the
+    // unfinished room, whose card leads home.
+    StartGame();
+    GameController* game = GameController::Instance();
+    ASSERT_TRUE(PlayingLevel(*game, 2));
+    TapPath("MainCanvas/top_bar_layer/top_bar/back_button");
+    ASSERT_EQ(ShownDialogs(), Names{"home_story"});
+    TapPath(std::string(kDialogs) + "home_story/card/menu");
+    ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "main"; }, 60));
+    EXPECT_EQ(ShownDialogs(), Names{});
+    PressBack();
+    EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(GameWayBack, TheFirstRunsCardLeadsFromTheBoardToABareMainScreen) {
+    StartGame();
+    TapPath(std::string(kDialogs) + "home_story/card/next");
+    ASSERT_TRUE(PlayingLevel(*GameController::Instance(), 1));
+    ASSERT_EQ(ShownDialogs(), Names{"new_user_guide"}) << "the first level's hand";
+    PressBack();  // the first level shows no top bar
+    ASSERT_EQ(ShownDialogs(), (Names{"home_story", "new_user_guide"}));
+    TapPath(std::string(kDialogs) + "home_story/card/menu");
+    ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "main"; }, 60));
+    EXPECT_EQ(ShownDialogs(), Names{}) << "the hand stays with the board";
+}
+
+TEST_F(GameWayBack, AScreenChangeClosesACardLeftOpen) {
+    ASSERT_NE(FinishLevelOne(), nullptr);
+    QuitGame();
+    StartGame();
+    ASSERT_TRUE(PlayingLevel(*GameController::Instance(), 2));
+    TapPath("MainCanvas/top_bar_layer/top_bar/back_button");
+    TapPath(std::string(kDialogs) + "home_story/card/menu");
+    ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "main"; }, 60));
+
+    // The completed level 1 in the level list offers its replay tip.
+    TapPath(std::string(kMenu) + "feature_icons/level_list/plate");
+    ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "pack"; }, 120));
+    UIController* shell = UIController::Instance();
+    auto* firstPack = shell->packListContainer->GetChild(0)->GetGameObject()->GetComponent<Lumora::PackItemUI>();
+    Tap(firstPack->categoryListContainer->GetChild(0)->GetGameObject());
+    ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "level"; }, 120));
+    Tap(shell->levelListContainer->GetChild(0)->GetGameObject());
+    ASSERT_EQ(ShownDialogs(), Names{"replay_tip"});
+
+    // Back, as the top bar's button does, opens the unfinished room over
+    // it; the room's Play leads to a level, and the tip goes with the list.
+    Qev::ScreenManager::Instance()->Back();
+    Frame();
+    ASSERT_EQ(ShownDialogs(), (Names{"replay_tip", "home_story"}));
+    TapPath(std::string(kDialogs) + "home_story/card/next");
+    ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "game"; }, 60));
+    EXPECT_EQ(ShownDialogs(), Names{});
+}
+
+}  // namespace
