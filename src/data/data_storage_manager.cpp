@@ -67,14 +67,8 @@ void DataStorageManager::LoadUserData() {
 
 void DataStorageManager::KeepDamagedText(const std::string& text, const std::string& reason) {
     std::string folder = engine::Paths::PersistentDataPath();
-    std::string path;
-    for (int n = 1; n < 1000; ++n) {
-        std::string candidate = folder + "/GameCoreData-damaged-" + std::to_string(n) + ".txt";
-        if (!engine::FileSystem::Exists(candidate)) {
-            path = candidate;
-            break;
-        }
-    }
+    const std::string path = engine::FileSystem::FirstFreeName(
+        [&](int n) { return folder + "/GameCoreData-damaged-" + std::to_string(n) + ".txt"; }, 1, 999);
     auto written = path.empty() ? engine::Result<void>(engine::Fail("no free file name")) :
                                   engine::FileSystem::WriteAtomic(path, text);
     if (written) {

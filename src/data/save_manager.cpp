@@ -64,11 +64,8 @@ bool SaveManager::TryLoadSaveFile(nlohmann::ordered_json& root) {
 
 void SaveManager::KeepAside(const std::string& path, const std::string& problem) {
     // Kept for a look by hand; the next write starts a new file.
-    std::string aside;
-    for (int n = 1; n < 1000 && aside.empty(); ++n) {
-        std::string candidate = path + ".damaged-" + std::to_string(n);
-        if (!engine::FileSystem::Exists(candidate)) aside = candidate;
-    }
+    const std::string aside = engine::FileSystem::FirstFreeName(
+        [&](int n) { return path + ".damaged-" + std::to_string(n); }, 1, 999);
     auto moved = aside.empty() ? engine::Result<void>(engine::Fail("no free file name"))
                                : engine::FileSystem::Rename(path, aside);
     if (moved) {

@@ -165,6 +165,14 @@ bool FileSystem::Exists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
+std::string FileSystem::FirstFreeName(const std::function<std::string(int)>& nameFor, int first, int last) {
+    for (int n = first; n <= last; ++n) {
+        std::string candidate = nameFor(n);
+        if (!Exists(candidate)) return candidate;
+    }
+    return {};
+}
+
 bool FileSystem::IsDirectory(const std::string& path) {
     std::error_code ec;
     return fs::is_directory(path, ec);

@@ -2,6 +2,7 @@
 // Plain file access. Everything is binary-safe and reports failures with the
 // path and the system's reason; callers decide how loudly to log.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,9 @@ public:
     // without waiting on it, as is a larger file.
     static Result<std::string> ReadAll(const std::string& path, size_t maxBytes = kDefaultReadCap);
     static bool Exists(const std::string& path);
+    // The first of `nameFor(first)` .. `nameFor(last)` that names nothing yet
+    // (where a damaged file is kept aside), or "" when every one is taken.
+    static std::string FirstFreeName(const std::function<std::string(int)>& nameFor, int first, int last);
     static bool IsDirectory(const std::string& path);
     // Succeeds if the folder exists afterwards (including when it already did).
     static Result<void> CreateDirectories(const std::string& path);

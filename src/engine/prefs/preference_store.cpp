@@ -132,10 +132,10 @@ private:
     // it is moved to the first free "<file>.damaged[-N]" name, not deleted.
     void KeepAside(const std::string& reason) {
         const std::string& path = g_state.path;
-        std::string aside = path + ".damaged";
-        for (int n = 2; FileSystem::Exists(aside) && n < 10000; ++n) aside = path + ".damaged-" + std::to_string(n);
+        const std::string aside = FileSystem::FirstFreeName(
+            [&](int n) { return n == 1 ? path + ".damaged" : path + ".damaged-" + std::to_string(n); }, 1, 9999);
         std::string outcome;
-        if (FileSystem::Exists(aside)) {
+        if (aside.empty()) {
             outcome = "could not find a free name to keep it aside";
         } else if (auto moved = FileSystem::Rename(path, aside); !moved) {
             outcome = "could not keep it aside: " + moved.Reason();
