@@ -12,21 +12,25 @@ bool IsShown(const engine::Ref<engine::GameObject>& dialog) { return dialog && d
 
 void ShownDialogs::Open(engine::GameObject* dialog) {
     Top();
-    std::erase_if(entries_, [dialog](const Entry& e) { return e.dialog.Get() == dialog; });
+    Forget(dialog);
     entries_.push_back({dialog, engine::Time::FrameCount()});
     slot_ = dialog;
 }
 
 void ShownDialogs::Close(engine::GameObject* dialog) {
-    std::erase_if(entries_, [dialog](const Entry& e) { return e.dialog.Get() == dialog; });
+    Forget(dialog);
     if (slot_.Get() == dialog) slot_ = nullptr;
     Top();
+}
+
+void ShownDialogs::Forget(engine::GameObject* dialog) {
+    std::erase_if(entries_, [dialog](const Entry& e) { return e.dialog.Get() == dialog; });
 }
 
 engine::GameObject* ShownDialogs::Top() {
     engine::GameObject* outside = slot_.Get();
     if (outside && IsShown(slot_) && (entries_.empty() || entries_.back().dialog.Get() != outside)) {
-        std::erase_if(entries_, [outside](const Entry& e) { return e.dialog.Get() == outside; });
+        Forget(outside);
         entries_.push_back({outside, engine::Time::FrameCount()});
     }
     std::erase_if(entries_, [](const Entry& e) { return !IsShown(e.dialog); });

@@ -31,6 +31,7 @@ private:
         GameObjectRef dialog;
         int64_t openedFrame = 0;
     };
+    void Forget(engine::GameObject* dialog);
 
     GameObjectRef& slot_;
     std::vector<Entry> entries_;
