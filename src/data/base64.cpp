@@ -20,13 +20,7 @@ bool InAlphabet(char c) {
 // padding characters, or a reason.
 engine::Result<size_t> CheckStrict(std::string_view text) {
     if (text.size() % 4 != 0) return engine::Fail("the Base64 text's length is not a multiple of 4");
-    size_t padding = 0;
-    if (!text.empty()) {
-        if (text.back() == '=') ++padding;
-        if (text.size() >= 2 && text[text.size() - 2] == '=') ++padding;
-        // "==" only ends a group whose last character is padding too.
-        if (padding == 1 && text.back() != '=') padding = 0;
-    }
+    const size_t padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
     const size_t body = text.size() - padding;
     for (size_t i = 0; i < body; ++i)
         if (!InAlphabet(text[i])) return engine::Fail("the Base64 text holds a character outside its alphabet");

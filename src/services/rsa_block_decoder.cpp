@@ -57,7 +57,8 @@ engine::Result<void> CheckBlob(std::string_view blob) {
     if (uint32_t bits = ReadLittle32(blob, 12); bits != kKeyBits)
         return engine::Fail(what + "is for a key of " + std::to_string(bits) + " bits, not 1024");
     if (uint32_t e = ReadLittle32(blob, kExponentAt); e < 3 || e % 2 == 0)
-        return engine::Fail(what + "has the public exponent " + std::to_string(e) + ", not an odd number of 3 or more");
+        return engine::Fail(what + "has the public exponent " + std::to_string(e) +
+                            ", not an odd number of 3 or more");
     // The modulus's top bit must be set for a 1024-bit key.
     if ((uint8_t(blob.back()) & 0x80) == 0) return engine::Fail(what + "has a modulus shorter than 1024 bits");
     return {};
