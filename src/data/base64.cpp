@@ -1,66 +1,61 @@
 #include "data/base64.h"
 
-#include <array>
-#include <cstdint>
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <cstddef>
 
 namespace {
 
-constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+// The library's block calls take int sizes; large inputs go through in
+// slices of whole groups (3 bytes to 4 characters).
+constexpr size_t kGroupsPerSlice = 1 << 16;
 
-constexpr std::array<int8_t, 256> MakeReverse() {
-    std::array<int8_t, 256> table{};
-    for (auto& v : table) v = -1;
-    for (int i = 0; i < 64; ++i) table[static_cast<uint8_t>(kAlphabet[i])] = static_cast<int8_t>(i);
-    return table;
+bool InAlphabet(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
 }
-constexpr auto kReverse = MakeReverse();
+
+// The library's decoder skips blanks and line breaks and reads padding
+// loosely, so the strict form is checked here first. Gives the number of
+// padding characters, or a reason.
+engine::Result<size_t> CheckStrict(std::string_view text) {
+    if (text.size() % 4 != 0) return engine::Fail("the Base64 text's length is not a multiple of 4");
+    const size_t padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
+    const size_t body = text.size() - padding;
+    for (size_t i = 0; i < body; ++i)
+        if (!InAlphabet(text[i])) return engine::Fail("the Base64 text holds a character outside its alphabet");
+    return padding;
+}
 
 }  // namespace
 
 std::string Base64::Encode(std::string_view bytes) {
-    std::string out;
-    out.resize((bytes.size() + 2) / 3 * 4);
-    auto* in = reinterpret_cast<const uint8_t*>(bytes.data());
-    size_t n = bytes.size(), o = 0, i = 0;
-    for (; i + 3 <= n; i += 3) {
-        uint32_t v = uint32_t(in[i]) << 16 | uint32_t(in[i + 1]) << 8 | in[i + 2];
-        out[o++] = kAlphabet[v >> 18];
-        out[o++] = kAlphabet[(v >> 12) & 63];
-        out[o++] = kAlphabet[(v >> 6) & 63];
-        out[o++] = kAlphabet[v & 63];
+    std::string out((bytes.size() + 2) / 3 * 4 + 1, '\0');  // room for the library's closing NUL
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    auto* to = reinterpret_cast<unsigned char*>(out.data());
+    for (size_t done = 0; done < bytes.size();) {
+        const size_t slice = std::min(bytes.size() - done, 3 * kGroupsPerSlice);
+        to += EVP_EncodeBlock(to, in + done, static_cast<int>(slice));
+        done += slice;
     }
-    if (i < n) {
-        uint32_t v = uint32_t(in[i]) << 16 | (i + 1 < n ? uint32_t(in[i + 1]) << 8 : 0);
-        out[o++] = kAlphabet[v >> 18];
-        out[o++] = kAlphabet[(v >> 12) & 63];
-        out[o++] = i + 1 < n ? kAlphabet[(v >> 6) & 63] : '=';
-        out[o++] = '=';
-    }
+    out.pop_back();
     return out;
 }
 
 engine::Result<std::string> Base64::Decode(std::string_view text) {
-    if (text.size() % 4 != 0) return engine::Fail("the Base64 text's length is not a multiple of 4");
-    std::string out;
-    out.reserve(text.size() / 4 * 3);
-    for (size_t i = 0; i < text.size(); i += 4) {
-        bool last = i + 4 == text.size();
-        int pad = 0;
-        uint32_t v = 0;
-        for (size_t k = 0; k < 4; ++k) {
-            char c = text[i + k];
-            if (c == '=' && last && k >= 2) {
-                ++pad;
-                v <<= 6;
-                continue;
-            }
-            int8_t d = kReverse[static_cast<uint8_t>(c)];
-            if (d < 0 || pad > 0) return engine::Fail("the Base64 text holds a character outside its alphabet");
-            v = v << 6 | static_cast<uint32_t>(d);
-        }
-        out += static_cast<char>(v >> 16);
-        if (pad < 2) out += static_cast<char>((v >> 8) & 0xFF);
-        if (pad < 1) out += static_cast<char>(v & 0xFF);
+    auto padding = CheckStrict(text);
+    if (!padding) return engine::Fail(padding.Reason());
+    std::string out(text.size() / 4 * 3, '\0');
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    auto* to = reinterpret_cast<unsigned char*>(out.data());
+    for (size_t done = 0; done < text.size();) {
+        const size_t slice = std::min(text.size() - done, 4 * kGroupsPerSlice);
+        const int written = EVP_DecodeBlock(to, in + done, static_cast<int>(slice));
+        if (written < 0) return engine::Fail("the Base64 text holds a character outside its alphabet");
+        to += written;
+        done += slice;
     }
+    // The library writes the padded group out in full.
+    out.resize(out.size() - *padding);
     return out;
 }

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/core/utf8.h"
+
 namespace engine {
 namespace {
 
@@ -14,40 +16,6 @@ using Json = nlohmann::json;
 
 constexpr std::string_view kMarker = "base64:";
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-// Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
-// The JSON writer refuses anything else, so this must be at least as strict.
-bool IsValidUtf8(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        size_t length;
-        uint32_t code;
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2, code = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3, code = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4, code = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + length > text.size()) return false;
-        for (size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        if ((length == 3 && code < 0x800) || (length == 4 && code < 0x10000)) return false;
-        if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return false;
-        i += length;
-    }
-    return true;
-}
 
 std::string Base64Encode(std::string_view bytes) {
     std::string out;
@@ -93,6 +61,8 @@ std::optional<std::string> Base64Decode(std::string_view text) {
     return out;
 }
 
+// The JSON writer refuses text that is not strict UTF-8; such text goes as
+// Base64 behind the marker.
 std::string EncodeText(std::string_view text) {
     if (IsValidUtf8(text) && !text.starts_with(kMarker)) return std::string(text);
     return std::string(kMarker) + Base64Encode(text);
