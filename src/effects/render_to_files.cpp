@@ -26,10 +26,13 @@ std::string RenderToFiles::CaptureFolder() { return Paths::PersistentDataPath() 
 std::string RenderToFiles::FileNameFor(const LocalDateTime& time) { return Stem(time) + ".png"; }
 
 Result<std::string> RenderToFiles::Save() {
-    auto picture = CameraCapture::Capture(rt);
-    if (!picture) return Fail(picture.Reason());
-    const Texture& texture = **picture;
-    auto image = Bitmap::FromRgba(texture.Width(), texture.Height(), texture.Pixels());
+    Result<Bitmap> image = Fail("not captured");
+    {
+        auto picture = CameraCapture::Capture(rt);
+        if (!picture) return Fail(picture.Reason());
+        const Texture& texture = **picture;
+        image = Bitmap::FromRgba(texture.Width(), texture.Height(), texture.Pixels());
+    }  // the texture goes before the PNG is made: a capture is large
     if (!image) return Fail(image.Reason());
 
     std::string folder = CaptureFolder();

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/app/application.h"
 #include "engine/assets/file_system.h"
@@ -15,7 +16,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/ui_object.h"
-#include "engine/render/render_fixture.h"
+#include "engine/render/render_fixture.h"  // tests/engine/render
 #include "support/temp_folder.h"
 
 namespace capturetest {
