@@ -43,6 +43,17 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     return {eye.x + (screen.x - size.x / 2) * upp, eye.y + (screen.y - size.y / 2) * upp, eye.z + screen.z};
 }
 
+void Camera::CopyFrom(Camera& other) {
+    orthographicSize = other.orthographicSize;
+    depth = other.depth;
+    backgroundColor = other.backgroundColor;
+    clearColor = other.clearColor;
+    isMain = other.isMain;
+    targetTexture = other.targetTexture;
+    viewOf = &other;
+    GetTransform()->SetPosition(other.GetTransform()->Position());
+}
+
 Result<void> Camera::Render() {
     if (targetTexture) return RenderTexture::Render(*this);
     Backend* backend = Backend::Current();

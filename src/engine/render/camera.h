@@ -8,6 +8,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 #include "engine/core/result.h"
 
 namespace engine {
@@ -24,6 +25,15 @@ class Camera : public Component {
     bool isMain = false;  // the game's "main camera"
     // Draws into this texture instead of the screen when set.
     std::shared_ptr<Texture> targetTexture;
+    // Set by CopyFrom: this camera shows that camera's view, so the
+    // canvases drawn through that one are drawn through this one too,
+    // scaled to this camera's own pixels (a copy with a bigger target
+    // draws the same view larger, not its corner).
+    Ref<Camera> viewOf;
+
+    // Takes every setting of `other` (the target texture included) and its
+    // place in the world.
+    void CopyFrom(Camera& other);
 
     // Pixel size of what the camera draws into.
     Vec2 PixelSize() const;

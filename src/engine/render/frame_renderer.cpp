@@ -42,6 +42,21 @@ void ClearWith(SDL_Renderer* r, Color c) {
     SDL_RenderClear(r);
 }
 
+// `layer` drawn through `camera` in place of the camera it was laid out for:
+// its clip rectangles move from that camera's pixels into this one's.
+CanvasLayer SeenThrough(const CanvasLayer& layer, Camera& camera) {
+    CanvasLayer moved = layer;
+    const Camera& from = *layer.camera;
+    auto move = [&](float x, float y) { return camera.WorldToScreenPoint(from.ScreenToWorldPoint({x, y, 0})); };
+    for (UIDrawItem& item : moved.items) {
+        if (!item.clipped) continue;
+        Vec3 a = move(item.clip.XMin(), item.clip.YMin()), b = move(item.clip.XMax(), item.clip.YMax());
+        item.clip = Rect::MinMax(a.x, a.y, b.x, b.y);
+    }
+    moved.camera = &camera;
+    return moved;
+}
+
 }  // namespace
 
 int FrameRenderer::AddCameraPass(CameraPass pass) {
@@ -99,8 +114,11 @@ void FrameRenderer::DrawLayer(const CanvasLayer& layer, SDL_Renderer* renderer, 
 void FrameRenderer::RenderCamera(Camera& camera, SDL_Renderer* renderer, DrawList& list,
                                  const std::vector<CanvasLayer>& layers) {
     for (auto& pass : std::vector<Pass>(Passes())) pass.fn(camera, list);
-    for (const CanvasLayer& layer : layers)
+    const Camera* original = camera.viewOf.Get();
+    for (const CanvasLayer& layer : layers) {
         if (layer.camera == &camera) DrawLayer(layer, renderer, list);
+        else if (original && layer.camera == original) DrawLayer(SeenThrough(layer, camera), renderer, list);
+    }
     list.Flush();
 }
 

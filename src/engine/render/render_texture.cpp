@@ -43,8 +43,28 @@ SDL_Renderer* CurrentRenderer() {
     return backend ? backend->Renderer() : nullptr;
 }
 
+// A target's pixels, its read-back copy and its texture each take this much
+// at most; SDL's surfaces count their bytes in an int.
+constexpr int64_t kMaxTargetBytes = int64_t{1} << 30;
+
+Result<void> FitsRenderer(SDL_Renderer* renderer, int width, int height) {
+    std::string size = std::to_string(width) + " x " + std::to_string(height);
+    if (width < 1 || height < 1) return Fail("a " + size + " target has no pixels");
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0 &&
+        ((info.max_texture_width > 0 && width > info.max_texture_width) ||
+         (info.max_texture_height > 0 && height > info.max_texture_height)))
+        return Fail("a " + size + " target is larger than the renderer's " + std::to_string(info.max_texture_width) +
+                    " x " + std::to_string(info.max_texture_height));
+    if (int64_t{width} * height * 4 > kMaxTargetBytes)
+        return Fail("a " + size + " target is larger than the " + std::to_string(kMaxTargetBytes >> 20) +
+                    " MiB a target may take");
+    return {};
+}
+
 Result<SDL_Texture*> MakeTarget(SDL_Renderer* renderer, int width, int height) {
     if (!SDL_RenderTargetSupported(renderer)) return Fail("the renderer cannot draw into textures");
+    if (auto fits = FitsRenderer(renderer, width, height); !fits) return Fail(fits.Reason());
     SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!t)
         return Fail("could not make a " + std::to_string(width) + " x " + std::to_string(height) +
@@ -230,6 +250,22 @@ Result<Bitmap> RenderTexture::CaptureScreen() {
 std::shared_ptr<Texture> RenderTexture::ToTexture(const Bitmap& image, std::string name) {
     if (image.Empty()) return Create(1, 1, std::move(name));
     return Texture::FromPixels(image.Width(), image.Height(), image.Pixels(), std::move(name));
+}
+
+Result<void> RenderTexture::CheckSize(int width, int height) {
+    SDL_Renderer* renderer = CurrentRenderer();
+    if (!renderer) return Fail("there is no renderer to draw with (no backend is open)");
+    if (!SDL_RenderTargetSupported(renderer)) return Fail("the renderer cannot draw into textures");
+    return FitsRenderer(renderer, width, height);
+}
+
+void RenderTexture::Release(const Texture& texture) {
+    std::erase_if(Targets(), [&](Target& t) {
+        if (t.key != &texture) return false;
+        // Targets of a renderer already gone went with it.
+        if (t.renderer == CurrentRenderer()) SDL_DestroyTexture(t.sdl);
+        return true;
+    });
 }
 
 void RenderTexture::ReleaseAll() {

@@ -45,6 +45,12 @@ public:
     // A texture holding the picture's pixels, to show in UI or on a sprite.
     static std::shared_ptr<Texture> ToTexture(const Bitmap& image, std::string name = {});
 
+    // Whether the current renderer can make a target of this size, checked
+    // before any pixel memory is taken; the reason when it cannot.
+    static Result<void> CheckSize(int width, int height);
+    // Drops the renderer-side target of one texture now, rather than when
+    // a later draw finds its texture gone.
+    static void Release(const Texture& texture);
     // Drops the renderer-side targets; Texture::ReleaseAllUploads calls it
     // before a renderer goes away.
     static void ReleaseAll();

@@ -29,6 +29,8 @@ Texture::~Texture() {
     Live().erase(this);
 }
 
+size_t Texture::LiveCount() { return Live().size(); }
+
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<uint8_t> rgba, std::string name) {
     return std::make_shared<Texture>(width, height, std::move(rgba), std::move(name));
 }

@@ -51,6 +51,8 @@ public:
     SDL_Texture* ScaledCopy(SDL_Renderer* renderer, const SDL_Rect& src, int w, int h);
     // Drops every uploaded copy (before a renderer is destroyed).
     static void ReleaseAllUploads();
+    // Textures alive now, to check that work gave back what it made.
+    static size_t LiveCount();
 
 private:
     int width_ = 0, height_ = 0;
