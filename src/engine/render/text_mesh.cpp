@@ -73,7 +73,13 @@ bool TextMesh::BuildLocalMesh(float pixelsPerUnit, std::vector<UIVertex>& out) {
     // The block is as wide as its widest line: the anchor places the block,
     // the alignment places each line inside it. The generator's row is the
     // anchor's (a zero-height rectangle at the origin), its column the alignment's.
-    const float width = generator_.GetPreferredWidth(shown, s);
+    // Measured again only when the text or its settings change.
+    if (shown != measuredText_ || !(s == measuredSettings_)) {
+        measuredText_ = shown;
+        measuredSettings_ = s;
+        measuredWidth_ = generator_.GetPreferredWidth(shown, s);
+    }
+    const float width = measuredWidth_;
     const int row = int(anchor) / 3, column = int(anchor) % 3;
     const float left = column == 0 ? 0 : column == 1 ? -width / 2 : -width;
     s.rect = {left, 0, width, 0};
@@ -114,8 +120,8 @@ void TextMesh::DrawInto(const Camera& camera, DrawList& list) {
         }
         screen[i] = p.XY();
     }
-    std::shared_ptr<Font> f = ActiveFont();
-    f->Atlas().Flush();
+    // Glyphs placed while building reach the atlas texture before it is drawn.
+    if (std::shared_ptr<Font> f = ActiveFont()) f->Atlas().Flush();
     const std::shared_ptr<Texture>& texture = generator_.GetTexture();
     SDL_Texture* uploaded = texture ? texture->Upload(list.Renderer()) : nullptr;
     // Untextured, the glyph quads would show as solid blocks.

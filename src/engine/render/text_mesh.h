@@ -68,6 +68,9 @@ private:
     void WarnOnce(const std::string& what) const;
 
     TextGenerator generator_;
+    std::string measuredText_;
+    TextGenerationSettings measuredSettings_;
+    float measuredWidth_ = 0;
     std::vector<UIVertex> scratch_;
 };
 
