@@ -26,13 +26,13 @@ class TextOutline : public engine::Component {
     static constexpr int kCopies = 8;
 
     // The unit offset of copy `index` (by index mod 8, clockwise from up);
-    // a negative index gives none.
+    // a negative remainder gives none.
     static engine::Vec3 GetOffset(int index);
 
-    float pixelSize = 1;                               // outline width in screen pixels
-    engine::Color outlineColor{0, 0, 0, 1};            // its alpha follows the text's
-    bool resolutionDependant = false;                  // double the width on large screens
-    int32_t doubleResolution = 1024;                   // screen pixels above which it doubles
+    float pixelSize = 1;                     // outline width in screen pixels
+    engine::Color outlineColor{0, 0, 0, 1};  // its alpha follows the text's
+    bool resolutionDependant = false;        // double the width on large screens
+    int32_t doubleResolution = 1024;         // screen pixels above which it doubles
 
 protected:
     void Start() override;

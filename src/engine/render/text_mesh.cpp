@@ -70,10 +70,10 @@ bool TextMesh::BuildLocalMesh(float pixelsPerUnit, std::vector<UIVertex>& out) {
     }
     const std::string shown = ExpandedText();
     TextGenerationSettings s = Settings(pixelsPerFontUnit);
-    // The block is as wide as its widest line: the anchor places the block,
-    // the alignment places each line inside it. The generator's row is the
+    // The block is as wide as its widest line (measured again only when the
+    // text or its settings change): the anchor places the block, the
+    // alignment places each line inside it. The generator's row is the
     // anchor's (a zero-height rectangle at the origin), its column the alignment's.
-    // Measured again only when the text or its settings change.
     if (shown != measuredText_ || !(s == measuredSettings_)) {
         measuredText_ = shown;
         measuredSettings_ = s;
