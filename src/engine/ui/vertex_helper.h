@@ -14,6 +14,7 @@ struct UIVertex {
     Vec3 position;
     Color32 color;
     Vec4 uv0;  // x, y: texture coordinate in [0, 1], v from the bottom
+    bool operator==(const UIVertex&) const = default;
 };
 
 class VertexHelper {
@@ -27,6 +28,14 @@ public:
     void AddTriangle(int a, int b, int c);
     // Four vertices as two triangles (0, 1, 2) and (2, 3, 0).
     void AddUIVertexQuad(const UIVertex quad[4]);
+
+    // The mesh as a triangle stream: three vertices per triangle, in
+    // triangle order (a quad gives six).
+    void GetUIVertexStream(std::vector<UIVertex>& out) const;
+    // Appends a triangle stream. Within each pair of triangles an identical
+    // vertex is shared rather than repeated, so a stream read from quads
+    // comes back as the same quads and draws the same picture.
+    void AddUIVertexTriangleStream(const std::vector<UIVertex>& stream);
 
     void PopulateUIVertex(UIVertex& out, int index) const { out = vertices_[static_cast<size_t>(index)]; }
     void SetUIVertex(const UIVertex& v, int index) { vertices_[static_cast<size_t>(index)] = v; }
