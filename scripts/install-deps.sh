@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libasound2-dev
   libcurl4-openssl-dev ca-certificates nlohmann-json3-dev zlib1g-dev
-  libpugixml-dev libzip-dev libssl-dev
+  libpugixml-dev libzip-dev libssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-bin netpbm fonts-dejavu-core wamerican wamerican-small python3
   xvfb xauth
