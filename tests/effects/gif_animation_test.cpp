@@ -15,6 +15,15 @@ using veltra::GifPlayMode;
 namespace effectstest {
 namespace {
 
+// Every play call, one of each mode.
+using PlayCall = std::function<bool(GifAnimation&)>;
+const PlayCall kPlayCalls[] = {
+    [](GifAnimation& g) { return g.PlayAnimation(true); },
+    [](GifAnimation& g) { return g.PlayAnimation(false); },
+    [](GifAnimation& g) { return g.PlayAnimationByLoopTime(5); },
+    [](GifAnimation& g) { return g.PlayAnimationByTimes(3.0f); },
+};
+
 class GifAnimationTest : public GifTest {
 protected:
     void SetUp() override {
@@ -128,15 +137,8 @@ TEST_F(GifAnimationTest, TimeScaleZeroHoldsThePictureAndTheTimers) {
 
 // Whatever the mode of the play under way and of the second call.
 TEST_F(GifAnimationTest, ASecondPlayCallWhilePlayingChangesNothingUntilStopped) {
-    using Call = std::function<bool(GifAnimation&)>;
-    const Call calls[] = {
-        [](GifAnimation& g) { return g.PlayAnimation(true); },
-        [](GifAnimation& g) { return g.PlayAnimation(false); },
-        [](GifAnimation& g) { return g.PlayAnimationByLoopTime(5); },
-        [](GifAnimation& g) { return g.PlayAnimationByTimes(3.0f); },
-    };
-    for (const Call& first : calls) {
-        for (const Call& second : calls) {
+    for (const PlayCall& first : kPlayCalls) {
+        for (const PlayCall& second : kPlayCalls) {
             gif_->StopAnimation();
             ASSERT_TRUE(first(*gif_));
             Step(7, 1.0f / 60);  // one change in, part way to the next
@@ -174,15 +176,8 @@ TEST_F(GifAnimationTest, StopShowsTheFirstFrameAndClearsThePlay) {
 }
 
 TEST_F(GifAnimationTest, PlayCallsWithoutAListAreRefusedBeforeAnyChange) {
-    using Call = std::function<bool(GifAnimation&)>;
-    const Call calls[] = {
-        [](GifAnimation& g) { return g.PlayAnimation(true); },
-        [](GifAnimation& g) { return g.PlayAnimation(false); },
-        [](GifAnimation& g) { return g.PlayAnimationByLoopTime(2); },
-        [](GifAnimation& g) { return g.PlayAnimationByTimes(1.0f); },
-    };
     for (veltra::SpriteListPtr list : {veltra::SpriteListPtr{}, std::make_shared<veltra::SpriteList>()}) {
-        for (const Call& call : calls) {
+        for (const PlayCall& call : kPlayCalls) {
             gif_->m_sprites = list;
             gif_->m_loopTimes = 7;
             gif_->m_frameIndex = 2;
