@@ -22,8 +22,8 @@ class FrameEffectDialog : public engine::Component {
 public:
     using ImageResId = GameConstants::ImageResId;
 
-    engine::Ref<engine::Image> m_imgshow;               // set by the scene
-    engine::Ref<veltra::GifAnimation> m_gifAnim;        // set by LoadData
+    engine::Ref<engine::Image> m_imgshow;         // set by the scene
+    engine::Ref<veltra::GifAnimation> m_gifAnim;  // set by LoadData
 
     // The set-up; runs once, from the component's start.
     void LoadData();

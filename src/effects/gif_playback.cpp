@@ -1,5 +1,6 @@
 #include "effects/gif_playback.h"
 
+#include <limits>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -17,7 +18,8 @@ bool GifPlayback::Accept(const SpriteList* list, GifPlayMode mode, std::string_v
         return false;
     }
     m_frameIndex = 0;
-    m_frameInterval = 1.0f / static_cast<float>(m_frame);  // m_frame 0: an endless interval
+    // A rate of 0 never changes the picture: an endless interval.
+    m_frameInterval = m_frame == 0 ? std::numeric_limits<float>::infinity() : 1.0f / static_cast<float>(m_frame);
     m_isPlaying = true;
     m_playMode = mode;
     return true;

@@ -161,3 +161,23 @@ TEST_F(GifAnimation8DirTest, ASecondPlayCallWhilePlayingNeitherTurnsNorRestarts)
 
 }  // namespace
 }  // namespace effectstest
+
+namespace effectstest {
+namespace {
+
+// A turn to a direction that has no list is taken, but with nothing to
+// show the picture stays as it was rather than reading past a list.
+TEST_F(GifAnimation8DirTest, ATurnToADirectionWithoutAListHoldsThePicture) {
+    ASSERT_TRUE(gif_->PlayAnimation(GifDirection::UD_UP, true));
+    Step(6, 1.0f / 60);
+    ASSERT_EQ(Shown(), "up1");
+    gif_->ChangeDirection(GifDirection::UD_RIGHT_DOWN);
+    EXPECT_EQ(Changes(30, 60), std::vector<Change>{});
+    EXPECT_EQ(gif_->m_curDirection, GifDirection::UD_RIGHT_DOWN);
+    EXPECT_TRUE(gif_->m_isPlaying);
+    gif_->ChangeDirection(GifDirection::UD_LEFT);
+    EXPECT_EQ(Changes(6, 60), (std::vector<Change>{{6, "left0"}})) << "a turn back to a list plays again";
+}
+
+}  // namespace
+}  // namespace effectstest
