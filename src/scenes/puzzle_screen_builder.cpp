@@ -5,6 +5,8 @@
 #include "data/csv_table_reader.h"
 #include "data/text_asset.h"
 #include "data/user_data_container.h"
+#include "effects/gif_animation.h"
+#include "effects/last_eff_dialog.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas_group.h"
 #include "puzzle/extra_words.h"
@@ -35,6 +37,7 @@ constexpr float kWheelSize = 440;      // the circle the tiles stand on
 constexpr float kWheelDiscExtra = 240;  // the disc reaches past the tiles
 constexpr float kSideX = 430;
 constexpr float kButtonSize = 150;
+constexpr float kLastEffectSpill = 40;  // on a 100-unit cell
 static_assert(kWordBandCentre.y + kWordBandSize.y / 2 <= kBoardCentre.y - kBoardSize.y / 2 &&
                   kWordBandCentre.y - kWordBandSize.y / 2 >= kWheelCentre.y + (kWheelSize + kWheelDiscExtra) / 2,
               "the word band must lie between the board and the wheel's disc");
@@ -60,21 +63,32 @@ LetterUI* MakeTileTemplate(GameObject* parent) {
     return tile;
 }
 
-// Frame, last-word glow, the plate in the pack colour once found, the
-// letter and the coin marker.
+// The looping last-word highlight: a burst of sparkles over the cell and
+// under its letter, a little larger than the cell so that it reads on a
+// found plate too. The effect puts its frames on the image when it first
+// shows; until then the image draws nothing.
+GameObject* MakeLastWordEffect(GameObject* cell) {
+    GameObject* go = Fill(cell, "last_effect");
+    RectOf(go)->SetSizeDelta({kLastEffectSpill, kLastEffectSpill});
+    Image* image = AddImage(go, nullptr, Color::White());
+    image->SetEnabled(false);
+    go->AddComponent<LastEffDialog>()->m_imgshow = image;
+    go->AddComponent<veltra::GifAnimation>();
+    go->SetActive(false);
+    return go;
+}
+
+// Frame, the plate in the pack colour once found, the last-word highlight,
+// the letter and the coin marker.
 WordBoardCell* MakeCellTemplate(GameObject* parent) {
     GameObject* go = Box(parent, "cell_template_object", {0, 0}, {100, 100});
     auto* cell = go->AddComponent<WordBoardCell>();
     GameObject* frame = Fill(go, "frame");
     AddArt(frame, "ui/board_cell.png", 24, 64, 18, Color::White(), palette::kCream, true);
     cell->m_boardFrameObj = frame;
-    GameObject* glow = Fill(go, "last_effect");
-    RectOf(glow)->SetSizeDelta({14, 14});
-    AddArt(glow, "ui/board_cell_hint.png", 24, 64, 18, Color(1, 1, 1, 0.85f), palette::kGoldLight);
-    cell->m_lastEffObj = glow;
-    glow->SetActive(false);
     GameObject* plate = Fill(go, "plate");
     cell->letterBackground = AddArt(plate, "ui/board_cell.png", 24, 64, 18, Color::White(), Color::White());
+    cell->m_lastEffObj = MakeLastWordEffect(go);
     cell->letterText = AddText(Fill(go, "letter"), "", 62, palette::kInk);
     cell->normalTextColor = palette::kCocoa;
     cell->foundTextColor = Color::White();
