@@ -62,8 +62,12 @@ float BlackScreenSpreadShader::Darkness(float distance, float radius, float shar
 void BlackScreenSpreadShader::Draw(const engine::Material& material, engine::DrawList& list, engine::Rect viewport) {
     float diagonal = std::hypot(viewport.width, viewport.height);
     if (diagonal <= 0) return;
-    engine::Vec2 c{viewport.x + viewport.width * Finite(material.GetFloat(kCenterX, 0.5f), 0.5f),
-                   viewport.y + viewport.height * Finite(material.GetFloat(kCenterY, 0.5f), 0.5f)};
+    // A centre far off the viewport darkens it all the same; held near it so
+    // the geometry stays of a sane size.
+    auto fraction = [&](const char* name) {
+        return std::clamp(Finite(material.GetFloat(name, 0.5f), 0.5f), -4.0f, 5.0f);
+    };
+    engine::Vec2 c{viewport.x + viewport.width * fraction(kCenterX), viewport.y + viewport.height * fraction(kCenterY)};
     float sharp = material.GetFloat(kSharp, kFallbackSharp);
     // A radius that is not a number shows nothing rather than everything.
     float radius = std::clamp(Finite(material.GetFloat(kRadius), 0), 0.0f, 4.0f);

@@ -62,7 +62,8 @@ engine::Result<SkyPresets::Materials> SkyPresets::Parse(std::string_view text) {
         if (line.empty() || line[0] == '#') continue;
         std::string where = "line " + std::to_string(number) + ": ";
         std::vector<std::string> cells = Cells(line);
-        if (cells.size() != 5) return Fail(where + "expected 5 tab-separated cells, found " + std::to_string(cells.size()));
+        if (cells.size() != 5)
+            return Fail(where + "expected 5 tab-separated cells, found " + std::to_string(cells.size()));
         if (skies.size() >= std::size(kNames)) return Fail(where + "more than five presets");
         const char* expected = kNames[skies.size()];
         if (cells[0] != expected)

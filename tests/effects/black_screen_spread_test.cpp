@@ -127,7 +127,8 @@ TEST(BlackScreenSpreadShader, DarknessRisesAcrossABandThatNarrowsAsSharpGrows) {
         {0.2f, 0.3f, NAN, 0},     {0.2999f, 0.3f, NAN, 0.96f},  // not a number: the hard edge
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "distance " << c.distance << ", radius " << c.radius << ", sharp " << c.sharp);
+        SCOPED_TRACE(testing::Message() << "distance " << c.distance << ", radius " << c.radius
+                                        << ", sharp " << c.sharp);
         EXPECT_NEAR(BlackScreenSpreadShader::Darkness(c.distance, c.radius, c.sharp), c.darkness, 0.01f);
     }
     EXPECT_GT(BlackScreenSpreadShader::BandWidth(10), BlackScreenSpreadShader::BandWidth(200) * 19);
