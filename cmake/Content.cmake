@@ -31,6 +31,7 @@ add_custom_command(
   BYPRODUCTS ${DOVIK_ASSETS_DIR}/StreamingAssets/res.bin ${DOVIK_ASSETS_DIR}/xml/language.xml
              ${DOVIK_ASSETS_DIR}/wordlists/words.txt ${DOVIK_ASSETS_DIR}/wordlists/words.count
              ${DOVIK_ASSETS_DIR}/sounds/sounds.tsv ${DOVIK_SOUND_FILES}
+             ${DOVIK_ASSETS_DIR}/sky/presets.tsv
   COMMAND ${Python3_EXECUTABLE} -B ${DOVIK_CONTENTGEN} build --out ${DOVIK_ASSETS_DIR}
           --cache ${CMAKE_BINARY_DIR}/contentgen-cache
   COMMAND ${CMAKE_COMMAND} -E touch ${content_stamp}

@@ -1,11 +1,13 @@
 #include "scenes/main_scene.h"
 
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "puzzle/game_controller.h"
 #include "scenes/feature_dialogs_builder.h"
 #include "scenes/level_complete_builder.h"
 #include "scenes/level_lists_builder.h"
+#include "scenes/main_camera_builder.h"
 #include "scenes/main_scene_parts.h"
 #include "scenes/puzzle_screen_builder.h"
 #include "scenes/scene_kit.h"
@@ -94,9 +96,14 @@ void WireMenuLoader(GameObject* managers, const HomeScreenParts& home, const Top
 }  // namespace
 
 void BuildMainScene(Scene&) {
+    Camera* camera = BuildMainCamera();
+    BuildSkybox();
     GameObject* canvas = CreateUIObject("MainCanvas");
     canvas->SetActive(false);
-    canvas->AddComponent<Canvas>();
+    // Through the main camera, so its opening reveal covers the screens.
+    auto* mainCanvas = canvas->AddComponent<Canvas>();
+    mainCanvas->renderMode = RenderMode::ScreenSpaceCamera;
+    mainCanvas->worldCamera = camera;
     canvas->AddComponent<CanvasScaler>()->matchWidthOrHeight = 0.5f;
     // The puzzle core wakes first: the shell's first enable reads its prices.
     GameObject* puzzleHolder = GameObject::Create("GameController", canvas);

@@ -64,7 +64,7 @@ void BuildServices() {
 // bar and its percentage, under a black cover that fades away. It draws
 // above the main scene until the main scene has started.
 void BuildLoadingScreen() {
-    GameObject* root = CreateUIObject("SplashCanvas");
+    GameObject* root = CreateUIObject(kSplashCanvasName);
     root->SetActive(false);
     root->AddComponent<DontDestroy>();
     root->AddComponent<Canvas>()->sortingOrder = 100;
@@ -73,7 +73,7 @@ void BuildLoadingScreen() {
 
     // The panel stands from the start so the cover fades onto the picture;
     // the splash hides it when the main scene is up.
-    GameObject* panel = Fill(root, "loading_panel");
+    GameObject* panel = Fill(root, kLoadingPanelName);
     GameObject* background = Fill(panel, "background");
     splash->m_background = AddImage(background, nullptr, palette::kSky, true);
 

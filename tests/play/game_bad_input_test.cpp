@@ -163,6 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"StreamingAssets/background/loadBg.jpg", Damage::CutInHalf, "background/loadBg.jpg",
                     "cut short); the splash keeps its own picture"},
         DamagedFile{"sounds/sounds.tsv", Damage::Empty, "sounds/sounds.tsv", "holds no sounds; the game plays silent"},
+        DamagedFile{"sky/presets.tsv", Damage::Missing, "sky/presets.tsv", "cannot be read"},
+        DamagedFile{"sky/presets.tsv", Damage::CutInHalf, "sky/presets.tsv", "; the sky stays as it is"},
         DamagedFile{"databin/questsItem.csv", Damage::Missing, "databin/questsItem", "the table is empty"},
         DamagedFile{"databin/imageItem.csv", Damage::CutInHalf, "databin/imageItem", "the file is cut short"}));
 

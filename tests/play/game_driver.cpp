@@ -5,6 +5,7 @@
 
 #include "engine/assets/paths.h"
 #include "engine/core/world.h"
+#include "effects/black_screen_spread.h"
 #include "engine/prefs/preference_store.h"
 #include "scenes/scenes.h"
 #include "shell/splash_window.h"
@@ -26,6 +27,12 @@ bool MainSceneUp() {
 
 bool MainScreenUp() { return MainSceneUp() && CurrentScreen() == "main"; }
 
+bool OpeningRevealDone() {
+    GameObject* camera = GameObject::Find("Main Camera");
+    auto* spread = camera ? camera->GetComponent<BlackScreenSpread>() : nullptr;
+    return spread && !spread->Enabled();
+}
+
 void GameDriver::SetUp() {
     UITest::SetUp();
     Paths::SetPersistentDataPath(data_.Path());
@@ -44,6 +51,7 @@ void GameDriver::StartFromSplash() {
     scenes::RegisterScenes();
     SceneManager::LoadSceneNow("SplashScene");
     ASSERT_TRUE(FramesUntil(MainSceneUp)) << "start-up did not reach the main scene";
+    ASSERT_TRUE(FramesUntil(OpeningRevealDone)) << "the main scene's opening reveal never finished";
 }
 
 bool GameDriver::FramesUntil(const std::function<bool()>& done, int frames) {

@@ -27,6 +27,8 @@ std::string CurrentScreen();
 bool MainSceneUp();
 // ... and the home screen shows.
 bool MainScreenUp();
+// The main camera's opening reveal has opened the whole screen.
+bool OpeningRevealDone();
 
 class GameDriver : public testsupport::UITest {
 protected:
@@ -45,7 +47,8 @@ protected:
     bool FramesUntil(const std::function<bool()>& done, int frames = 3000);
 
     // Registers the scenes, opens the splash and steps to the main scene's
-    // first interactive frame.
+    // first interactive frame, then on until the opening reveal has shown
+    // the whole screen, so what a test looks at is what the player sees.
     void StartFromSplash();
 
     // Presses and releases the pointer on the centre of `go`.

@@ -7,6 +7,7 @@ from pathlib import Path
 
 import archive
 import art
+import sky
 import sounds
 import svg_template
 import table_rules
@@ -34,6 +35,7 @@ class Content:
     pictures: list = field(default_factory=list)
     excluded_words: set = field(default_factory=set)
     sounds: list = field(default_factory=list)
+    skies: list = field(default_factory=list)
 
 
 def read_content(root, problems):
@@ -57,6 +59,7 @@ def read_content(root, problems):
     for name in ("blocklist.txt", "abbreviations.txt"):
         content.excluded_words |= wordlists.read_word_file(root / "wordlists" / name, problems)
     content.sounds = sounds.read_source(root / "sounds" / "sounds.tsv", problems)
+    content.skies = sky.read_source(root / "sky" / "sky_presets.tsv", problems)
     return content
 
 
@@ -125,6 +128,7 @@ def build(root, out, cache=None, jobs=None, log=print, system_words=wordlists.SY
     for sound in content.sounds:
         _write(out / sound.file, sounds.synthesise(sound))
     _write(out / sounds.MANIFEST, sounds.manifest_text(content.sounds))
+    _write(out / sky.MANIFEST, sky.manifest_text(content.skies))
 
     log(f"contentgen: {len(content.tables)} tables, {len(content.texts)} texts, {len(in_archive)} pictures in "
         f"{ARCHIVE_NAME}, {len(content.pictures) - len(in_archive)} loose, {len(words)} words "

@@ -12,7 +12,8 @@ import re
 import struct
 import wave
 from dataclasses import dataclass, field
-from pathlib import Path
+
+import source_lines
 
 RATE = 22050
 FOLDER = "sounds"
@@ -115,19 +116,11 @@ def _check_parameters(sound, where, problems):
 def read_source(path, problems):
     """Returns the sounds in source order; faults go to `problems`."""
     shown = str(path)
-    try:
-        text = Path(path).read_bytes().decode("utf-8")
-    except OSError as error:
-        problems.add(shown, f"cannot read the sound source: {error.strerror}")
-        return []
-    except UnicodeDecodeError:
-        problems.add(shown, "the sound source is not UTF-8")
+    lines = source_lines.read_lines(path, problems, "sound source")
+    if lines is None:
         return []
     sounds, names = [], set()
-    for number, line in enumerate(text.split("\n"), start=1):
-        line = line.rstrip("\r")
-        if not line or line.startswith("#"):
-            continue
+    for number, line in lines:
         where = f"{shown}:{number}"
         cells = line.split("\t")
         if len(cells) != 6:

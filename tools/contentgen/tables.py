@@ -12,6 +12,8 @@ import re
 from dataclasses import dataclass, field
 from pathlib import Path
 
+import source_lines
+
 INT32_MIN, INT32_MAX = -(2 ** 31), 2 ** 31 - 1
 FLOAT32_MAX = 3.4028234663852886e38
 
@@ -112,13 +114,8 @@ def read_table(table, path, problems):
     """Reads and checks one authored CSV file. Returns a LoadedTable, or None
     when the file cannot be read at all."""
     shown = str(path)
-    try:
-        text = Path(path).read_bytes().decode("utf-8")
-    except OSError as error:
-        problems.add(shown, f"cannot read the table: {error.strerror}")
-        return None
-    except UnicodeDecodeError:
-        problems.add(shown, "the table is not UTF-8 text")
+    text = source_lines.read_text(path, problems, "table")
+    if text is None:
         return None
     if text.startswith("\ufeff"):
         problems.add(shown, "the table starts with a byte order mark, which the game would read into the first cell")

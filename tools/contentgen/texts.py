@@ -9,8 +9,9 @@ its table, so the document has no comments and nothing before the Table.
 """
 
 import re
-from pathlib import Path
 from xml.sax.saxutils import escape
+
+import source_lines
 
 TEXT_COLUMNS = 8
 _LINE_RE = re.compile(r"(-?[0-9]+)\t(.*)")
@@ -21,19 +22,11 @@ _BAD_XML_RE = re.compile("[\x00-\x08\x0b\x0c\x0e-\x1f\ufffe\uffff]")
 def read_source(path, problems):
     """Returns the texts in index order, or None when the file is unreadable."""
     shown = str(path)
-    try:
-        text = Path(path).read_bytes().decode("utf-8")
-    except OSError as error:
-        problems.add(shown, f"cannot read the text source: {error.strerror}")
-        return None
-    except UnicodeDecodeError:
-        problems.add(shown, "the text source is not UTF-8")
+    lines = source_lines.read_lines(path, problems, "text source")
+    if lines is None:
         return None
     texts = []
-    for number, line in enumerate(text.split("\n"), start=1):
-        line = line.rstrip("\r")
-        if not line or line.startswith("#"):
-            continue
+    for number, line in lines:
         where = f"{shown}:{number}"
         match = _LINE_RE.fullmatch(line)
         if not match:

@@ -3,6 +3,7 @@
 // position. `OrthographicSize` is half the visible height in world units.
 // Cameras draw in order of depth; one may draw into a render texture
 // (render_texture.h), and then draws there every frame while enabled.
+// Image effects on its object (image_effect.h) work on what it has drawn.
 
 #include <memory>
 
@@ -22,6 +23,9 @@ class Camera : public Component {
     float depth = 0;
     Color backgroundColor{0.1f, 0.1f, 0.12f, 1};
     bool clearColor = true;
+    // Draws the scene's sky material (render_settings.h) over the clear
+    // colour, when one is set.
+    bool clearWithSky = false;
     bool isMain = false;  // the game's "main camera"
     // Draws into this texture instead of the screen when set.
     std::shared_ptr<Texture> targetTexture;

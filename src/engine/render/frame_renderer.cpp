@@ -9,6 +9,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/image_effect.h"
+#include "engine/render/render_settings.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas_walker.h"
@@ -113,6 +115,7 @@ void FrameRenderer::DrawLayer(const CanvasLayer& layer, SDL_Renderer* renderer, 
 
 void FrameRenderer::RenderCamera(Camera& camera, SDL_Renderer* renderer, DrawList& list,
                                  const std::vector<CanvasLayer>& layers) {
+    RenderSettings::DrawSkyFor(camera, list);
     for (auto& pass : std::vector<Pass>(Passes())) pass.fn(camera, list);
     const Camera* original = camera.viewOf.Get();
     for (const CanvasLayer& layer : layers) {
@@ -120,6 +123,7 @@ void FrameRenderer::RenderCamera(Camera& camera, SDL_Renderer* renderer, DrawLis
         else if (original && layer.camera == original) DrawLayer(SeenThrough(layer, camera), renderer, list);
     }
     list.Flush();
+    ImageEffect::RunAfter(camera, list);
 }
 
 void FrameRenderer::RenderScreen(SDL_Renderer* renderer, const std::vector<CanvasLayer>& layers, DrawList& list) {

@@ -1,8 +1,8 @@
 #pragma once
 // FrameRenderer: draws one frame. Cameras with a target texture first (into
 // their textures), then the screen cameras in order of depth (clearing, then
-// their world passes, then the canvases drawn through them), then the
-// overlay canvases on top. World-space drawers (sprites) register a pass.
+// their world passes, then the canvases drawn through them, then their image
+// effects), then the overlay canvases on top. World-space drawers (sprites) register a pass.
 
 #include <functional>
 

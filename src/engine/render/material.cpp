@@ -1,6 +1,10 @@
 #include "engine/render/material.h"
 
+#include "engine/render/shader.h"
+
 namespace engine {
+
+Material::Material(const Shader& shader) : shader_(shader.Name()) {}
 
 float Material::GetFloat(const std::string& name, float fallback) const {
     auto it = floats_.find(name);

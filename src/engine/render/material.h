@@ -11,11 +11,14 @@
 
 namespace engine {
 
+class Shader;
 class Texture;
 
 class Material {
 public:
     explicit Material(std::string shaderName = "UI/Default") : shader_(std::move(shaderName)) {}
+    // A material drawn by `shader` (shader.h), with no values set yet.
+    explicit Material(const Shader& shader);
 
     const std::string& ShaderName() const { return shader_; }
     void SetShaderName(std::string name) { shader_ = std::move(name); ++version_; }
