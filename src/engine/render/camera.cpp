@@ -48,6 +48,7 @@ void Camera::CopyFrom(Camera& other) {
     depth = other.depth;
     backgroundColor = other.backgroundColor;
     clearColor = other.clearColor;
+    clearWithSky = other.clearWithSky;
     isMain = other.isMain;
     targetTexture = other.targetTexture;
     viewOf = &other;

@@ -42,6 +42,7 @@ protected:
 TEST_F(CameraCopyTest, CopyWithTwiceTheScreenDrawsTheSameViewTwiceAsLarge) {
     Camera* main = MakeCamera("main", {1, 0, -10});
     main->backgroundColor = kGrey;
+    main->clearWithSky = true;  // no sky material is set, so the grey shows
     Camera* other = MakeCamera("other", {0, 0, -10}, 3);
     other->clearColor = false;
     MakeSprite("red", SolidSprite(kRed), {1, 0, 0});  // main's centre, 100 pixels square
@@ -62,6 +63,7 @@ TEST_F(CameraCopyTest, CopyWithTwiceTheScreenDrawsTheSameViewTwiceAsLarge) {
     EXPECT_EQ(copy->GetTransform()->Position(), main->GetTransform()->Position());
     EXPECT_EQ(copy->orthographicSize, main->orthographicSize);
     EXPECT_EQ(Hex(copy->backgroundColor), Hex(kGrey));
+    EXPECT_TRUE(copy->clearWithSky);
     copy->targetTexture = RenderTexture::Create(1080, 1920);
     ASSERT_TRUE(copy->Render().Ok());
     const Texture& t = *copy->targetTexture;
