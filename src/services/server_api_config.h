@@ -1,7 +1,8 @@
 #pragma once
 // ServerApiConfig: the request addresses, each the configured base address
-// followed by the request name. The base is a setting; empty means no server
-// is configured and requests are not sent.
+// followed by the request name, and the key the server's replies are
+// enciphered with. Both come from the game's settings at start-up; an empty
+// base means no server is configured and requests are not sent.
 
 #include <string>
 
@@ -9,6 +10,9 @@ class ServerApiConfig {
 public:
     static const std::string& BaseAddress() { return base_; }
     static void SetBaseAddress(std::string base) { base_ = std::move(base); }
+    // A secret: never log it.
+    static const std::string& ReplyKey() { return replyKey_; }
+    static void SetReplyKey(std::string key) { replyKey_ = std::move(key); }
 
     static std::string GetUserChannel() { return base_ + "getUserChannel"; }
     static std::string GetVerifyStatus() { return base_ + "getVerifyStatus"; }
@@ -17,6 +21,7 @@ public:
 
 private:
     static inline std::string base_;
+    static inline std::string replyKey_;
 };
 
 // Message ids of the server requests.

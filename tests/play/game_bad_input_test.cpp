@@ -164,6 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "cut short); the splash keeps its own picture"},
         DamagedFile{"sounds/sounds.tsv", Damage::Empty, "sounds/sounds.tsv", "holds no sounds; the game plays silent"},
         DamagedFile{"databin/questsItem.csv", Damage::Missing, "databin/questsItem", "the table is empty"},
-        DamagedFile{"databin/imageItem.csv", Damage::CutInHalf, "databin/imageItem", "the file is cut short"}));
+        DamagedFile{"databin/imageItem.csv", Damage::CutInHalf, "databin/imageItem", "the file is cut short"},
+        DamagedFile{"settings.json", Damage::Missing, "settings.json", "the game runs on its defaults"},
+        DamagedFile{"settings.json", Damage::CutInHalf, "settings.json", "is not used: it is not JSON"}));
 
 }  // namespace

@@ -7,6 +7,7 @@ from pathlib import Path
 
 import archive
 import art
+import settings
 import sounds
 import svg_template
 import table_rules
@@ -34,6 +35,7 @@ class Content:
     pictures: list = field(default_factory=list)
     excluded_words: set = field(default_factory=set)
     sounds: list = field(default_factory=list)
+    settings: bytes = b""
 
 
 def read_content(root, problems):
@@ -57,6 +59,7 @@ def read_content(root, problems):
     for name in ("blocklist.txt", "abbreviations.txt"):
         content.excluded_words |= wordlists.read_word_file(root / "wordlists" / name, problems)
     content.sounds = sounds.read_source(root / "sounds" / "sounds.tsv", problems)
+    content.settings = settings.read_source(root / settings.SOURCE, problems)
     return content
 
 
@@ -99,6 +102,7 @@ def build(root, out, cache=None, jobs=None, log=print, system_words=wordlists.SY
     for name, loaded in sorted(content.tables.items()):
         _write(out / "databin" / f"{name}.csv", tables.shipped_text(loaded))
     _write(out / TEXT_TABLE, texts.spreadsheet_xml(content.texts))
+    _write(out / settings.SHIPPED, content.settings)
 
     missing = art.missing_tools()
     if missing:
