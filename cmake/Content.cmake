@@ -29,6 +29,7 @@ list(TRANSFORM DOVIK_SOUND_FILES APPEND .wav)
 add_custom_command(
   OUTPUT ${content_stamp}
   BYPRODUCTS ${DOVIK_ASSETS_DIR}/StreamingAssets/res.bin ${DOVIK_ASSETS_DIR}/xml/language.xml
+             ${DOVIK_ASSETS_DIR}/settings.json
              ${DOVIK_ASSETS_DIR}/wordlists/words.txt ${DOVIK_ASSETS_DIR}/wordlists/words.count
              ${DOVIK_ASSETS_DIR}/sounds/sounds.tsv ${DOVIK_SOUND_FILES}
              ${DOVIK_ASSETS_DIR}/sky/presets.tsv

@@ -4,6 +4,7 @@
 
 #include "scenes/feature_dialogs_builder.h"
 
+#include "foundation/game_settings.h"
 #include "guide/dialogue_guide_dialog.h"
 #include "guide/home_story.h"
 #include "guide/new_user_guide.h"
@@ -158,6 +159,7 @@ DialogueGuideDialog* DialogueGuide(GameObject* dialogs) {
 PrivacyDialog* Privacy(GameObject* dialogs) {
     Card c = DialogCard(dialogs, "privacy", "Privacy", "We keep your progress on this device only.");
     auto* privacy = c.root->AddComponent<PrivacyDialog>();
+    privacy->privacyPolicyUrl = GameSettings::Current().PrivacyPolicyUrl();
     TextButton(c.card, "policy", {-210, -290}, {380, 150}, "ui/button_teal.png", "Policy", [privacy] {
         privacy->OnClickPrivacy();
     });

@@ -1,7 +1,7 @@
 #pragma once
 // ServerApiConfig: the request addresses, each the configured base address
-// followed by the request name. The base is a setting; empty means no server
-// is configured and requests are not sent.
+// followed by the request name. The base comes from the game's settings at
+// start-up; empty means no server is configured and requests are not sent.
 
 #include <string>
 

@@ -10,6 +10,10 @@ class GameGlobalSys : public engine::Component {
 public:
     static GameGlobalSys* GetInstance() { return instance_.Get(); }
     void InitializeGlobalSetting();
+    // Reads the game's settings file and hands its values to the server
+    // exchange; the privacy dialog takes its address when the main scene is
+    // built. The first step of the start-up.
+    static void ApplyGameSettings();
 
 protected:
     void Awake() override;

@@ -3,22 +3,15 @@
 #include "data/user_data_container.h"
 #include "engine/app/application.h"
 #include "engine/core/log.h"
+#include "foundation/web_address.h"
 #include "services/log_instance.h"
 
-bool PrivacyDialog::IsPolicyUrl(const std::string& address) {
-    static constexpr std::string_view kScheme = "https://";
-    if (address.rfind(kScheme, 0) != 0) return false;
-    std::string_view rest = std::string_view(address).substr(kScheme.size());
-    if (rest.empty() || rest[0] == '/' || rest[0] == ':' || rest[0] == '@') return false;
-    for (unsigned char c : address)
-        if (c <= 0x20 || c >= 0x7f || c == '"' || c == '\\') return false;
-    return true;
-}
+bool PrivacyDialog::IsPolicyUrl(const std::string& address) { return IsWebAddress(address, "https://"); }
 
 void PrivacyDialog::OnClickPrivacy() {
     if (!IsPolicyUrl(privacyPolicyUrl)) {
         engine::Log::Warning("[PrivacyDialog] Refused to open the privacy policy \"" + privacyPolicyUrl +
-                             "\": set privacyPolicyUrl to an https address.");
+                             "\": privacy.policyUrl in settings.json must be an https address.");
         return;
     }
     engine::Application::OpenUrl(privacyPolicyUrl);

@@ -11,15 +11,14 @@ class PrivacyDialog : public engine::Component {
     ENGINE_COMPONENT(PrivacyDialog)
 
 public:
-    static constexpr const char* kDefaultPrivacyPolicyUrl = "https://dovikshome.example/privacy";
-
     // Only https addresses with a host are opened; anything else is refused
     // with a log line, so a bad setting can never start another program.
     void OnClickPrivacy();
     void OnClickAgree();
     static bool IsPolicyUrl(const std::string& address);
 
-    std::string privacyPolicyUrl = kDefaultPrivacyPolicyUrl;  // a setting of the build
+    // From the game's settings file, set when the scene is built.
+    std::string privacyPolicyUrl;
 
 protected:
     bool WantsUpdates() const override { return false; }

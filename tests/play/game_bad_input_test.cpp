@@ -166,6 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"sky/presets.tsv", Damage::Missing, "sky/presets.tsv", "cannot be read"},
         DamagedFile{"sky/presets.tsv", Damage::CutInHalf, "sky/presets.tsv", "; the sky stays as it is"},
         DamagedFile{"databin/questsItem.csv", Damage::Missing, "databin/questsItem", "the table is empty"},
-        DamagedFile{"databin/imageItem.csv", Damage::CutInHalf, "databin/imageItem", "the file is cut short"}));
+        DamagedFile{"databin/imageItem.csv", Damage::CutInHalf, "databin/imageItem", "the file is cut short"},
+        DamagedFile{"settings.json", Damage::Missing, "settings.json", "the game runs on its defaults"},
+        DamagedFile{"settings.json", Damage::CutInHalf, "settings.json", "is not used: it is not JSON"}));
 
 }  // namespace

@@ -7,6 +7,7 @@ from pathlib import Path
 
 import archive
 import art
+import settings
 import sky
 import sounds
 import svg_template
@@ -36,6 +37,7 @@ class Content:
     excluded_words: set = field(default_factory=set)
     sounds: list = field(default_factory=list)
     skies: list = field(default_factory=list)
+    settings: bytes = b""
 
 
 def read_content(root, problems):
@@ -60,6 +62,7 @@ def read_content(root, problems):
         content.excluded_words |= wordlists.read_word_file(root / "wordlists" / name, problems)
     content.sounds = sounds.read_source(root / "sounds" / "sounds.tsv", problems)
     content.skies = sky.read_source(root / "sky" / "sky_presets.tsv", problems)
+    content.settings = settings.read_source(root / settings.SOURCE, problems)
     return content
 
 
@@ -102,6 +105,7 @@ def build(root, out, cache=None, jobs=None, log=print, system_words=wordlists.SY
     for name, loaded in sorted(content.tables.items()):
         _write(out / "databin" / f"{name}.csv", tables.shipped_text(loaded))
     _write(out / TEXT_TABLE, texts.spreadsheet_xml(content.texts))
+    _write(out / settings.SHIPPED, content.settings)
 
     missing = art.missing_tools()
     if missing:

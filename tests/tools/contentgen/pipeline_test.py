@@ -61,6 +61,10 @@ class BuiltAssets(unittest.TestCase):
         self.assertIn("cat", common)
         self.assertGreater(len(common), 20000)
 
+    def test_the_settings_file_lies_beside_the_other_assets_as_authored(self):
+        self.assertEqual((self.out / "settings.json").read_bytes(),
+                         (support.CONTENT / "settings" / "settings.json").read_bytes())
+
     def test_a_second_build_gives_the_same_bytes(self):
         again = Path(self.temp.name) / "again"
         pipeline.build(support.CONTENT, again, cache=self.cache, log=lambda _: None)

@@ -1,0 +1,11 @@
+#pragma once
+// A check for addresses that come from settings before they reach a browser
+// or a request.
+
+#include <string_view>
+
+// True for `scheme` (such as "https://", matched exactly) followed by a host
+// and an optional path, with no blank, control, quote or backslash byte and
+// nothing but ASCII, so the address can never be read as an option, a second
+// argument or another program's input.
+bool IsWebAddress(std::string_view address, std::string_view scheme);
