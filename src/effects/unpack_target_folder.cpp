@@ -86,12 +86,14 @@ UnpackTargetFolder::Outcome UnpackTargetFolder::WriteFile(const std::vector<std:
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) return {false, "a temporary file in " + where + " could not be made: " + SystemReason()};
+    std::string path = where + "/" + file;
     engine::Result<void> filled = fill(fd);
     bool closed = ::close(fd) == 0;
-    if (filled && !closed) filled = engine::Fail("the file " + where + "/" + file + " could not be closed: " + SystemReason());
-    // A link at the final name is replaced itself, never followed.
+    if (filled && !closed) filled = engine::Fail("the file " + path + " could not be closed: " + SystemReason());
+    // Renaming never follows a link: one put there since the check is itself
+    // replaced, and what it pointed at stays as it was.
     if (filled && ::renameat(folder.Get(), temp.c_str(), folder.Get(), file.c_str()) != 0)
-        filled = engine::Fail("the file " + where + "/" + file + " could not be put in place: " + SystemReason());
+        filled = engine::Fail("the file " + path + " could not be put in place: " + SystemReason());
     if (!filled) {
         ::unlinkat(folder.Get(), temp.c_str(), 0);
         return {false, filled.Reason()};

@@ -95,7 +95,8 @@ engine::Result<void> ZipArchiveUtil::PackFile(const std::string& sourcePath, con
 engine::Result<void> ZipArchiveUtil::PackFile(const std::string& sourcePath, const std::string& archivePath,
                                               int level, int blockSize) {
     if (!IsFile(sourcePath)) return engine::Fail("File: " + sourcePath + " not exist!");
-    if (level < 0 || level > 9) return engine::Fail("the compression level " + std::to_string(level) + " is not 0 to 9");
+    if (level < 0 || level > 9)
+        return engine::Fail("the compression level " + std::to_string(level) + " is not 0 to 9");
     if (blockSize < 1) return engine::Fail("the block size " + std::to_string(blockSize) + " is not a positive size");
     auto input = std::make_unique<std::ifstream>(sourcePath, std::ios::binary);
     if (!*input) return engine::Fail("the file " + sourcePath + " cannot be opened");
@@ -128,8 +129,9 @@ engine::Result<void> ZipArchiveUtil::AddFolderEntries(const std::string& folderP
     std::vector<fs::directory_entry> listing;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) listing.push_back(*it);
     if (ec) return engine::Fail("the folder " + folder + " cannot be listed: " + ec.message());
-    std::sort(listing.begin(), listing.end(),
-              [](const fs::directory_entry& a, const fs::directory_entry& b) { return a.path().filename() < b.path().filename(); });
+    std::sort(listing.begin(), listing.end(), [](const fs::directory_entry& a, const fs::directory_entry& b) {
+        return a.path().filename() < b.path().filename();
+    });
 
     for (const fs::directory_entry& item : listing) {
         std::string name = item.path().filename().string();

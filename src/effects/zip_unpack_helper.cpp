@@ -84,7 +84,8 @@ engine::Result<void> CopyEntry(zip_file_t* entry, int fd, const std::string& nam
     for (;;) {
         zip_int64_t n = zip_fread(entry, chunk, sizeof chunk);
         if (n < 0)
-            return engine::Fail("the entry " + name + " cannot be read: " + zip_error_strerror(zip_file_get_error(entry)));
+            return engine::Fail("the entry " + name + " cannot be read: " +
+                                zip_error_strerror(zip_file_get_error(entry)));
         if (n == 0) break;
         copied += static_cast<uint64_t>(n);
         if (copied > declared)
@@ -142,7 +143,8 @@ engine::Result<void> Unpack(zip_t* archive, const std::string& targetFolder, boo
         if (!filePart.empty()) {
             entry.reset(zip_fopen_index(archive, index, 0));
             if (!entry)
-                return engine::Fail("the entry " + name + " cannot be opened: " + zip_error_strerror(zip_get_error(archive)));
+                return engine::Fail("the entry " + name + " cannot be opened: " +
+                                    zip_error_strerror(zip_get_error(archive)));
         }
         auto outcome = target->WriteFile(flat ? std::vector<std::string>{} : Components(folderPart), filePart,
                                          [&](int fd) { return CopyEntry(entry.get(), fd, name, st.size); });
