@@ -1,13 +1,13 @@
 #pragma once
 // ZipArchiveReader: reads a zip archive held in memory, entry by entry in
-// the order the entries are stored. Stored and deflated entries are read
-// (through zlib), every length is checked against the archive's bounds, and
-// each entry's CRC-32 is checked.
+// the order of the archive's directory. Stored and deflated entries are read,
+// every size is checked against what the data really holds, and each
+// entry's CRC-32 is checked.
 //
 // A damaged archive structure (no end record, a central directory out of
-// bounds) fails the whole read. A bad entry (a name with ".." or an
-// absolute path, encryption, an unknown method, data out of bounds, a wrong
-// size or checksum) is left out with its reason, and the rest still reads.
+// bounds) fails the whole read. A bad entry (an unsafe name, encryption, an
+// unknown method, data out of bounds, a wrong size or checksum) is left out
+// with its reason, and the rest still reads.
 
 #include <cstdint>
 #include <functional>
@@ -40,6 +40,6 @@ public:
     static engine::Result<Contents> Read(std::string_view archive,
                                          const std::function<bool(std::string_view name)>& take);
 
-    // Whether a stored entry name may be used: no "..", no absolute path.
+    // Whether a stored entry name may be used (see ZipEntryName).
     static bool IsSafeName(std::string_view name);
 };
