@@ -38,7 +38,7 @@ protected:
     void TearDown() override {
         // Class-wide: a later test must not find this one's server.
         ServerApiConfig::SetBaseAddress("");
-        ServerApiConfig::SetReplyKey("");
+        ServerMessageModels::RESPONSE_DATA_KEY.clear();
         GameDriver::TearDown();
     }
 
