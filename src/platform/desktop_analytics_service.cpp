@@ -8,23 +8,6 @@
 
 #include "engine/core/log.h"
 
-DesktopAnalyticsService::~DesktopAnalyticsService() {
-    std::vector<std::thread> checks;
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-        checks.swap(checks_);
-    }
-    wake_.notify_all();
-    for (std::thread& check : checks) {
-        // The last owner may be a check's own step; it cannot wait for itself.
-        if (check.get_id() == std::this_thread::get_id())
-            check.detach();
-        else
-            check.join();
-    }
-}
-
 void DesktopAnalyticsService::ScriptCheck(AnalyticsStatus status, std::chrono::milliseconds delay) {
     std::lock_guard lock(mutex_);
     status_ = status;
@@ -39,11 +22,7 @@ void DesktopAnalyticsService::SetLogFile(std::string path, std::uintmax_t limitB
 
 void DesktopAnalyticsService::CheckDependencies(CheckDone done) {
     std::lock_guard lock(mutex_);
-    checks_.emplace_back([this, status = status_, delay = delay_, done = std::move(done)] {
-        {
-            std::unique_lock wait(mutex_);
-            if (wake_.wait_for(wait, delay, [this] { return stopping_; })) return;
-        }
+    checks_.After(delay_, [status = status_, done = std::move(done)] {
         if (done) done(status);
     });
     ++checkCount_;

@@ -5,14 +5,13 @@
 // set (the window build does), events are appended to it as JSON lines.
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/analytics_service.h"
+#include "platform/delayed_calls.h"
 
 struct AnalyticsRecord {
     std::string name;
@@ -32,7 +31,7 @@ public:
     DesktopAnalyticsService(const DesktopAnalyticsService&) = delete;
     DesktopAnalyticsService& operator=(const DesktopAnalyticsService&) = delete;
     // Checks still waiting out their delay end at once, without a status.
-    ~DesktopAnalyticsService() override;
+    ~DesktopAnalyticsService() override = default;
 
     void ScriptCheck(AnalyticsStatus status, std::chrono::milliseconds delay);
     void SetLogFile(std::string path, std::uintmax_t limitBytes = kDefaultLogFileLimit);
@@ -50,13 +49,12 @@ private:
     void AppendToFile(const AnalyticsRecord& record);
 
     mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    bool stopping_ = false;
     AnalyticsStatus status_ = AnalyticsStatus::Available;
     std::chrono::milliseconds delay_ = kDefaultCheckDelay;
     std::vector<AnalyticsRecord> logged_;
-    std::vector<std::thread> checks_;
     int checkCount_ = 0;
     std::string logFile_;
     std::uintmax_t logFileLimit_ = kDefaultLogFileLimit;
+    // Last, so the checks still waiting end before the rest goes.
+    DelayedCalls checks_;
 };

@@ -2,17 +2,6 @@
 
 #include "engine/core/main_thread_dispatcher.h"
 
-DesktopSocialSdk::~DesktopSocialSdk() {
-    std::vector<std::thread> inits;
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-        inits.swap(inits_);
-    }
-    wake_.notify_all();
-    for (std::thread& init : inits) init.join();
-}
-
 void DesktopSocialSdk::ScriptInitDelay(std::chrono::milliseconds delay) {
     std::lock_guard lock(mutex_);
     initDelay_ = delay;
@@ -37,14 +26,10 @@ bool DesktopSocialSdk::IsInitialized() const {
 void DesktopSocialSdk::Init(Step onInitialized) {
     std::lock_guard lock(mutex_);
     ++initCount_;
-    // The waiting thread posts the end; the posted task outlives nothing it
-    // does not own, so a stand-in replaced meanwhile is simply not marked.
+    // The posted end holds the stand-in weakly: one replaced meanwhile is
+    // not marked and runs no step.
     std::weak_ptr<DesktopSocialSdk> self = weak_from_this();
-    inits_.emplace_back([this, self, delay = initDelay_, step = std::move(onInitialized)]() mutable {
-        {
-            std::unique_lock wait(mutex_);
-            if (wake_.wait_for(wait, delay, [this] { return stopping_; })) return;
-        }
+    inits_.After(initDelay_, [self, step = std::move(onInitialized)]() mutable {
         engine::MainThreadDispatcher::Post([self, step = std::move(step)] {
             std::shared_ptr<DesktopSocialSdk> sdk = self.lock();
             if (!sdk) return;

@@ -6,13 +6,12 @@
 // events, shares and purchases are recorded for tests.
 
 #include <chrono>
-#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "platform/delayed_calls.h"
 #include "platform/social_sdk.h"
 
 struct SocialPurchase {
@@ -32,7 +31,7 @@ public:
     DesktopSocialSdk() = default;
     DesktopSocialSdk(const DesktopSocialSdk&) = delete;
     DesktopSocialSdk& operator=(const DesktopSocialSdk&) = delete;
-    ~DesktopSocialSdk() override;
+    ~DesktopSocialSdk() override = default;
 
     void ScriptInitDelay(std::chrono::milliseconds delay);
     // A login that succeeds logs in `userId`; a failed one logs out.
@@ -59,8 +58,6 @@ public:
 
 private:
     mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    bool stopping_ = false;
     std::chrono::milliseconds initDelay_ = kDefaultInitDelay;
     bool initialized_ = false;
     int initCount_ = 0;
@@ -73,5 +70,6 @@ private:
     std::vector<std::string> appEvents_;
     std::vector<SocialShare> shares_;
     std::vector<SocialPurchase> purchases_;
-    std::vector<std::thread> inits_;
+    // Last, so the initialisations still waiting end before the rest goes.
+    DelayedCalls inits_;
 };

@@ -127,9 +127,10 @@ TEST_F(GameControllerJudging, RepeatedCompletionPaysNothingButDropsTheRecord) {
 
 TEST_F(GameControllerJudging, LevelEventsUpToTenThenEveryFifthUpToFifty) {
     Category category;
-    for (int i = 1; i <= 52; ++i) category.push_back(SimpleLevel(i));
+    // Past 50 even a multiple of five (55) sends nothing.
+    for (int i = 1; i <= 56; ++i) category.push_back(SimpleLevel(i));
     StartGame({{category}});
-    for (int i = 1; i <= 52; ++i) {
+    for (int i = 1; i <= 56; ++i) {
         controller_->StartLevel(i);
         Spell("CAT");
     }
@@ -138,7 +139,7 @@ TEST_F(GameControllerJudging, LevelEventsUpToTenThenEveryFifthUpToFifty) {
         expected.push_back((n < 10 ? "Level_0" : "Level_") + std::to_string(n));
     }
     EXPECT_EQ(analytics_.Sent(), expected);
-    EXPECT_EQ(controller_->LastCompletedLevelNumber(), 52);
+    EXPECT_EQ(controller_->LastCompletedLevelNumber(), 56);
 }
 
 TEST_F(GameControllerJudging, PlayNextGoesOnAcrossCategoriesAndPacksPassingEmptyOnes) {
