@@ -5,6 +5,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
+#include "platform/analytics_service.h"
+#include "platform/desktop_analytics_service.h"
 #include "scenes/scenes.h"
 #include "shell/game_scene_manager.h"
 
@@ -22,7 +24,14 @@ void PrepareEngine(const CommandLine& commandLine) {
                           data + ".");
 }
 
-void Boot() {
+void Boot(const CommandLine& commandLine) {
+    // A player's window run keeps its analytics events on disk to look at;
+    // headless runs and tests keep them in memory only.
+    if (!commandLine.run.headless) {
+        auto analytics = std::make_shared<DesktopAnalyticsService>();
+        analytics->SetLogFile(engine::Paths::PersistentDataPath() + "/analytics.jsonl");
+        AnalyticsService::SetCurrent(std::move(analytics));
+    }
     scenes::RegisterScenes();
     engine::SceneManager::LoadSceneNow(GameSceneManager::SPLASH_WINDOW);
 }

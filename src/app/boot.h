@@ -8,7 +8,8 @@ namespace dovik {
 // Before the backend opens: names, folders (cleared of what killed writes
 // left) and the random seed.
 void PrepareEngine(const CommandLine& commandLine);
-// After the backend opens: the scenes are registered and the first loaded.
-void Boot();
+// After the backend opens: the platform stand-ins are chosen, the scenes are
+// registered and the first loaded.
+void Boot(const CommandLine& commandLine);
 
 }  // namespace dovik

@@ -22,5 +22,5 @@ int main(int argc, char** argv) {
         return 0;
     }
     dovik::PrepareEngine(*parsed);
-    return engine::Runner::Run(parsed->run, [] { dovik::Boot(); });
+    return engine::Runner::Run(parsed->run, [&parsed] { dovik::Boot(*parsed); });
 }

@@ -153,7 +153,7 @@ void UserDataContainer::OnUserChannelReply(const nlohmann::json& data) {
         return;
     }
     m_channelData.m_isAdsUser = reply.m_isAdUser;
-    AnalysisEventManager::SendEvent(m_channelData.m_isAdsUser ? "User_1" : "User_0");
+    AnalysisEventManager::Send(m_channelData.m_isAdsUser ? "User_1" : "User_0");
     SetShowLimit(!m_channelData.m_isAdsUser);
     PrefsDateUtil::SetInt(Keys::CHECK_CHANNEL_COMPLETE, 1);
     PrefsDateUtil::SetInt(Keys::IS_ADS_USER_FOR_ANDROID, m_channelData.m_isAdsUser ? 1 : 0);

@@ -112,7 +112,7 @@ void GameController::StartHintEffect() {
     CountHintUse(play);
     GiveHint(play);
     PlayHintSound();
-    AnalysisEventManager::SendEvent("used_props_2");
+    AnalysisEventManager::Send("used_props_2");
     LogInstance::Log("start used props 2", true);
 }
 
@@ -198,7 +198,7 @@ void GameController::StartMultiHintEffect() {
         RevealRandomLetters(play, numToShowForMultiHint);
     }
     PlayHintSound();
-    AnalysisEventManager::SendEvent("used_props_3");
+    AnalysisEventManager::Send("used_props_3");
     LogInstance::Log("start used props 3", true);
 }
 
@@ -279,7 +279,7 @@ void GameController::TogglePlayerSelectingHint() {
 void GameController::StartToggleHintEffect() {
     playerSelectingHint_ = true;
     UIController::WithInstance("showing the selecting look", [](UIController& ui) { ui.UpdatePlayerSelectingHint(); });
-    AnalysisEventManager::SendEvent("used_props_1");
+    AnalysisEventManager::Send("used_props_1");
     LogInstance::Log("start used props 1", true);
 }
 

@@ -268,7 +268,7 @@ void GameController::CompleteLevel(const std::shared_ptr<ActiveLevel>& level) {
     int points = 0, categoryCoins = 0, categoryBefore = 0, categoryAfter = 0, extraBefore = 0, extraAfter = 0;
     if (!repeat) {
         LogInstance::Log("Level " + TwoDigits(n) + " has complete", true);
-        if (n <= 10 || (n <= 50 && n % 5 == 0)) AnalysisEventManager::SendEvent("Level_" + TwoDigits(n));
+        if (n <= 10 || (n <= 50 && n % 5 == 0)) AnalysisEventManager::Send("Level_" + TwoDigits(n));
         points = CalculateGamePointsForLevel(record, n);
         if (data) data->m_completedWordsNum += int(level->levelSaveData->FoundWords.size());
         GamePoints += points;

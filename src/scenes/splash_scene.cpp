@@ -14,7 +14,11 @@
 #include "foundation/game_event_manager.h"
 #include "scenes/scene_kit.h"
 #include "scenes/sound_table.h"
+#include "services/analysis_event_manager.h"
+#include "services/fb_sdk_instance.h"
+#include "services/fire_base_controller.h"
 #include "services/log_instance.h"
+#include "services/server_event_manager.h"
 #include "shell/dont_destroy.h"
 #include "shell/game_global_sys.h"
 #include "shell/game_scene_manager.h"
@@ -37,6 +41,10 @@ void BuildServices() {
     services->AddComponent<DontDestroy>();
     services->AddComponent<GameEventManager>();
     services->AddComponent<LogInstance>();
+    services->AddComponent<AnalysisEventManager>();
+    services->AddComponent<FireBaseController>();
+    services->AddComponent<ServerEventManager>();
+    services->AddComponent<FBSdkInstance>();
     // An ordinary player until a verify-status reply says otherwise.
     services->AddComponent<UserDataContainer>()->m_isCommonStatus = true;
     services->AddComponent<LanguageInstance>();

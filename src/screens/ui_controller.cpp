@@ -122,7 +122,7 @@ void UIController::OnMainScreenPlayClicked() {
     bool firstGame = user && user->m_showGuideMark && lastCompleted <= 0;
     if (hub) hub->SetPropsActive(!firstGame);
     if (firstGame) {
-        AnalysisEventManager::SendEvent("click_startGame");
+        AnalysisEventManager::Send("click_startGame");
         if (hub) hub->ShowNewUserGuide();
     }
 

@@ -18,6 +18,7 @@ public:
     void LogEvent(std::string_view text, int level) {
         if (Watcher& watcher = WatcherSlot()) watcher(text, level);
     }
+    void LogEvent(std::string_view /*tag*/, std::string_view text, int level) { LogEvent(text, level); }
 
     // The same on the scene's instance; quietly nothing when there is none.
     static void Log(std::string_view text, int level) {

@@ -37,7 +37,8 @@ void GameGlobalSys::InitializeGlobalSetting() {
     ApplyGameSettings();
     (void)LanguageInstance::GetInstance()->LoadXmlLanguageData();
     (void)DataLoaderInstance::GetInstance()->Initilize();
-    AnalysisEventManager::InitializeEvent(1, 1, 0);
+    if (AnalysisEventManager* events = AnalysisEventManager::GetInstance())
+        events->InitializeEvent(true, true, false);
     NetworkManager::Initialize(GameConstants::ConnectType::ECT_HTTP, "", 0);
     DataStorageManager::GetInstance()->LoadLocalSavedData();
     ResourceManager::GetInstance()->Initialize();

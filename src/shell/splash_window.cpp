@@ -220,7 +220,7 @@ void SplashWindow::ReportLoadTime() {
     UserDataContainer* user = UserDataContainer::GetInstance();
     if (m_loadTimeReported || !user || !user->m_gameSysSetting.m_isFirstGame) return;
     m_loadTimeReported = true;
-    AnalysisEventManager::SendEvent("loadSource_complete");
+    AnalysisEventManager::Send("loadSource_complete");
     LogStep("loadSource complete");
     double seconds = double(engine::Clock::UtcNowMs() - m_startTimeMs) / 1000.0;
     LogStep(LoadTimeBucket(seconds));

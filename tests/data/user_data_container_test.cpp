@@ -11,6 +11,7 @@
 #include "platform/phone_activity.h"
 #include "services/analysis_event_manager.h"
 #include "services/server_api_config.h"
+#include "support/analytics_probe.h"
 
 using engine::GameObject;
 using engine::PreferenceStore;
@@ -48,6 +49,7 @@ class UserDataContainerTest : public DataTest {
 protected:
     void SetUp() override {
         DataTest::SetUp();
+        analytics_.Install();
         activity_ = std::make_shared<ScriptedActivity>();
         PhoneActivity::SetCurrent(activity_);
         GameObject::Create("bus")->AddComponent<GameEventManager>();
@@ -55,6 +57,7 @@ protected:
     }
     std::shared_ptr<ScriptedActivity> activity_;
     AdsManager* ads_ = nullptr;
+    testsupport::AnalyticsProbe analytics_;
 };
 
 TEST_F(UserDataContainerTest, FirstGameMarkFollowsTheInstallDayAndStaysForTheRun) {
@@ -109,13 +112,13 @@ TEST_F(UserDataContainerTest, ChannelReplyIsStoredAndAnErrorReplyIsAskedAgainNex
     EXPECT_EQ(PreferenceStore::GetInt(Keys::CHECK_CHANNEL_COMPLETE, -1), 1);
     EXPECT_EQ(PreferenceStore::GetInt(Keys::IS_ADS_USER_FOR_ANDROID, -1), 1);
     EXPECT_FALSE(ads_->m_showLimitFlag);
-    EXPECT_EQ(AnalysisEventManager::Sent(), (std::vector<std::string>{"User_1"}));
+    EXPECT_EQ(analytics_.Sent(), (std::vector<std::string>{"User_1"}));
 
     PreferenceStore::DeleteAll();
     c->OnMessage(9, nullptr);  // a reply without data is an error
     c->OnErrorMessage(9, 500);
     EXPECT_FALSE(PreferenceStore::HasKey(Keys::CHECK_CHANNEL_COMPLETE));
-    EXPECT_EQ(AnalysisEventManager::Sent().size(), 1u);
+    EXPECT_EQ(analytics_.Sent().size(), 1u);
 }
 
 TEST_F(UserDataContainerTest, BridgeFailureEndsTheAttemptAndTheNextTickTriesAgain) {

@@ -41,7 +41,7 @@ TEST_F(GameControllerHints, HintOpensTheEarliestHiddenLetterOfTheLeastShownWord)
     // A tie at index 1: BEE comes first in the word order.
     controller_->ShowHint();
     EXPECT_EQ(Flags("BEE"), (std::vector<bool>{true, true, false}));
-    EXPECT_EQ(AnalysisEventManager::Sent(), (std::vector<std::string>{"used_props_2", "used_props_2"}));
+    EXPECT_EQ(analytics_.Sent(), (std::vector<std::string>{"used_props_2", "used_props_2"}));
     EXPECT_EQ(HintsCounted(), 2);
 }
 
@@ -77,7 +77,7 @@ TEST_P(GameControllerHintPayment, PaysWithABoosterThenCoinsElseOpensTheStore) {
     EXPECT_EQ(controller_->Coins(), c.coinsAfter);
     EXPECT_EQ(Flags("ANT")[0], c.revealed);
     EXPECT_EQ(HintsCounted(), c.revealed ? 1 : 0);
-    EXPECT_EQ(AnalysisEventManager::Sent().size(), c.revealed ? 1u : 0u);
+    EXPECT_EQ(analytics_.Sent().size(), c.revealed ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Payment, GameControllerHintPayment,
@@ -98,7 +98,7 @@ TEST_F(GameControllerHints, HintWithNothingLeftChargesNothing) {
     EXPECT_EQ(Boosters(Kind::HINT_MULTI), 1);
     EXPECT_EQ(HintsCounted(), 0);
     EXPECT_FALSE(controller_->PlayerSelectingHint());
-    EXPECT_TRUE(AnalysisEventManager::Sent().empty());
+    EXPECT_TRUE(analytics_.Sent().empty());
 }
 
 TEST_F(GameControllerHints, HintShowingTheLastLetterCompletesTheLevel) {
@@ -120,7 +120,7 @@ TEST_F(GameControllerHints, MultiHintRevealsWhatIsLeftAndCompletes) {
     // The price, then the category prize of its only level.
     EXPECT_EQ(controller_->Coins(), 1000 - 90 + 50);
     EXPECT_EQ(controller_->LastCompletedLevelNumber(), 1);
-    EXPECT_EQ(AnalysisEventManager::Sent(), (std::vector<std::string>{"Level_01", "used_props_3"}));
+    EXPECT_EQ(analytics_.Sent(), (std::vector<std::string>{"Level_01", "used_props_3"}));
 }
 
 TEST_F(GameControllerHints, MultiHintOnAListNeverPicksFoundWordsOrShownLetters) {
@@ -148,7 +148,7 @@ TEST_F(GameControllerHints, TargetHintToggledOnAndOffPaysNothing) {
     controller_->TogglePlayerSelectingHint();
     EXPECT_FALSE(controller_->PlayerSelectingHint());
     EXPECT_EQ(controller_->Coins(), 100);
-    EXPECT_EQ(AnalysisEventManager::Sent(), std::vector<std::string>{"used_props_1"});
+    EXPECT_EQ(analytics_.Sent(), std::vector<std::string>{"used_props_1"});
 }
 
 TEST_F(GameControllerHints, TargetHintRevealsTheTappedBlankCell) {
@@ -207,7 +207,7 @@ TEST_F(GameControllerHints, TargetHintWithoutBoosterOrCoinsOpensNoMode) {
     PlayGrid(29);
     controller_->TogglePlayerSelectingHint();
     EXPECT_FALSE(controller_->PlayerSelectingHint());
-    EXPECT_TRUE(AnalysisEventManager::Sent().empty());
+    EXPECT_TRUE(analytics_.Sent().empty());
 }
 
 TEST_F(GameControllerHints, GlowwormTargetsTakeExactLengthThenLongerWords) {

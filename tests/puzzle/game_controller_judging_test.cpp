@@ -102,7 +102,7 @@ TEST_F(GameControllerJudging, FirstCompletionPaysPointsCategoryPrizeAndExtraWord
     EXPECT_EQ(controller_->GetLevelSaveData("L5"), nullptr);
     EXPECT_EQ(user_->m_completedWordsNum, 4);
     EXPECT_EQ(user_->m_completedBonusWordsNum, 2);
-    EXPECT_EQ(AnalysisEventManager::Sent(), std::vector<std::string>{"Level_05"});
+    EXPECT_EQ(analytics_.Sent(), std::vector<std::string>{"Level_05"});
     EXPECT_TRUE(log_.Has(engine::LogLevel::Info, "[GameController] Level 5 complete"));
     // Written now, not at the next pause.
     const Json saved = SavedPuzzle();
@@ -122,14 +122,15 @@ TEST_F(GameControllerJudging, RepeatedCompletionPaysNothingButDropsTheRecord) {
     EXPECT_EQ(controller_->Coins(), 0);
     EXPECT_EQ(controller_->GamePoints, 0);
     EXPECT_EQ(controller_->GetLevelSaveData("L3"), nullptr);
-    EXPECT_TRUE(AnalysisEventManager::Sent().empty());
+    EXPECT_TRUE(analytics_.Sent().empty());
 }
 
 TEST_F(GameControllerJudging, LevelEventsUpToTenThenEveryFifthUpToFifty) {
     Category category;
-    for (int i = 1; i <= 52; ++i) category.push_back(SimpleLevel(i));
+    // Past 50 even a multiple of five (55) sends nothing.
+    for (int i = 1; i <= 56; ++i) category.push_back(SimpleLevel(i));
     StartGame({{category}});
-    for (int i = 1; i <= 52; ++i) {
+    for (int i = 1; i <= 56; ++i) {
         controller_->StartLevel(i);
         Spell("CAT");
     }
@@ -137,8 +138,8 @@ TEST_F(GameControllerJudging, LevelEventsUpToTenThenEveryFifthUpToFifty) {
     for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 20, 25, 30, 35, 40, 45, 50}) {
         expected.push_back((n < 10 ? "Level_0" : "Level_") + std::to_string(n));
     }
-    EXPECT_EQ(AnalysisEventManager::Sent(), expected);
-    EXPECT_EQ(controller_->LastCompletedLevelNumber(), 52);
+    EXPECT_EQ(analytics_.Sent(), expected);
+    EXPECT_EQ(controller_->LastCompletedLevelNumber(), 56);
 }
 
 TEST_F(GameControllerJudging, PlayNextGoesOnAcrossCategoriesAndPacksPassingEmptyOnes) {

@@ -21,6 +21,7 @@
 #include "puzzle/game_controller.h"
 #include "puzzle_scene.h"
 #include "shell/game_screen_dialog.h"
+#include "support/analytics_probe.h"
 #include "support/engine_fixture.h"
 #include "support/temp_folder.h"
 
@@ -86,6 +87,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::Paths::SetPersistentDataPath(data_.Path());
+        analytics_.Install();
     }
     void TearDown() override {
         EngineTest::TearDown();
@@ -159,6 +161,7 @@ protected:
     }
 
     testsupport::TempFolder data_;
+    testsupport::AnalyticsProbe analytics_;
     std::vector<Pack> packs_;
     UserDataContainer* user_ = nullptr;
     SaveManager* saves_ = nullptr;

@@ -17,6 +17,7 @@
 #include "data/user_level_data_manager.h"
 #include "engine/app/input.h"
 #include "engine/assets/paths.h"
+#include "support/analytics_probe.h"
 #include "engine/ui/button.h"
 #include "engine/ui/vertical_layout_group.h"
 #include "foundation/game_object_pool.h"
@@ -54,6 +55,7 @@ protected:
     void SetUp() override {
         UITest::SetUp();
         engine::Paths::SetPersistentDataPath(data_.Path());
+        analytics_.Install();
         Input::Reset();
         Input::MovePointer({-100, -100});
     }
@@ -206,6 +208,7 @@ protected:
     }
 
     testsupport::TempFolder data_;
+    testsupport::AnalyticsProbe analytics_;
     UserDataContainer* user_ = nullptr;
     UserLevelDataManager* stars_ = nullptr;
     GameController* controller_ = nullptr;

@@ -110,7 +110,7 @@ protected:
         return out;
     }
     bool Sent(const std::string& name) const {
-        for (const auto& e : AnalysisEventManager::Sent())
+        for (const auto& e : analytics_.Sent())
             if (e == name) return true;
         return false;
     }
@@ -152,7 +152,7 @@ TEST_P(UIControllerPlayTest, HomePlayStartsTheNextLevelOnThePuzzleScreen) {
     Build(c.lastCompleted, c.guideMark);
     user_->m_isGameCopyLevel = true;
     user_->m_contnyWordNum = 4;
-    size_t eventsBefore = AnalysisEventManager::Sent().size();
+    size_t eventsBefore = analytics_.Sent().size();
 
     shell_->OnMainScreenPlayClicked();
     Settle();
@@ -168,7 +168,7 @@ TEST_P(UIControllerPlayTest, HomePlayStartsTheNextLevelOnThePuzzleScreen) {
     EXPECT_EQ(hub_->m_newUserGuideDialog->ActiveSelf(), firstGame);
     EXPECT_EQ(Sent("click_startGame"), firstGame);
     if (!firstGame) {
-        EXPECT_EQ(AnalysisEventManager::Sent().size(), eventsBefore);
+        EXPECT_EQ(analytics_.Sent().size(), eventsBefore);
     }
     EXPECT_EQ(shell_->topBarLevelText->GetText(), "Lv " + std::to_string(c.expectedLevel));
     EXPECT_FLOAT_EQ(AlphaOf(shell_->topBarLevelText.Get()), 1);

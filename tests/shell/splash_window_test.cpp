@@ -23,6 +23,7 @@
 #include "shell/game_global_sys.h"
 #include "shell/load_main_ui.h"
 #include "shell/splash_window.h"
+#include "support/analytics_probe.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ protected:
         root->AddComponent<DontDestroy>();
         root->AddComponent<GameEventManager>();
         root->AddComponent<LogInstance>();
+        analytics_.Install(root);
         root->AddComponent<UserDataContainer>();
         root->AddComponent<LanguageInstance>();
         root->AddComponent<DataLoaderInstance>();
@@ -92,6 +94,7 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return splash_->m_state != State::SS_WAIT_BG_IMAGE; }));
     }
 
+    testsupport::AnalyticsProbe analytics_;
     SplashWindow* splash_ = nullptr;
     AdsManager* ads_ = nullptr;
     engine::Image* background_ = nullptr;
@@ -142,7 +145,7 @@ TEST_F(SplashWindowTest, EmptyImageTableLoadsMainSceneAndHandsOver) {
     EXPECT_EQ(UserDataContainer::GetInstance()->m_splashLoadCounter, 1);
     // First run: one load-time event, never again.
     int reports = 0;
-    for (const auto& name : AnalysisEventManager::Sent()) reports += name == "loadSource_complete";
+    for (const auto& name : analytics_.Sent()) reports += name == "loadSource_complete";
     EXPECT_EQ(reports, 1);
 }
 
@@ -184,7 +187,7 @@ TEST_F(SplashWindowTest, LaterRunsSendNoLoadTimeEvent) {
     StartSplash();
     UserDataContainer::GetInstance()->m_gameSysSetting.m_isFirstGame = false;
     ASSERT_TRUE(StepUntil([&] { return splash_->m_barDone; }));
-    for (const auto& name : AnalysisEventManager::Sent()) EXPECT_NE(name, "loadSource_complete");
+    for (const auto& name : analytics_.Sent()) EXPECT_NE(name, "loadSource_complete");
 }
 
 }  // namespace

@@ -1,0 +1,67 @@
+#pragma once
+// A fresh world with scriptable analytics and social stand-ins in place, and
+// the event front with its two sinks on one kept object.
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "platform/desktop_analytics_service.h"
+#include "platform/desktop_social_sdk.h"
+#include "services/analysis_event_manager.h"
+#include "services/fb_sdk_instance.h"
+#include "services/fire_base_controller.h"
+#include "services/log_instance.h"
+#include "support/engine_fixture.h"
+
+namespace servicestest {
+
+class AnalyticsFrontTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        analytics_ = std::make_shared<DesktopAnalyticsService>();
+        analytics_->ScriptCheck(AnalyticsStatus::Available, std::chrono::milliseconds(0));
+        AnalyticsService::SetCurrent(analytics_);
+        social_ = std::make_shared<DesktopSocialSdk>();
+        social_->ScriptInitDelay(std::chrono::milliseconds(0));
+        SocialSdk::SetCurrent(social_);
+    }
+
+    // The splash's kept object with the front and both sinks, started.
+    void BuildFront() {
+        engine::GameObject* services = engine::GameObject::Create("GlobalServices");
+        services->AddComponent<LogInstance>();
+        front_ = services->AddComponent<AnalysisEventManager>();
+        firebase_ = services->AddComponent<FireBaseController>();
+        fb_ = services->AddComponent<FBSdkInstance>();
+        Step();
+    }
+
+    // Frames, with short sleeps for the stand-ins' threads, until `done`.
+    bool FramesUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Step();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return true;
+    }
+
+    bool BothReady() {
+        return FramesUntil([this] { return firebase_->GetInitSuccess() && social_->IsInitialized(); });
+    }
+
+    std::shared_ptr<DesktopAnalyticsService> analytics_;
+    std::shared_ptr<DesktopSocialSdk> social_;
+    AnalysisEventManager* front_ = nullptr;
+    FireBaseController* firebase_ = nullptr;
+    FBSdkInstance* fb_ = nullptr;
+};
+
+}  // namespace servicestest
