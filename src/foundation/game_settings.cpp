@@ -42,7 +42,7 @@ bool IsKeyBlobHex(std::string_view value) {
     return true;
 }
 
-bool IsPolicyAddress(std::string_view value) { return IsWebAddress(value, "https://"); }
+bool IsHttpsAddress(std::string_view value) { return IsWebAddress(value, "https://"); }
 
 // Every key the game reads. Each is a text; an empty text stands for "not
 // set" and is always accepted, anything else must have the key's form.
@@ -56,7 +56,8 @@ constexpr KeySpec kKeys[] = {
     {GameSettings::kBaseAddress, "an http or https address ending in \"/\"", IsBaseAddress},
     {GameSettings::kReplyKey, "16 letters and digits", IsReplyKey},
     {GameSettings::kRsaPublicKeyBlob, "296 hex digits (the 148-byte key blob)", IsKeyBlobHex},
-    {GameSettings::kPrivacyPolicyUrl, "an https address", IsPolicyAddress},
+    {GameSettings::kPrivacyPolicyUrl, "an https address", IsHttpsAddress},
+    {GameSettings::kStorePageAddress, "an https address", IsHttpsAddress},
 };
 
 const KeySpec* FindKey(std::string_view key) {

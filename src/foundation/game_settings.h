@@ -32,6 +32,7 @@ public:
     static constexpr std::string_view kReplyKey = "server.replyKey";
     static constexpr std::string_view kRsaPublicKeyBlob = "rsa.publicKeyBlob";
     static constexpr std::string_view kPrivacyPolicyUrl = "privacy.policyUrl";
+    static constexpr std::string_view kStorePageAddress = "social.storePageAddress";
 
     using Values = std::map<std::string, std::string, std::less<>>;
 
@@ -64,6 +65,8 @@ public:
     std::vector<std::uint8_t> RsaPublicKeyBlob() const;
     // The privacy dialog's https address; empty: the dialog opens nothing.
     const std::string& PrivacyPolicyUrl() const { return Text(kPrivacyPolicyUrl); }
+    // The app store's page address that a shared link puts the package id after.
+    const std::string& StorePageAddress() const { return Text(kStorePageAddress); }
 
     // The run's settings, set once at start-up; the defaults until then and
     // again after a world reset.

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "foundation/game_settings.h"
+
 namespace {
 
 bool Succeeded(const SocialResult& result) { return !result.cancelled && (!result.error || result.error->empty()); }
@@ -50,7 +52,7 @@ void FBSdkInstance::FBLogin() {
 }
 
 void FBSdkInstance::FBShare(std::string_view packageId, std::string_view title, std::string_view description) {
-    const std::string link = std::string(kStorePageAddress) + std::string(packageId);
+    const std::string link = GameSettings::Current().StorePageAddress() + std::string(packageId);
     if (!Initialized()) return;
     m_shareSuccess = false;
     sdk_->ShareLink(link, title, description, [self = engine::Ref<FBSdkInstance>(this)](const SocialResult& result) {

@@ -17,9 +17,6 @@ class FBSdkInstance : public engine::Component {
     ENGINE_COMPONENT(FBSdkInstance)
 
 public:
-    // The store's application page; the package id follows it in a share.
-    static constexpr std::string_view kStorePageAddress = "https://store.dovikshome.example/app/";
-
     static FBSdkInstance* GetInstance() { return instance_.Get(); }
 
     // Dropped while the SDK is not initialised: app events have no queue.

@@ -315,6 +315,7 @@ TEST(GameSettingsShipped, HoldsNoServerNoKeyAndThePrivacyAddress) {
     EXPECT_EQ(settings.BaseAddress(), "") << "the repository names no server";
     EXPECT_EQ(settings.ReplyKey(), "") << "the repository holds no reply key";
     EXPECT_EQ(settings.PrivacyPolicyUrl(), "https://dovikshome.example/privacy");
+    EXPECT_EQ(settings.StorePageAddress(), "https://store.dovikshome.example/app/");
 
     std::vector<std::uint8_t> blob = settings.RsaPublicKeyBlob();
     ASSERT_EQ(blob.size(), 148u);

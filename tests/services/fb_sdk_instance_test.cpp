@@ -6,6 +6,7 @@
 
 #include "analytics_front_fixture.h"
 #include "engine/core/world.h"
+#include "foundation/game_settings.h"
 
 namespace {
 
@@ -98,6 +99,10 @@ struct ShareCase {
 class FBShareResults : public FBSdkInstanceTest, public testing::WithParamInterface<ShareCase> {};
 
 TEST_P(FBShareResults, OnlyAShareWithoutCancelOrErrorCounts) {
+    // The store's page address is a setting.
+    GameSettings settings;
+    settings.Apply(*GameSettings::Parse(R"({"social": {"storePageAddress": "https://store.test/app/"}})"));
+    GameSettings::SetCurrent(settings);
     FBSdkInstance* fb = CreateInitialised();
     social_->ScriptShare({});
     fb->FBShare("home.dovik.words", "Dovik's Home", "Come and play");
@@ -111,7 +116,7 @@ TEST_P(FBShareResults, OnlyAShareWithoutCancelOrErrorCounts) {
     Answer();
     EXPECT_EQ(fb->IsShareSuccess(), GetParam().succeeded) << GetParam().what;
     ASSERT_EQ(social_->Shares().size(), 2u);
-    EXPECT_EQ(social_->Shares()[1].url, std::string(FBSdkInstance::kStorePageAddress) + "home.dovik.words");
+    EXPECT_EQ(social_->Shares()[1].url, "https://store.test/app/home.dovik.words");
     EXPECT_EQ(social_->Shares()[1].description, "Again");
 }
 
