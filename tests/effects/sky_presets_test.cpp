@@ -116,10 +116,13 @@ TEST_F(SkyPresetsTest, TheBuiltPresetsLookLikeTheirSkies) {
                           {&DynamicSkybox::ChangeToNight, "sky_night"},
                           {&DynamicSkybox::ChangeToSunset, "sky_sunset"}};
     for (int i = 0; i < 5; ++i) {
-        SCOPED_TRACE(shots[i].file);
-        (skybox->*shots[i].change)();
+        // Taken apart first: GCC 12's bounds check misreads the index of a
+        // member call made straight through an array element.
+        const Shot& shot = shots[i];
+        SCOPED_TRACE(shot.file);
+        (skybox->*shot.change)();
         Step();
-        SaveScreenshot(shots[i].file);
+        SaveScreenshot(shot.file);
         const Material& sky = *(*skies)[i];
         Bitmap frame = Frame();
         Color32 got = frame.GetPixel(270, 0), want = Color32::From(sky.GetColor(SkyGradient::kTop));
