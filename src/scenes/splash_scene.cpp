@@ -14,7 +14,9 @@
 #include "foundation/game_event_manager.h"
 #include "scenes/scene_kit.h"
 #include "scenes/sound_table.h"
+#include "services/http_connector.h"
 #include "services/log_instance.h"
+#include "services/network_manager.h"
 #include "shell/dont_destroy.h"
 #include "shell/game_global_sys.h"
 #include "shell/game_scene_manager.h"
@@ -46,6 +48,7 @@ void BuildServices() {
     services->AddComponent<SaveManager>();
     services->AddComponent<UserLevelDataManager>();
     services->AddComponent<AdsManager>();
+    services->AddComponent<NetworkManager>()->m_httpConnector = services->AddComponent<HttpConnector>();
     services->AddComponent<SystemSetting>();
     services->AddComponent<GameGlobalSys>();
     services->AddComponent<GameSceneManager>();

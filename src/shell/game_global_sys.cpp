@@ -18,7 +18,8 @@ void GameGlobalSys::InitializeGlobalSetting() {
     (void)LanguageInstance::GetInstance()->LoadXmlLanguageData();
     (void)DataLoaderInstance::GetInstance()->Initilize();
     AnalysisEventManager::InitializeEvent(1, 1, 0);
-    NetworkManager::Initialize(GameConstants::ConnectType::ECT_HTTP, "", 0);
+    if (NetworkManager* network = NetworkManager::GetInstance())
+        (void)network->Initialize(GameConstants::ConnectType::ECT_HTTP, "", 0);
     DataStorageManager::GetInstance()->LoadLocalSavedData();
     ResourceManager::GetInstance()->Initialize();
     UserDataContainer::GetInstance()->m_showUIMark = GameConstants::UiVersionMark::OLD_UI;
