@@ -24,26 +24,26 @@ bool ReadListMember(const ServerDictionary& object, const char* name,
     return true;
 }
 
+// A required member read by `read`; absent when missing or unreadable.
+template <class T>
+std::optional<T> Required(const ServerDictionary* data, const char* name,
+                          std::optional<T> (*read)(const ServerDictionary&)) {
+    const ServerDictionary* value = data ? Member(*data, name) : nullptr;
+    return value ? read(*value) : std::nullopt;
+}
+
 }  // namespace
 
 void UserChannelMessage::Parse(const ServerDictionary* data) {
-    const ServerDictionary* value = data ? Member(*data, "isAdUser") : nullptr;
-    std::optional<bool> flag = value ? ReadBool(*value) : std::nullopt;
-    if (!flag) {
-        m_isError = true;
-        return;
-    }
-    m_isAdUser = *flag;
+    const std::optional<bool> flag = Required(data, "isAdUser", &ReadBool);
+    m_isError = m_isError || !flag;
+    if (flag) m_isAdUser = *flag;
 }
 
 void VerifyStatusMessage::Parse(const ServerDictionary* data) {
-    const ServerDictionary* value = data ? Member(*data, "status") : nullptr;
-    std::optional<int32_t> status = value ? ReadInt(*value) : std::nullopt;
-    if (!status) {
-        m_isError = true;
-        return;
-    }
-    m_status = *status == 1;
+    const std::optional<int32_t> status = Required(data, "status", &ReadInt);
+    m_isError = m_isError || !status;
+    if (status) m_status = *status == 1;
 }
 
 void AdsConfigMessage::Parse(const ServerDictionary* data) {

@@ -16,7 +16,14 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-ServerDictionary Json(const char* text) { return ServerDictionary::parse(text); }
+// A fresh record filled from the payload's JSON text.
+template <class Record>
+Record Parsed(const char* payload) {
+    Record record;
+    const ServerDictionary data = ServerDictionary::parse(payload);
+    record.Parse(&data);
+    return record;
+}
 
 TEST(ServerRequests, BodiesAreCompactWithTheirOneMember) {
     UserChannelRequest channel(std::string("utm_source=\"a\"\\b"));
@@ -60,9 +67,7 @@ TEST(ServerMessages, UserChannelReadsTheFlagFromItsText) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.payload);
-        UserChannelMessage reply;
-        const ServerDictionary data = Json(c.payload);
-        reply.Parse(&data);
+        const auto reply = Parsed<UserChannelMessage>(c.payload);
         EXPECT_EQ(reply.m_isError, c.error);
         EXPECT_EQ(reply.m_isAdUser, c.adUser);
     }
@@ -84,26 +89,20 @@ TEST(ServerMessages, VerifyStatusIsOnOnlyForOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.payload);
-        VerifyStatusMessage reply;
-        const ServerDictionary data = Json(c.payload);
-        reply.Parse(&data);
+        const auto reply = Parsed<VerifyStatusMessage>(c.payload);
         EXPECT_EQ(reply.m_isError, c.error);
         EXPECT_EQ(reply.m_status, c.status);
     }
 }
 
 TEST(ServerMessages, AdsConfigSetsOnlyThePresentLists) {
-    AdsConfigMessage reply;
-    const ServerDictionary data = Json(R"({"native":["n1","n2"]})");
-    reply.Parse(&data);
+    const auto reply = Parsed<AdsConfigMessage>(R"({"native":["n1","n2"]})");
     EXPECT_FALSE(reply.m_isError);
     EXPECT_EQ(reply.m_nativeIds, (Texts{"n1", "n2"}));
     EXPECT_FALSE(reply.m_interIds.has_value());
     EXPECT_FALSE(reply.m_rewardIds.has_value());
 
-    AdsConfigMessage bad;
-    const ServerDictionary mixed = Json(R"({"inter":["i1"],"reward":[1]})");
-    bad.Parse(&mixed);
+    const auto bad = Parsed<AdsConfigMessage>(R"({"inter":["i1"],"reward":[1]})");
     EXPECT_TRUE(bad.m_isError);
     EXPECT_FALSE(bad.m_interIds.has_value());  // dropped whole
 }
@@ -139,9 +138,7 @@ TEST(ServerMessages, AdsIdConfigReadsNestedObjectsAndJsonInStrings) {
     };
     for (const AdIdCase& c : cases) {
         SCOPED_TRACE(c.name);
-        AdsIdConfigMessage reply;
-        const ServerDictionary data = Json(c.payload);
-        reply.Parse(&data);
+        const auto reply = Parsed<AdsIdConfigMessage>(c.payload);
         EXPECT_EQ(reply.m_isError, c.error);
         EXPECT_EQ(reply.m_openAdsId, c.openAds);
         EXPECT_EQ(reply.m_inter1stIds, c.inter1st);

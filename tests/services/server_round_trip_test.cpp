@@ -61,6 +61,13 @@ protected:
         return seen;
     }
 
+    // As if the channel had never been asked for.
+    void ForgetTheChannel() {
+        PreferenceStore::DeleteAll();
+        user_->m_channelData = ChannelData{};
+        ads_->m_showLimitFlag = false;
+    }
+
     UserDataContainer* user_ = nullptr;
     AdsManager* ads_ = nullptr;
 };
@@ -98,8 +105,7 @@ TEST_F(ServerRoundTripTest, ChannelAnswerSetsTheFlagsAndIsStored) {
     ASSERT_TRUE(ExchangesDone(1));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.event);
-        PreferenceStore::DeleteAll();
-        user_->m_channelData = ChannelData{};
+        ForgetTheChannel();
         const size_t events = AnalysisEventManager::Sent().size();
         const int banners = ads_->BannerRequests();
         const size_t before = server_.Requests().size();
@@ -135,9 +141,7 @@ TEST_F(ServerRoundTripTest, FailedChannelExchangeChangesNothingAndIsNotRepeated)
     ASSERT_TRUE(ExchangesDone(1));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PreferenceStore::DeleteAll();
-        user_->m_channelData = ChannelData{};
-        ads_->m_showLimitFlag = false;
+        ForgetTheChannel();
         server_.SetAnswer(c.answer);
         server_.SetPayload("getUserChannel", c.payload);
         const size_t before = server_.Requests().size();
