@@ -38,6 +38,16 @@ void Post(const std::string& url, int messageId, std::shared_ptr<HttpRequestMess
                       " was not sent.");
 }
 
+// Parses a fresh record from the reply; false, with a line, when the record
+// cannot read it (the reply then changes nothing).
+bool ParseReply(ServerMessage& reply, int messageId, const ServerDictionary& data) {
+    reply.Parse(data.is_object() ? &data : nullptr);
+    if (!reply.m_isError) return true;
+    engine::Log::Warning("[UserDataContainer] The reply to message " + std::to_string(messageId) +
+                         " could not be read; it is dropped.");
+    return false;
+}
+
 void SetShowLimit(bool limit) {
     if (AdsManager* ads = AdsManager::GetInstance()) ads->m_showLimitFlag = limit;
 }
@@ -131,14 +141,11 @@ void UserDataContainer::AddShowRewardVideoTime(int32_t n) {
     m_adsSetting.m_totalPlayVideoCounts += n;
 }
 
-// A reply its record cannot read changes nothing.
 void UserDataContainer::OnMessage(int messageId, const ServerDictionary& data) {
-    const ServerDictionary* payload = data.is_object() ? &data : nullptr;
     switch (messageId) {
         case ServerMessageId::MSG_GET_VERIFY_STATUS: {
             VerifyStatusMessage reply;
-            reply.Parse(payload);
-            if (reply.m_isError) return;
+            if (!ParseReply(reply, messageId, data)) return;
             m_isCommonStatus = !reply.m_status;
             SetShowLimit(reply.m_status);
             return;
@@ -146,15 +153,13 @@ void UserDataContainer::OnMessage(int messageId, const ServerDictionary& data) {
         case ServerMessageId::MSG_GET_USER_CHANNEL: OnUserChannelReply(data); return;
         case ServerMessageId::MSG_REQUEST_ADS_CONFIG: {
             AdsConfigMessage reply;
-            reply.Parse(payload);
-            if (reply.m_isError) return;
+            if (!ParseReply(reply, messageId, data)) return;
             if (AdsManager* ads = AdsManager::GetInstance()) ads->UpdateAdsConfig(reply);
             return;
         }
         case ServerMessageId::MSG_UPDATE_ADS_ID_CONFIG: {
             AdsIdConfigMessage reply;
-            reply.Parse(payload);
-            if (reply.m_isError) return;
+            if (!ParseReply(reply, messageId, data)) return;
             ApplyAdsIdConfig(&reply);
             return;
         }
@@ -164,13 +169,8 @@ void UserDataContainer::OnMessage(int messageId, const ServerDictionary& data) {
 
 void UserDataContainer::OnUserChannelReply(const ServerDictionary& data) {
     UserChannelMessage reply;
-    reply.Parse(data.is_object() ? &data : nullptr);
-    if (reply.m_isError) {
-        // Not an answer: store nothing, so a later run asks again.
-        engine::Log::Warning("[UserDataContainer] The user channel reply could not be read; the channel is asked "
-                             "again on the next start.");
-        return;
-    }
+    // Not an answer: nothing is stored, so the next run asks again.
+    if (!ParseReply(reply, ServerMessageId::MSG_GET_USER_CHANNEL, data)) return;
     m_channelData.m_isAdsUser = reply.m_isAdUser;
     AnalysisEventManager::SendEvent(m_channelData.m_isAdsUser ? "User_1" : "User_0");
     SetShowLimit(!m_channelData.m_isAdsUser);

@@ -146,6 +146,7 @@ TEST_F(ServerRoundTripTest, FailedChannelExchangeChangesNothingAndIsNotRepeated)
         server_.SetPayload("getUserChannel", c.payload);
         const size_t before = server_.Requests().size();
         const int banners = ads_->BannerRequests();
+        log_.Clear();
 
         user_->LoadChannelInfo();
         ASSERT_TRUE(ExchangesDone(before + 1));
@@ -161,6 +162,7 @@ TEST_F(ServerRoundTripTest, FailedChannelExchangeChangesNothingAndIsNotRepeated)
         EXPECT_FALSE(PreferenceStore::HasKey(Keys::IS_ADS_USER_FOR_ANDROID));
         EXPECT_TRUE(AnalysisEventManager::Sent().empty());
         EXPECT_EQ(ads_->BannerRequests(), banners);
+        EXPECT_EQ(Complaints(), 1);  // one line says why
     }
 }
 
