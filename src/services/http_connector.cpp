@@ -28,6 +28,10 @@ void HttpConnector::Start() {
 void HttpConnector::PostMessage(const std::string& url, int messageId, std::shared_ptr<HttpRequestMessage> request,
                                 IHttpListener* listener) {
     engine::Ref<IHttpListener> target(listener);
+    if (listener && target == nullptr) {
+        engine::Log::Warning(Tag(messageId) + " has a listener that is not an engine object; make it a component "
+                             "so the connector can tell when it is gone. Nobody will hear the reply.");
+    }
     if (!request) {
         engine::Log::Error(Tag(messageId) + " was posted without a request; pass the request record to send.");
         Fail(target, messageId, -1);
