@@ -1,28 +1,23 @@
 #pragma once
 // AdsIDConfig: the ad unit ids the networks use. Declared here with the
-// server hand-over; the advertising subsystem fills in its defaults.
-
-#include <string>
-#include <vector>
+// server hand-over; the advertising subsystem fills in its defaults and
+// what each id selects.
 
 #include "foundation/plain_singleton.h"
 #include "services/server_messages.h"
 
 class AdsIDConfig : public PlainSingleton<AdsIDConfig> {
 public:
-    // Replaces the configured ids with those of the server reply.
+    // Takes the ids of a server reply in place of the configured ones.
     void ApplyServerAdIds(const AdsIdConfigMessage& message) {
-        appKey_ = message.m_appKey;
-        unitIds_ = message.m_unitIds;
+        serverIds_ = message;
         ++applied_;
     }
 
-    const std::string& AppKey() const { return appKey_; }
-    const std::vector<std::string>& UnitIds() const { return unitIds_; }
+    const AdsIdConfigMessage& ServerAdIds() const { return serverIds_; }
     int AppliedCount() const { return applied_; }
 
 private:
-    std::string appKey_;
-    std::vector<std::string> unitIds_;
+    AdsIdConfigMessage serverIds_;
     int applied_ = 0;
 };

@@ -73,6 +73,10 @@ public:
     }
     bool IsOpenScreenAdRequested() const { return openScreenRequested_; }
 
+protected:
+    // Asks the server for the ad ids once per run (not in the editor).
+    void Start() override;
+
 private:
     bool removeAds_ = false;
     bool bannerShown_ = false;

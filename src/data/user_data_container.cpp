@@ -10,8 +10,11 @@
 #include "foundation/prefs_date_util.h"
 #include "platform/phone_activity.h"
 #include "services/analysis_event_manager.h"
+#include "services/network_manager.h"
 #include "services/server_api_config.h"
+#include "services/server_message_id.h"
 #include "services/server_messages.h"
+#include "services/server_requests.h"
 
 using Keys = GameConstants::PrefKeys;
 
@@ -22,6 +25,27 @@ void RequestBannerAndNative() {
         ads->RequestNativeAd();
         ads->RequestBanner();
     }
+}
+
+// Through the network layer; without one (a tool, a test) nothing is sent.
+void Post(const std::string& url, int messageId, std::shared_ptr<HttpRequestMessage> request,
+          IHttpListener* listener) {
+    if (NetworkManager* network = NetworkManager::GetInstance()) {
+        network->HttpPostMessage(url, messageId, std::move(request), listener);
+        return;
+    }
+    engine::Log::Info("[UserDataContainer] No NetworkManager; message " + std::to_string(messageId) +
+                      " was not sent.");
+}
+
+// Parses a fresh record from the reply; false, with a line, when the record
+// cannot read it (the reply then changes nothing).
+bool ParseReply(ServerMessage& reply, int messageId, const ServerDictionary& data) {
+    reply.Parse(data.is_object() ? &data : nullptr);
+    if (!reply.m_isError) return true;
+    engine::Log::Warning("[UserDataContainer] The reply to message " + std::to_string(messageId) +
+                         " could not be read; it is dropped.");
+    return false;
 }
 
 void SetShowLimit(bool limit) {
@@ -91,8 +115,8 @@ void UserDataContainer::LoadChannelInfo() {
         return;
     }
     m_channelData.m_installReferrer = *referrer;
-    NetworkManager::HttpPostMessage(ServerApiConfig::GetUserChannel(), ServerMessageId::MSG_GET_USER_CHANNEL,
-                                    UserChannelRequest(*referrer), this);
+    Post(ServerApiConfig::GET_USER_CHANNEL(), ServerMessageId::MSG_GET_USER_CHANNEL,
+         std::make_shared<UserChannelRequest>(*referrer), this);
 }
 
 void UserDataContainer::OpenLocalService() {
@@ -108,8 +132,8 @@ void UserDataContainer::OpenLocalService() {
 }
 
 void UserDataContainer::RequestUpdateAdsId() {
-    NetworkManager::HttpPostMessage(ServerApiConfig::GetAdId(), ServerMessageId::MSG_UPDATE_ADS_ID_CONFIG,
-                                    AdsIdConfigRequest(), this);
+    Post(ServerApiConfig::GET_AD_ID(), ServerMessageId::MSG_UPDATE_ADS_ID_CONFIG, std::make_shared<AdsIdConfigRequest>(),
+         this);
 }
 
 void UserDataContainer::AddShowRewardVideoTime(int32_t n) {
@@ -117,11 +141,11 @@ void UserDataContainer::AddShowRewardVideoTime(int32_t n) {
     m_adsSetting.m_totalPlayVideoCounts += n;
 }
 
-void UserDataContainer::OnMessage(int messageId, const nlohmann::json& data) {
+void UserDataContainer::OnMessage(int messageId, const ServerDictionary& data) {
     switch (messageId) {
         case ServerMessageId::MSG_GET_VERIFY_STATUS: {
             VerifyStatusMessage reply;
-            if (!reply.Parse(data) || reply.m_error) return;
+            if (!ParseReply(reply, messageId, data)) return;
             m_isCommonStatus = !reply.m_status;
             SetShowLimit(reply.m_status);
             return;
@@ -129,13 +153,13 @@ void UserDataContainer::OnMessage(int messageId, const nlohmann::json& data) {
         case ServerMessageId::MSG_GET_USER_CHANNEL: OnUserChannelReply(data); return;
         case ServerMessageId::MSG_REQUEST_ADS_CONFIG: {
             AdsConfigMessage reply;
-            if (!reply.Parse(data) || reply.m_error) return;
+            if (!ParseReply(reply, messageId, data)) return;
             if (AdsManager* ads = AdsManager::GetInstance()) ads->UpdateAdsConfig(reply);
             return;
         }
         case ServerMessageId::MSG_UPDATE_ADS_ID_CONFIG: {
             AdsIdConfigMessage reply;
-            if (!reply.Parse(data) || reply.m_error) return;
+            if (!ParseReply(reply, messageId, data)) return;
             ApplyAdsIdConfig(&reply);
             return;
         }
@@ -143,15 +167,10 @@ void UserDataContainer::OnMessage(int messageId, const nlohmann::json& data) {
     }
 }
 
-void UserDataContainer::OnUserChannelReply(const nlohmann::json& data) {
+void UserDataContainer::OnUserChannelReply(const ServerDictionary& data) {
     UserChannelMessage reply;
-    if (!reply.Parse(data)) return;
-    if (reply.m_error) {
-        // Not an answer: store nothing, so a later run asks again.
-        engine::Log::Warning("[UserDataContainer] The user channel reply was an error; the channel is asked "
-                             "again on the next start.");
-        return;
-    }
+    // Not an answer: nothing is stored, so the next run asks again.
+    if (!ParseReply(reply, ServerMessageId::MSG_GET_USER_CHANNEL, data)) return;
     m_channelData.m_isAdsUser = reply.m_isAdUser;
     AnalysisEventManager::Send(m_channelData.m_isAdsUser ? "User_1" : "User_0");
     SetShowLimit(!m_channelData.m_isAdsUser);

@@ -20,7 +20,7 @@
 #include "engine/core/ref.h"
 #include "foundation/data_struct.h"
 #include "foundation/game_event_manager.h"
-#include "services/network_manager.h"
+#include "services/http_listener.h"
 
 class AdsIdConfigMessage;
 
@@ -111,7 +111,7 @@ public:
     void FlushWhenLoadingComplete();
     void ApplyAdsIdConfig(const AdsIdConfigMessage* message);
 
-    void OnMessage(int messageId, const nlohmann::json& data) override;
+    void OnMessage(int messageId, const ServerDictionary& data) override;
     void OnErrorMessage(int, int) override {}
     void OnEvent(GameEventManager::EventType, const GameEventManager::EventArgs&) override {}
 
@@ -126,7 +126,7 @@ protected:
     void OnApplicationQuit() override;
 
 private:
-    void OnUserChannelReply(const nlohmann::json& data);
+    void OnUserChannelReply(const ServerDictionary& data);
     void StoreDayAndSave();
 
     bool m_localServiceStarted = false;

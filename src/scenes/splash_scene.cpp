@@ -17,7 +17,9 @@
 #include "services/analysis_event_manager.h"
 #include "services/fb_sdk_instance.h"
 #include "services/fire_base_controller.h"
+#include "services/http_connector.h"
 #include "services/log_instance.h"
+#include "services/network_manager.h"
 #include "services/server_event_manager.h"
 #include "shell/dont_destroy.h"
 #include "shell/game_global_sys.h"
@@ -54,6 +56,7 @@ void BuildServices() {
     services->AddComponent<SaveManager>();
     services->AddComponent<UserLevelDataManager>();
     services->AddComponent<AdsManager>();
+    services->AddComponent<NetworkManager>()->m_httpConnector = services->AddComponent<HttpConnector>();
     services->AddComponent<SystemSetting>();
     services->AddComponent<GameGlobalSys>();
     services->AddComponent<GameSceneManager>();

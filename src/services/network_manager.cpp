@@ -1,53 +1,48 @@
 #include "services/network_manager.h"
 
 #include "engine/core/log.h"
-#include "engine/core/ref.h"
-#include "engine/core/world.h"
-#include "engine/net/web_request.h"
+#include "engine/core/time.h"
+#include "foundation/game_event_manager.h"
+#include "platform/internet_reachability.h"
+#include "services/log_instance.h"
 
-namespace {
+void NetworkManager::Awake() { instance_ = this; }
 
-std::vector<NetworkManager::SentPost>& SentPosts() {
-    static std::vector<NetworkManager::SentPost> posts;
-    static const bool hooked = (engine::World::AddResetHook([] { posts.clear(); }), true);
-    (void)hooked;
-    return posts;
+bool NetworkManager::Initialize(GameConstants::ConnectType kind, const std::string& /*address*/, int /*port*/) {
+    LogInstance::Log("NetworkManager::Initialize start", 1);
+    if (kind != GameConstants::ConnectType::ECT_HTTP) return false;
+    if (!m_httpConnector) {
+        engine::Log::Error("[NetworkManager] No HttpConnector is set; the scene must give it m_httpConnector.");
+        return false;
+    }
+    return m_httpConnector->Initialize();
 }
 
-}  // namespace
-
-void NetworkManager::HttpPostMessage(const std::string& address, int messageId, const ServerRequest& request,
+void NetworkManager::HttpPostMessage(const std::string& url, int messageId, std::shared_ptr<HttpRequestMessage> request,
                                      IHttpListener* listener) {
-    std::string body = request.Body().dump();
-    SentPosts().push_back({address, messageId, body});
-    if (address.find("://") == std::string::npos) {
-        engine::Log::Info("[NetworkManager] No server address is configured; message " + std::to_string(messageId) +
-                          " was not sent.");
+    if (!m_httpConnector) {
+        engine::Log::Error("[NetworkManager] Message " + std::to_string(messageId) +
+                           " was not sent: no HttpConnector is set; the scene must give it m_httpConnector.");
+        if (engine::Ref<IHttpListener> target(listener); target) target->OnErrorMessage(messageId, -1);
         return;
     }
-    auto web = engine::WebRequest::Post(address, std::move(body));
-    engine::Ref<IHttpListener> target(listener);
-    web->OnCompleted([target, messageId](engine::AsyncOperation& done) {
-        auto* web = static_cast<engine::WebRequest*>(&done);
-        IHttpListener* live = target.Get();
-        if (!live) return;
-        int code = web->ResponseCode() > 0 ? static_cast<int>(web->ResponseCode()) : -1;
-        if (!web->Succeeded() || (web->ResponseCode() != 0 && web->ResponseCode() != 200)) {
-            live->OnErrorMessage(messageId, code);
-            return;
-        }
-        nlohmann::json reply = nlohmann::json::parse(web->Text(), nullptr, false);
-        if (reply.is_discarded() || !reply.is_object()) {
-            engine::Log::Warning("[NetworkManager] The reply to message " + std::to_string(messageId) +
-                                 " is not a JSON object.");
-            live->OnErrorMessage(messageId, -1);
-            return;
-        }
-        live->OnMessage(messageId, reply);
-    });
-    web->Send();
+    m_httpConnector->PostMessage(url, messageId, std::move(request), listener);
 }
 
-const std::vector<NetworkManager::SentPost>& NetworkManager::Sent() { return SentPosts(); }
+bool NetworkManager::IsNetworkConnect() const {
+    return InternetReachability::Current() != NetworkReachability::NotReachable;
+}
 
-void NetworkManager::ResetForTesting() { SentPosts().clear(); }
+void NetworkManager::Update() {
+    reachabilityTimer_ += engine::Time::DeltaTime();
+    if (reachabilityTimer_ < kReachabilityPeriod) return;
+    reachabilityTimer_ = 0.0f;  // the surplus is dropped, not carried over
+    using Event = GameConstants::GameEventType;
+    switch (InternetReachability::Current()) {
+        case NetworkReachability::NotReachable: GameEventManager::Send(Event::ERT_NETWORK_DISCONNECT); break;
+        case NetworkReachability::ReachableViaCarrierDataNetwork:
+        case NetworkReachability::ReachableViaLocalAreaNetwork:
+            GameEventManager::Send(Event::ERT_NETWORK_RECONNECT);
+            break;
+    }
+}

@@ -1,44 +1,42 @@
 #pragma once
-// NetworkManager: posts a request's JSON body and hands the reply to its
-// listener on the main thread. Declared here with the least the user state
-// container needs (a JSON object reply read as is); the server subsystem
-// adds the reply cipher and reachability.
+// NetworkManager: the game's one network component, made with the splash
+// scene. It initialises the HTTP connector, is the door every server
+// request goes through (handed on unchanged to the connector), and every
+// 10 seconds of game time reports the device's reachability on the event
+// bus: ERT_NETWORK_DISCONNECT when not reachable, ERT_NETWORK_RECONNECT when
+// connected, each time, not only on a change.
 
+#include <memory>
 #include <string>
-#include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
 #include "foundation/game_constants.h"
-#include "services/server_requests.h"
+#include "services/http_connector.h"
 
-class IHttpListener {
+class NetworkManager : public engine::Component {
+    ENGINE_COMPONENT(NetworkManager)
+
 public:
-    virtual ~IHttpListener() = default;
-    virtual void OnMessage(int messageId, const nlohmann::json& data) = 0;
-    virtual void OnErrorMessage(int messageId, int code) = 0;
-};
+    static constexpr float kReachabilityPeriod = 10.0f;
 
-class NetworkManager {
-public:
-    // The HTTP connector needs no preparation; other connectors are not built.
-    static bool Initialize(GameConstants::ConnectType type, const std::string& /*address*/, int /*port*/) {
-        return type == GameConstants::ConnectType::ECT_HTTP;
-    }
+    // The last one created; no lookup.
+    static NetworkManager* GetInstance() { return instance_.Get(); }
 
-    struct SentPost {
-        std::string address;
-        int messageId = 0;
-        std::string body;
-    };
+    // Only ECT_HTTP has a connector; the text and the number are unused.
+    bool Initialize(GameConstants::ConnectType kind, const std::string& address, int port);
+    void HttpPostMessage(const std::string& url, int messageId, std::shared_ptr<HttpRequestMessage> request,
+                         IHttpListener* listener);
+    bool IsNetworkConnect() const;
 
-    // Sends nothing while the address has no scheme (no server configured);
-    // the post is still recorded. The listener must be an engine object: a
-    // destroyed one is skipped when the reply arrives.
-    static void HttpPostMessage(const std::string& address, int messageId, const ServerRequest& request,
-                                IHttpListener* listener);
+    // Set by the scene.
+    engine::Ref<HttpConnector> m_httpConnector;
 
-    // Every post of this run, for tests and diagnostics.
-    static const std::vector<SentPost>& Sent();
-    static void ResetForTesting();
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    float reachabilityTimer_ = 0.0f;
+    static inline engine::Ref<NetworkManager> instance_;
 };

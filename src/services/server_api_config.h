@@ -1,28 +1,21 @@
 #pragma once
-// ServerApiConfig: the request addresses, each the configured base address
-// followed by the request name. The base comes from the game's settings at
-// start-up; empty means no server is configured and requests are not sent.
+// ServerApiConfig: the server's base address and the request addresses, each
+// the base followed directly by the request name (the base ends with "/").
+// The base is a setting read at start-up; empty means no server is
+// configured, and then nothing is sent.
 
 #include <string>
 
 class ServerApiConfig {
 public:
-    static const std::string& BaseAddress() { return base_; }
     static void SetBaseAddress(std::string base) { base_ = std::move(base); }
 
-    static std::string GetUserChannel() { return base_ + "getUserChannel"; }
-    static std::string GetVerifyStatus() { return base_ + "getVerifyStatus"; }
-    static std::string GetAdSetting() { return base_ + "getAdSetting"; }
-    static std::string GetAdId() { return base_ + "getAdId"; }
+    static const std::string& BASE_URL() { return base_; }
+    static std::string GET_USER_CHANNEL() { return base_ + "getUserChannel"; }
+    static std::string GET_VERIFY_STATUS() { return base_ + "getVerifyStatus"; }
+    static std::string GET_AD_SETTING() { return base_ + "getAdSetting"; }
+    static std::string GET_AD_ID() { return base_ + "getAdId"; }
 
 private:
     static inline std::string base_;
-};
-
-// Message ids of the server requests.
-struct ServerMessageId {
-    static constexpr int MSG_GET_VERIFY_STATUS = 8;
-    static constexpr int MSG_GET_USER_CHANNEL = 9;
-    static constexpr int MSG_REQUEST_ADS_CONFIG = 10;
-    static constexpr int MSG_UPDATE_ADS_ID_CONFIG = 11;
 };

@@ -1,72 +1,96 @@
 #include "services/server_messages.h"
 
+using namespace server_values;
+
 namespace {
 
-// A flag as the server writes it: a boolean, a number or "true"/"false".
-bool ReadFlag(const nlohmann::json& value, bool& out) {
-    if (value.is_boolean()) return out = value.get<bool>(), true;
-    if (value.is_number_integer()) return out = value.get<long long>() != 0, true;
-    if (value.is_string()) {
-        const auto& text = value.get_ref<const std::string&>();
-        if (text == "true" || text == "True" || text == "1") return out = true, true;
-        if (text == "false" || text == "False" || text == "0") return out = false, true;
-    }
-    return false;
+// Sets `field` from the member when present; false when it is present but
+// does not read as a list.
+bool ReadListMember(const ServerDictionary& object, const char* name, std::vector<std::string>& field) {
+    const ServerDictionary* value = Member(object, name);
+    if (!value) return true;
+    auto list = ReadTextList(*value);
+    if (!list) return false;
+    field = std::move(*list);
+    return true;
 }
 
-bool ReadTexts(const nlohmann::json& data, const char* key, std::vector<std::string>& out) {
-    auto it = data.find(key);
-    if (it == data.end() || it->is_null()) return true;
-    if (!it->is_array()) return false;
-    out.clear();
-    for (const auto& item : *it) {
-        if (!item.is_string()) return false;
-        out.push_back(item.get<std::string>());
-    }
+bool ReadListMember(const ServerDictionary& object, const char* name,
+                    std::optional<std::vector<std::string>>& field) {
+    std::vector<std::string> list;
+    if (!Member(object, name)) return true;
+    if (!ReadListMember(object, name, list)) return false;
+    field = std::move(list);
     return true;
+}
+
+// A required member read by `read`; absent when missing or unreadable.
+template <class T>
+std::optional<T> Required(const ServerDictionary* data, const char* name,
+                          std::optional<T> (*read)(const ServerDictionary&)) {
+    const ServerDictionary* value = data ? Member(*data, name) : nullptr;
+    return value ? read(*value) : std::nullopt;
 }
 
 }  // namespace
 
-bool UserChannelMessage::Parse(const nlohmann::json& data) {
-    if (!data.is_object()) {
-        m_error = true;
-        return true;
-    }
-    auto it = data.find("isAdUser");
-    if (it == data.end() || it->is_null()) return true;
-    return ReadFlag(*it, m_isAdUser);
+void UserChannelMessage::Parse(const ServerDictionary* data) {
+    const std::optional<bool> flag = Required(data, "isAdUser", &ReadBool);
+    m_isError = m_isError || !flag;
+    if (flag) m_isAdUser = *flag;
 }
 
-bool VerifyStatusMessage::Parse(const nlohmann::json& data) {
-    if (!data.is_object()) {
-        m_error = true;
-        return true;
-    }
-    auto it = data.find("status");
-    if (it == data.end() || it->is_null()) return true;
-    if (it->is_number_integer()) return m_status = it->get<long long>() == 1, true;
-    if (it->is_string()) return m_status = it->get<std::string>() == "1", true;
-    return false;
+void VerifyStatusMessage::Parse(const ServerDictionary* data) {
+    const std::optional<int32_t> status = Required(data, "status", &ReadInt);
+    m_isError = m_isError || !status;
+    if (status) m_status = *status == 1;
 }
 
-bool AdsConfigMessage::Parse(const nlohmann::json& data) {
-    if (!data.is_object()) {
-        m_error = true;
-        return true;
+void AdsConfigMessage::Parse(const ServerDictionary* data) {
+    AdsConfigMessage read;
+    if (!data || !ReadListMember(*data, "inter", read.m_interIds) ||
+        !ReadListMember(*data, "native", read.m_nativeIds) || !ReadListMember(*data, "reward", read.m_rewardIds)) {
+        m_isError = true;
+        return;
     }
-    return ReadTexts(data, "inter", m_inter) && ReadTexts(data, "native", m_native) &&
-           ReadTexts(data, "reward", m_reward);
+    m_interIds = std::move(read.m_interIds);
+    m_nativeIds = std::move(read.m_nativeIds);
+    m_rewardIds = std::move(read.m_rewardIds);
 }
 
-bool AdsIdConfigMessage::Parse(const nlohmann::json& data) {
-    if (!data.is_object()) {
-        m_error = true;
-        return true;
+void AdsIdConfigMessage::Parse(const ServerDictionary* data) {
+    if (!data) {
+        m_isError = true;
+        return;
     }
-    if (auto it = data.find("appKey"); it != data.end() && !it->is_null()) {
-        if (!it->is_string()) return false;
-        m_appKey = it->get<std::string>();
+    // Filled on the side so a payload that fails half way leaves nothing.
+    AdsIdConfigMessage read;
+    bool ok = true;
+    if (const ServerDictionary* admobValue = Member(*data, "admob")) {
+        std::optional<ServerDictionary> admob = ReadObject(*admobValue);
+        ok = admob.has_value();
+        if (ok) {
+            if (const ServerDictionary* open = Member(*admob, "open_ads")) read.m_openAdsId = ValueText(*open);
+            if (const ServerDictionary* interValue = Member(*admob, "inter")) {
+                std::optional<ServerDictionary> inter = ReadObject(*interValue);
+                ok = inter && ReadListMember(*inter, "admob_1st", read.m_inter1stIds) &&
+                     ReadListMember(*inter, "admob_2nd", read.m_inter2ndIds) &&
+                     ReadListMember(*inter, "admob_3rd", read.m_inter3rdIds);
+            }
+            ok = ok && ReadListMember(*admob, "reward", read.m_rewardIds);
+        }
     }
-    return ReadTexts(data, "unitIds", m_unitIds);
+    if (const ServerDictionary* ironValue = Member(*data, "ironsoure"); ok && ironValue) {
+        std::optional<ServerDictionary> iron = ReadObject(*ironValue);
+        ok = iron.has_value();
+        if (ok) {
+            if (const ServerDictionary* key = Member(*iron, "app_key")) read.m_appKey = ValueText(*key);
+        }
+    }
+    if (!ok) {
+        m_isError = true;
+        return;
+    }
+    read.m_isError = false;
+    *this = std::move(read);
 }

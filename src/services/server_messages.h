@@ -1,51 +1,56 @@
 #pragma once
-// The reply records of the server requests. Declared here with what the user
-// state container reads; the server subsystem builds out the rest.
-//
-// Parse fills a record from the deciphered reply data. It returns false when
-// a value does not read as its type: the caller then stops handling the
-// reply. The error flag marks a reply the server itself flagged (or one
-// without data).
+// The server's reply records (ServerMessageModels holds them). The receiver
+// makes a fresh record per reply, calls Parse with the reply's dictionary
+// (nullptr for none) and reads m_isError and the fields. A payload whose
+// required member is missing or unreadable, or whose present member does not
+// read as its list or object, sets m_isError too: it is dropped whole.
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "services/server_dictionary.h"
 
 class ServerMessage {
 public:
     virtual ~ServerMessage() = default;
-    virtual bool Parse(const nlohmann::json& data) = 0;
-    bool m_error = false;
+    virtual void Parse(const ServerDictionary* data) { (void)data; }
+
+    bool m_isError = false;
 };
 
-// "getUserChannel"
+// Reply to "getUserChannel": {"isAdUser": boolean}
 class UserChannelMessage : public ServerMessage {
 public:
-    bool Parse(const nlohmann::json& data) override;
+    void Parse(const ServerDictionary* data) override;
     bool m_isAdUser = false;
 };
 
-// "getVerifyStatus"
+// Reply to "getVerifyStatus": {"status": integer}, 1 means on.
 class VerifyStatusMessage : public ServerMessage {
 public:
-    bool Parse(const nlohmann::json& data) override;
+    void Parse(const ServerDictionary* data) override;
     bool m_status = true;
 };
 
-// "getAdSetting"
+// Reply to "getAdSetting": optional "inter", "native", "reward" lists.
 class AdsConfigMessage : public ServerMessage {
 public:
-    bool Parse(const nlohmann::json& data) override;
-    std::vector<std::string> m_inter;
-    std::vector<std::string> m_native;
-    std::vector<std::string> m_reward;
+    void Parse(const ServerDictionary* data) override;
+    std::optional<std::vector<std::string>> m_interIds;
+    std::optional<std::vector<std::string>> m_nativeIds;
+    std::optional<std::vector<std::string>> m_rewardIds;
 };
 
-// "getAdId"
+// Reply to "getAdId": optional "admob" and "ironsoure" (so spelled on the
+// wire) objects.
 class AdsIdConfigMessage : public ServerMessage {
 public:
-    bool Parse(const nlohmann::json& data) override;
-    std::string m_appKey;
-    std::vector<std::string> m_unitIds;
+    void Parse(const ServerDictionary* data) override;
+    std::optional<std::string> m_openAdsId;
+    std::vector<std::string> m_inter1stIds;
+    std::vector<std::string> m_inter2ndIds;
+    std::vector<std::string> m_inter3rdIds;
+    std::vector<std::string> m_rewardIds;
+    std::optional<std::string> m_appKey;
 };

@@ -1,28 +1,33 @@
 #pragma once
-// The request records of the server requests; each writes its own JSON body
-// through the JSON library, so no value is ever pasted into a text.
+// The request records the game sends. Values go through the JSON writer, so
+// nothing is ever pasted into a text.
 
+#include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "services/http_request_message.h"
 
-class ServerRequest {
+// "getUserChannel": {"referrer_str": the install referrer, or null}
+class UserChannelRequest : public HttpRequestMessage {
 public:
-    virtual ~ServerRequest() = default;
-    virtual nlohmann::ordered_json Body() const = 0;
+    explicit UserChannelRequest(std::optional<std::string> referrer) : m_referrer(std::move(referrer)) {}
+
+    void BuildBody() override {
+        m_body = nlohmann::ordered_json::object();
+        (*m_body)["referrer_str"] = m_referrer ? nlohmann::ordered_json(*m_referrer) : nlohmann::ordered_json();
+    }
+
+    std::optional<std::string> m_referrer;
 };
 
-// {"referrer_str": referrer}
-class UserChannelRequest : public ServerRequest {
+// "getAdId": {"packageName": the application's package id}
+class AdsIdConfigRequest : public HttpRequestMessage {
 public:
-    explicit UserChannelRequest(std::string referrer) : m_referrer(std::move(referrer)) {}
-    nlohmann::ordered_json Body() const override { return {{"referrer_str", m_referrer}}; }
-    std::string m_referrer;
-};
-
-// {"packageName": the application's package id}
-class AdsIdConfigRequest : public ServerRequest {
-public:
+    // The build's package id; this is its one place.
     static constexpr const char* kPackageName = "com.dovik.home";
-    nlohmann::ordered_json Body() const override { return {{"packageName", kPackageName}}; }
+
+    void BuildBody() override {
+        m_body = nlohmann::ordered_json::object();
+        (*m_body)["packageName"] = kPackageName;
+    }
 };

@@ -39,7 +39,8 @@ void GameGlobalSys::InitializeGlobalSetting() {
     (void)DataLoaderInstance::GetInstance()->Initilize();
     if (AnalysisEventManager* events = AnalysisEventManager::GetInstance())
         events->InitializeEvent(true, true, false);
-    NetworkManager::Initialize(GameConstants::ConnectType::ECT_HTTP, "", 0);
+    if (NetworkManager* network = NetworkManager::GetInstance())
+        (void)network->Initialize(GameConstants::ConnectType::ECT_HTTP, "", 0);
     DataStorageManager::GetInstance()->LoadLocalSavedData();
     ResourceManager::GetInstance()->Initialize();
     UserDataContainer::GetInstance()->m_showUIMark = GameConstants::UiVersionMark::OLD_UI;

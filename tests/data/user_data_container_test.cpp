@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "ads/ads_id_config.h"
 #include "ads/ads_manager.h"
 #include "data/base64.h"
@@ -10,8 +13,11 @@
 #include "foundation/prefs_date_util.h"
 #include "platform/phone_activity.h"
 #include "services/analysis_event_manager.h"
+#include "services/http_connector.h"
+#include "services/network_manager.h"
 #include "services/server_api_config.h"
 #include "support/analytics_probe.h"
+#include "support/test_server.h"
 
 using engine::GameObject;
 using engine::PreferenceStore;
@@ -70,6 +76,10 @@ TEST_F(UserDataContainerTest, FirstGameMarkFollowsTheInstallDayAndStaysForTheRun
 }
 
 TEST_F(UserDataContainerTest, ChannelIsAskedEveryFiveSecondsUntilTheReferrerIsThereThenOnce) {
+    testsupport::TestServer server;
+    ServerApiConfig::SetBaseAddress(server.BaseAddress());
+    auto* network = GameObject::Create("network")->AddComponent<NetworkManager>();
+    network->m_httpConnector = network->AddComponent<HttpConnector>();
     CreateContainer();
     Step(299, 1.0f / 60);
     EXPECT_EQ(activity_->asked, 0);
@@ -82,12 +92,24 @@ TEST_F(UserDataContainerTest, ChannelIsAskedEveryFiveSecondsUntilTheReferrerIsTh
     Step(301 * 3, 1.0f / 60);
     EXPECT_EQ(activity_->asked, 3);
     EXPECT_EQ(activity_->started, 1);
-    ASSERT_EQ(NetworkManager::Sent().size(), 1u);
-    const auto& post = NetworkManager::Sent()[0];
-    EXPECT_EQ(post.messageId, 9);
-    EXPECT_EQ(post.address, ServerApiConfig::GetUserChannel());
+    // The ad manager's start asks for the ad ids too; only the channel counts here.
+    auto channelPosts = [&] {
+        std::vector<testsupport::TestServer::Seen> posts;
+        for (const auto& post : server.Requests())
+            if (post.path == "/api/getUserChannel") posts.push_back(post);
+        return posts;
+    };
+    for (int i = 0; i < 2000 && channelPosts().empty(); ++i) {
+        Step(1, 1.0f / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    Step(301 * 2, 1.0f / 60);
+    const auto seen = channelPosts();
+    ServerApiConfig::SetBaseAddress("");
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].path, "/api/getUserChannel");
     // The referrer is written by the JSON library, quotes and backslashes escaped.
-    EXPECT_EQ(nlohmann::json::parse(post.body)["referrer_str"], activity_->referrer);
+    EXPECT_EQ(nlohmann::json::parse(seen[0].body)["referrer_str"], activity_->referrer);
 }
 
 TEST_F(UserDataContainerTest, StoredChannelAnswerCountsAsCompleteWithoutAsking) {
@@ -142,8 +164,8 @@ TEST_F(UserDataContainerTest, OtherRepliesApplyOnlyWithoutError) {
     EXPECT_TRUE(c->m_isCommonStatus);
     c->OnMessage(8, {{"status", {1, 2}}});  // not an integer: the reply is dropped
     EXPECT_TRUE(c->m_isCommonStatus);
-    c->OnMessage(11, {{"appKey", "k"}, {"unitIds", {"u1", "u2"}}});
-    EXPECT_EQ(AdsIDConfig::GetInstance()->AppKey(), "k");
+    c->OnMessage(11, {{"ironsoure", {{"app_key", "k"}}}});
+    EXPECT_EQ(AdsIDConfig::GetInstance()->ServerAdIds().m_appKey, "k");
     EXPECT_EQ(ads_->AdsIdReloads(), 1);
     c->OnMessage(11, nullptr);
     EXPECT_EQ(ads_->AdsIdReloads(), 1);

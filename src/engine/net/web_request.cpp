@@ -83,6 +83,22 @@ WebRequest& WebRequest::SetMaxBytes(std::uint64_t bytes) {
     return *this;
 }
 
+WebRequest& WebRequest::SetConnectTimeout(double seconds) {
+    if (!CheckNotSent("SetConnectTimeout")) return *this;
+    if (!std::isfinite(seconds) || seconds <= 0.0) {
+        Log::Warning("WebRequest::SetConnectTimeout was given " + std::to_string(seconds) + " for " + url_ +
+                     "; pass a positive number of seconds.");
+        return *this;
+    }
+    connectTimeoutSeconds_ = seconds;
+    return *this;
+}
+
+WebRequest& WebRequest::SetFollowRedirects(bool follow) {
+    if (CheckNotSent("SetFollowRedirects")) followRedirects_ = follow;
+    return *this;
+}
+
 void WebRequest::Send() {
     if (sent_) {
         Log::Warning("WebRequest::Send was called twice on " + method_ + " " + url_ +

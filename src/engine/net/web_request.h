@@ -33,6 +33,7 @@ public:
     // The largest built asset, the image archive, is about 5 MB; this leaves
     // it room to grow.
     static constexpr std::uint64_t kDefaultMaxBytes = 64ull * 1024 * 1024;
+    static constexpr double kDefaultConnectTimeout = 15.0;
 
     static std::shared_ptr<WebRequest> Get(std::string url);
     static std::shared_ptr<WebRequest> Post(std::string url, std::string body,
@@ -46,6 +47,10 @@ public:
     WebRequest& SetTimeout(double seconds);
     // The most body bytes the request takes; a larger reply fails it.
     WebRequest& SetMaxBytes(std::uint64_t bytes);
+    // Limit on reaching the peer, in seconds (default kDefaultConnectTimeout).
+    WebRequest& SetConnectTimeout(double seconds);
+    // Redirects are followed by default; off, a redirect reply is the result.
+    WebRequest& SetFollowRedirects(bool follow);
     void Send();
     // Ends a running request as Aborted; the completion still arrives through
     // RunPending. Does nothing once the request has ended.
@@ -57,6 +62,8 @@ public:
     bool IsSent() const { return sent_; }
     double Timeout() const { return timeoutSeconds_; }
     std::uint64_t MaxBytes() const { return maxBytes_; }
+    double ConnectTimeout() const { return connectTimeoutSeconds_; }
+    bool FollowsRedirects() const { return followRedirects_; }
     const HttpHeaders& RequestHeaders() const { return requestHeaders_; }
     const std::string& RequestBody() const { return requestBody_; }
 
@@ -99,6 +106,8 @@ private:
     HttpHeaders requestHeaders_;
     double timeoutSeconds_ = 0.0;
     std::uint64_t maxBytes_ = kDefaultMaxBytes;
+    double connectTimeoutSeconds_ = kDefaultConnectTimeout;
+    bool followRedirects_ = true;
     bool sent_ = false;
 
     WebResponse response_;

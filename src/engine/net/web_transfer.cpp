@@ -17,9 +17,8 @@ constexpr double kUnknownSizeHalfway = 256.0 * 1024.0;
 constexpr float kMaxRunningProgress = 0.99f;
 // Every reply header we take fits many times over.
 constexpr std::uint64_t kMaxHeaderBytes = 256 * 1024;
-// A peer that sends nothing for this long is given up on; curl checks both
+// A peer that sends nothing for this long is given up on; curl checks it
 // without the worker's help.
-constexpr long kConnectTimeoutMs = 15000;
 constexpr long kLowSpeedBytesPerSecond = 1;
 constexpr long kLowSpeedSeconds = 30;
 
@@ -99,7 +98,7 @@ Result<CURL*> WebTransfer::Open() {
     set(CURLOPT_URL, req.Url().c_str());
     set(CURLOPT_PRIVATE, static_cast<void*>(this));
     set(CURLOPT_NOSIGNAL, 1L);  // signals and worker threads do not mix
-    set(CURLOPT_FOLLOWLOCATION, 1L);
+    set(CURLOPT_FOLLOWLOCATION, req.FollowsRedirects() ? 1L : 0L);
     set(CURLOPT_MAXREDIRS, kMaxRedirects);
     set(CURLOPT_SSL_VERIFYPEER, 1L);
     set(CURLOPT_SSL_VERIFYHOST, 2L);
@@ -113,7 +112,7 @@ Result<CURL*> WebTransfer::Open() {
     set(CURLOPT_NOPROGRESS, 0L);
     // Refuses an announced length at once; OnBody holds the cap for the rest.
     set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<std::uint64_t>(req.MaxBytes(), INT64_MAX)));
-    set(CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
+    set(CURLOPT_CONNECTTIMEOUT_MS, std::max(1L, static_cast<long>(std::ceil(req.ConnectTimeout() * 1000.0))));
     set(CURLOPT_LOW_SPEED_LIMIT, kLowSpeedBytesPerSecond);
     set(CURLOPT_LOW_SPEED_TIME, kLowSpeedSeconds);
     if (req.Timeout() > 0.0) {

@@ -95,6 +95,17 @@ TEST_F(WebRequestTest, RedirectIsFollowedAndHeadersComeFromTheFinalReply) {
     EXPECT_FALSE(request->ResponseHeader("Location").has_value());
 }
 
+TEST_F(WebRequestTest, RedirectLeftUnfollowedIsTheResult) {
+    auto request = WebRequest::Get(server_.Url("/redirect"));
+    request->SetFollowRedirects(false).Send();
+
+    ASSERT_TRUE(PumpUntilDone(*request));
+    EXPECT_EQ(request->GetState(), State::Succeeded);
+    EXPECT_EQ(request->ResponseCode(), 302);
+    EXPECT_TRUE(request->ResponseHeader("Location").has_value());
+    EXPECT_EQ(server_.RequestsSeen(), 1);
+}
+
 TEST_F(WebRequestTest, FileUrlReadsALocalFile) {
     std::string contents("level data\0with a nul", 21);
     auto request = WebRequest::Get(FileUrl(TempFile("web-file", contents)));
@@ -217,16 +228,20 @@ TEST_F(WebRequestTest, MisuseIsReportedAndIgnored) {
     request->SetHeader("X-A\r\nEvil", "1");
     request->SetHeader("X-B", "1\r\nEvil: 2");
     request->SetTimeout(-1);
-    EXPECT_EQ(Warnings().size(), 3u);
+    request->SetConnectTimeout(0);
+    EXPECT_EQ(Warnings().size(), 4u);
     EXPECT_TRUE(request->RequestHeaders().Empty());
     EXPECT_EQ(request->Timeout(), 0.0);
+    EXPECT_EQ(request->ConnectTimeout(), WebRequest::kDefaultConnectTimeout);
 
     request->Send();
     EXPECT_EQ(request->Text(), "");  // read too early
     request->SetHeader("X-Late", "1");
     request->SetTimeout(3);
+    request->SetFollowRedirects(false);
     request->Send();
-    EXPECT_EQ(Warnings().size(), 7u);
+    EXPECT_EQ(Warnings().size(), 9u);
+    EXPECT_TRUE(request->FollowsRedirects());
     EXPECT_FALSE(request->RequestHeaders().Has("X-Late"));
     EXPECT_EQ(request->Timeout(), 0.0);
 

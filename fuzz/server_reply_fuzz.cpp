@@ -1,0 +1,51 @@
+// Feeds arbitrary bytes to the reader of server replies: the envelope, the
+// Base64 and the cipher of its data, the payload JSON, and each reply
+// record's Parse. None may crash; a payload that is read is a JSON object.
+// The first byte picks whether the rest is a reply body or a payload text as
+// it comes out of the cipher, so the reading past the cipher is reached too.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "engine/core/log.h"
+#include "services/server_dictionary.h"
+#include "services/server_messages.h"
+#include "services/server_reply_reader.h"
+
+namespace {
+
+// Not a real key.
+constexpr std::string_view kFuzzKey = "FuzzKey012345678";
+
+void ParseEveryRecord(const ServerDictionary& payload) {
+    UserChannelMessage channel;
+    channel.Parse(&payload);
+    VerifyStatusMessage status;
+    status.Parse(&payload);
+    AdsConfigMessage config;
+    config.Parse(&payload);
+    AdsIdConfigMessage ids;
+    ids.Parse(&payload);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool quiet = (engine::Log::SetEchoToStderr(false), true);
+    (void)quiet;
+    if (size == 0) return 0;
+    std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+
+    if (data[0] & 1) {
+        if (auto payload = server_values::ParseJson(bytes); payload && payload->is_object()) ParseEveryRecord(*payload);
+        return 0;
+    }
+    auto payload = ServerReplyReader::Read(bytes, kFuzzKey);
+    if (!payload) return 0;
+    if (!payload->is_object()) std::abort();
+    ParseEveryRecord(*payload);
+    return 0;
+}

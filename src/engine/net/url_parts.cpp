@@ -1,0 +1,50 @@
+#include "engine/net/url_parts.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace engine {
+namespace {
+
+// Owns one curl URL handle and the texts read from it.
+class UrlHandle {
+public:
+    UrlHandle() : handle_(curl_url()) {}
+    ~UrlHandle() { curl_url_cleanup(handle_); }
+    UrlHandle(const UrlHandle&) = delete;
+    UrlHandle& operator=(const UrlHandle&) = delete;
+
+    bool Set(const std::string& url) {
+        return handle_ && curl_url_set(handle_, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK;
+    }
+    // Empty when the part is missing.
+    std::string Get(CURLUPart part) {
+        char* text = nullptr;
+        if (curl_url_get(handle_, part, &text, 0) != CURLUE_OK || !text) return {};
+        std::string copy(text);
+        curl_free(text);
+        return copy;
+    }
+
+private:
+    CURLU* handle_;
+};
+
+}  // namespace
+
+Result<UrlParts> ParseUrl(std::string_view url) {
+    // Line breaks and NUL bytes never belong in an address.
+    if (url.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos)
+        return Fail("the address holds a control character");
+    UrlHandle handle;
+    if (!handle.Set(std::string(url))) return Fail("the address cannot be read");
+    UrlParts parts{handle.Get(CURLUPART_SCHEME), handle.Get(CURLUPART_HOST)};
+    std::transform(parts.scheme.begin(), parts.scheme.end(), parts.scheme.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (parts.scheme.empty()) return Fail("the address has no scheme");
+    return parts;
+}
+
+}  // namespace engine
