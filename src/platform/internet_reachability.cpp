@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/core/world.h"
+#include "platform/service_slot.h"
 
 namespace {
 
@@ -49,11 +49,7 @@ public:
 };
 
 std::shared_ptr<InternetReachability>& Slot() {
-    static std::shared_ptr<InternetReachability> current = std::make_shared<DesktopReachability>();
-    static const bool hooked =
-        (engine::World::AddResetHook([] { current = std::make_shared<DesktopReachability>(); }), true);
-    (void)hooked;
-    return current;
+    return platform_detail::ServiceSlot<InternetReachability, DesktopReachability>();
 }
 
 }  // namespace

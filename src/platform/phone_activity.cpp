@@ -1,6 +1,6 @@
 #include "platform/phone_activity.h"
 
-#include "engine/core/world.h"
+#include "platform/service_slot.h"
 
 namespace {
 
@@ -19,13 +19,7 @@ public:
     }
 };
 
-std::shared_ptr<PhoneActivity>& Slot() {
-    static std::shared_ptr<PhoneActivity> current = std::make_shared<DesktopActivity>();
-    static const bool hooked =
-        (engine::World::AddResetHook([] { current = std::make_shared<DesktopActivity>(); }), true);
-    (void)hooked;
-    return current;
-}
+std::shared_ptr<PhoneActivity>& Slot() { return platform_detail::ServiceSlot<PhoneActivity, DesktopActivity>(); }
 
 }  // namespace
 

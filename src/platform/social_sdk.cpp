@@ -1,17 +1,11 @@
 #include "platform/social_sdk.h"
 
-#include "engine/core/world.h"
 #include "platform/desktop_social_sdk.h"
+#include "platform/service_slot.h"
 
 namespace {
 
-std::shared_ptr<SocialSdk>& Slot() {
-    static std::shared_ptr<SocialSdk> current = std::make_shared<DesktopSocialSdk>();
-    static const bool hooked =
-        (engine::World::AddResetHook([] { current = std::make_shared<DesktopSocialSdk>(); }), true);
-    (void)hooked;
-    return current;
-}
+std::shared_ptr<SocialSdk>& Slot() { return platform_detail::ServiceSlot<SocialSdk, DesktopSocialSdk>(); }
 
 }  // namespace
 
