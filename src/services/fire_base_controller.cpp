@@ -17,12 +17,15 @@ struct FireBaseController::Readiness {
 
     void Checked(AnalyticsStatus status) {
         if (status != AnalyticsStatus::Available) {
+            {
+                std::lock_guard lock(mutex);
+                failed = true;
+                pending.clear();
+                pending.shrink_to_fit();
+            }
+            // Said once the names are gone, so whoever reads it sees the end state.
             DebugLogUtil::LogError("Could not resolve all analytics service dependencies: " +
                                    std::string(AnalyticsStatusName(status)));
-            std::lock_guard lock(mutex);
-            failed = true;
-            pending.clear();
-            pending.shrink_to_fit();
             return;
         }
         std::lock_guard lock(mutex);
