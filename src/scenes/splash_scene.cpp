@@ -14,6 +14,7 @@
 #include "foundation/game_event_manager.h"
 #include "scenes/scene_kit.h"
 #include "scenes/sound_table.h"
+#include "scenes/tip_canvas_builder.h"
 #include "services/analysis_event_manager.h"
 #include "services/fb_sdk_instance.h"
 #include "services/fire_base_controller.h"
@@ -122,6 +123,7 @@ void BuildLoadingScreen() {
 void BuildSplashScene(Scene&) {
     BuildServices();
     BuildLoadingScreen();
+    BuildTipCanvas();
 }
 
 }  // namespace scenes
