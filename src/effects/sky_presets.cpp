@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/assets/assets.h"
+#include "engine/core/ascii.h"
 #include "engine/core/log.h"
 #include "engine/render/sky_gradient.h"
 
@@ -26,14 +27,9 @@ bool ParseColour(const std::string& text, engine::Color& out) {
     if (text.size() != 7 || text[0] != '#') return false;
     int channels[3];
     for (int i = 0; i < 3; ++i) {
-        int value = 0;
-        for (char ch : text.substr(1 + 2 * i, 2)) {
-            int digit = ch >= '0' && ch <= '9' ? ch - '0' : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
-                      : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10 : -1;
-            if (digit < 0) return false;
-            value = value * 16 + digit;
-        }
-        channels[i] = value;
+        const int hi = engine::HexDigitValue(text[1 + 2 * i]), lo = engine::HexDigitValue(text[2 + 2 * i]);
+        if (hi < 0 || lo < 0) return false;
+        channels[i] = hi * 16 + lo;
     }
     out = engine::Color::Rgba8(channels[0], channels[1], channels[2]);
     return true;

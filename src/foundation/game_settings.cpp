@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/file_system.h"
+#include "engine/core/ascii.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "foundation/web_address.h"
@@ -18,8 +19,6 @@ constexpr std::string_view kTag = "[GameSettings] ";
 // make a line of kilobytes.
 constexpr size_t kUnknownKeysNamed = 12;
 
-bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-int HexValue(char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
 
 // Requests are the base followed directly by their name, so the base must
 // end in "/" and carry no query or fragment the name would land in.
@@ -38,7 +37,7 @@ bool IsReplyKey(std::string_view value) {
 bool IsKeyBlobHex(std::string_view value) {
     if (value.size() != 2 * GameSettings::kRsaBlobBytes) return false;
     for (char c : value)
-        if (!IsHexDigit(c)) return false;
+        if (engine::HexDigitValue(c) < 0) return false;
     return true;
 }
 
@@ -200,7 +199,7 @@ std::vector<std::uint8_t> GameSettings::RsaPublicKeyBlob() const {
     std::vector<std::uint8_t> bytes;
     bytes.reserve(hex.size() / 2);
     for (size_t i = 0; i + 1 < hex.size(); i += 2)
-        bytes.push_back(static_cast<std::uint8_t>(HexValue(hex[i]) << 4 | HexValue(hex[i + 1])));
+        bytes.push_back(static_cast<std::uint8_t>(engine::HexDigitValue(hex[i]) << 4 | engine::HexDigitValue(hex[i + 1])));
     return bytes;
 }
 

@@ -2,9 +2,10 @@
 
 #include <limits>
 
+#include "engine/core/ascii.h"
 #include "services/server_dictionary.h"
 
-using server_values::EqualsIgnoringCase;
+using engine::EqualsIgnoringAsciiCase;
 
 namespace {
 
@@ -39,8 +40,8 @@ engine::Result<HttpResponseEnvelope> HttpResponseEnvelope::Read(std::string_view
     HttpResponseEnvelope envelope;
     bool seen[3] = {false, false, false};
     for (const auto& [name, value] : parsed->items()) {
-        int field = EqualsIgnoringCase(name, "code") ? 0 : EqualsIgnoringCase(name, "msg") ? 1
-                  : EqualsIgnoringCase(name, "data") ? 2 : -1;
+        int field = EqualsIgnoringAsciiCase(name, "code") ? 0 : EqualsIgnoringAsciiCase(name, "msg") ? 1
+                  : EqualsIgnoringAsciiCase(name, "data") ? 2 : -1;
         if (field < 0) continue;
         if (seen[field]) return engine::Fail("the envelope names a member twice");
         seen[field] = true;

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <string>
 
+#include "engine/core/ascii.h"
 #include "engine/net/url_parts.h"
-#include "services/server_dictionary.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ bool IsLoopbackIpv4(std::string_view host) {
 }  // namespace
 
 bool ServerAddress::IsLoopbackHost(std::string_view host) {
-    return server_values::EqualsIgnoringCase(host, "localhost") || host == "[::1]" || host == "::1" ||
+    return engine::EqualsIgnoringAsciiCase(host, "localhost") || host == "[::1]" || host == "::1" ||
            IsLoopbackIpv4(host);
 }
 

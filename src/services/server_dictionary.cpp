@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/ascii.h"
 #include "engine/core/utf8.h"
 
 namespace server_values {
@@ -37,17 +38,6 @@ std::string_view Trimmed(std::string_view text) {
 
 }  // namespace
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-
 std::optional<ServerDictionary> ParseJson(std::string_view text) {
     if (!engine::IsValidUtf8(text) || !DepthWithin(text, kMaxDepth)) return std::nullopt;
     ServerDictionary value = ServerDictionary::parse(text, nullptr, false);
@@ -72,8 +62,8 @@ const ServerDictionary* Member(const ServerDictionary& object, std::string_view 
 std::optional<bool> ReadBool(const ServerDictionary& value) {
     const std::string text = ValueText(value);
     const std::string_view word = Trimmed(text);
-    if (EqualsIgnoringCase(word, "true")) return true;
-    if (EqualsIgnoringCase(word, "false")) return false;
+    if (engine::EqualsIgnoringAsciiCase(word, "true")) return true;
+    if (engine::EqualsIgnoringAsciiCase(word, "false")) return false;
     return std::nullopt;
 }
 

@@ -26,9 +26,6 @@ constexpr int kMaxDepth = 32;
 // deep, or has bytes that are not UTF-8.
 std::optional<ServerDictionary> ParseJson(std::string_view text);
 
-// ASCII letter case ignored, as member names of the reply envelope match.
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);
-
 std::string ValueText(const ServerDictionary& value);
 
 // A member of an object, or nullptr when missing. A null value counts as

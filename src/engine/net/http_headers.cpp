@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/ascii.h"
+
 namespace engine {
 namespace {
 
@@ -17,11 +19,7 @@ std::string_view Trim(std::string_view text) {
 
 }  // namespace
 
-bool HttpHeaders::NamesEqual(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
+bool HttpHeaders::NamesEqual(std::string_view a, std::string_view b) { return EqualsIgnoringAsciiCase(a, b); }
 
 bool HttpHeaders::IsValidName(std::string_view name) {
     if (name.empty()) return false;

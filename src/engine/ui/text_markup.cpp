@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/core/ascii.h"
 #include "engine/render/glyph_atlas.h"
 
 namespace engine {
@@ -29,12 +30,6 @@ bool Equals(std::u32string_view a, std::u32string_view b, bool ignoreCase = fals
     for (size_t i = 0; i < a.size(); ++i)
         if (ignoreCase ? Lower(a[i]) != Lower(b[i]) : a[i] != b[i]) return false;
     return true;
-}
-
-int HexDigit(char32_t c) {
-    if (c >= '0' && c <= '9') return int(c - '0');
-    c = Lower(c);
-    return c >= 'a' && c <= 'f' ? int(c - 'a' + 10) : -1;
 }
 
 std::optional<float> ParseSize(std::u32string_view v) {
@@ -131,7 +126,7 @@ std::optional<Color> TextMarkup::ParseColor(std::u32string_view v) {
         if (v.size() != 7 && v.size() != 9) return std::nullopt;
         int channels[4] = {0, 0, 0, 255};
         for (size_t i = 1, ch = 0; i < v.size(); i += 2, ++ch) {
-            int hi = HexDigit(v[i]), lo = HexDigit(v[i + 1]);
+            int hi = HexDigitValue(v[i]), lo = HexDigitValue(v[i + 1]);
             if (hi < 0 || lo < 0) return std::nullopt;
             channels[ch] = hi * 16 + lo;
         }
