@@ -6,17 +6,12 @@
 #include <zlib.h>
 
 #include "data/zip_entry_name.h"
+#include "data/zip_handles.h"
 
 namespace {
 
 constexpr size_t kEndRecordSize = 22;
 
-struct ArchiveCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-struct FileCloser {
-    void operator()(zip_file_t* file) const { zip_fclose(file); }
-};
 
 std::string OpenFailure(zip_error_t* error) {
     switch (zip_error_code_zip(error)) {
@@ -71,7 +66,7 @@ engine::Result<ZipArchiveReader::Contents> ZipArchiveReader::Read(
         zip_error_fini(&error);
         return engine::Fail(reason);
     }
-    std::unique_ptr<zip_t, ArchiveCloser> archive(zip_open_from_source(source, ZIP_RDONLY, &error));
+    ZipReadArchive archive(zip_open_from_source(source, ZIP_RDONLY, &error));
     if (!archive) {
         zip_source_free(source);
         std::string reason = OpenFailure(&error);
@@ -115,7 +110,7 @@ engine::Result<ZipArchiveReader::Contents> ZipArchiveReader::Read(
             problem("a stored entry's sizes disagree");
             continue;
         }
-        std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(archive.get(), index, 0));
+        ZipEntryData file(zip_fopen_index(archive.get(), index, 0));
         if (!file) {
             problem("the entry's local header is missing or out of bounds");
             continue;

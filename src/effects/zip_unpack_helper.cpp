@@ -11,6 +11,7 @@
 #include <zip.h>
 
 #include "data/zip_entry_name.h"
+#include "data/zip_handles.h"
 #include "effects/unpack_target_folder.h"
 #include "effects/zip_stream_source.h"
 
@@ -20,13 +21,7 @@ constexpr size_t kChunk = 2048;
 constexpr size_t kStreamRead = size_t{64} << 10;
 constexpr zip_int64_t kToEnd = -1;
 
-struct ArchiveCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-struct FileCloser {
-    void operator()(zip_file_t* file) const { zip_fclose(file); }
-};
-using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
+using Archive = ZipReadArchive;
 
 engine::Result<Archive> OpenSource(zip_source_t* source, const std::string& what) {
     zip_error_t error;
@@ -139,7 +134,7 @@ engine::Result<void> Unpack(zip_t* archive, const std::string& targetFolder, boo
         if (!filePart.empty() && st.size > sizeLimit - total)
             return engine::Fail("the entry " + name + " would take the extraction past its limit of " +
                                 std::to_string(sizeLimit) + " bytes");
-        std::unique_ptr<zip_file_t, FileCloser> entry;
+        ZipEntryData entry;
         if (!filePart.empty()) {
             entry.reset(zip_fopen_index(archive, index, 0));
             if (!entry)
