@@ -1,27 +1,43 @@
 #pragma once
-// AdShowFacade: the front the features call to show ads; it puts the game's
-// rules in front of the ad manager. Declared here with the calls the screen
-// manager makes; the advertising subsystem adds the rest.
+// AdShowFacade: the front the features call to show ads. It puts the game's
+// rules in front of the ad manager: no interstitial while the first-run
+// guide runs or before two completed levels, a tip when no rewarded video is
+// ready, the banner only after the first completed level, and the level
+// thresholds of the free-glowworm and gift-box offers.
+//
+// "Level" below is the number of the last completed level.
 
+#include "ads/ad_listener_registry.h"
 #include "foundation/ad_placement.h"
 #include "foundation/plain_singleton.h"
 
+class NativeAdsPanel;
+
 class AdShowFacade : public PlainSingleton<AdShowFacade> {
 public:
-    // Hides the banner through the ad manager.
-    void HideBanner();
-    // The interstitial of the home button: false for level 0 or below; true
-    // when the manager shows one for the placement; otherwise a load is
-    // asked for and the answer is false.
-    bool ShowHomeButtonInterstitial(int lastCompletedLevelNumber, AdPlacement placement);
+    bool ShowInterstitial(AdPlacement placement);
+    // The interstitial of the screen manager's home button: false for level 0
+    // or below; otherwise the manager's answer, with a load asked for when
+    // none showed.
+    bool ShowHomeButtonInterstitial(int level, AdPlacement placement);
     // The back button shows no ad in this build.
-    bool ShowBackInterstitial(int /*lastCompletedLevelNumber*/, AdPlacement /*placement*/) { return false; }
-    // An interstitial at the placement, unless the guide runs or the last
-    // completed level is below 2 (the advertising subsystem adds the rules).
-    // Whether one was shown; none is shown until the rules are added.
-    bool ShowInterstitial(int /*placement*/) { return false; }
-    // From level 1 on, the banner (requested when none is loaded).
-    void ShowBanner(int /*lastCompletedLevel*/) {}
-    // Levels 6 and 7 reached and a rewarded video ready; none is here yet.
-    bool CanOfferFreeGlowworm(int /*lastCompletedLevel*/, int /*levelNumber*/) { return false; }
+    bool ShowBackInterstitial(int /*level*/, AdPlacement /*placement*/) { return false; }
+
+    // `asker`, when given, is the one paid for this video; otherwise the
+    // placement's registered listener at the time of the show.
+    bool ShowRewardVideo(AdPlacement placement, IRewardVideoListener* asker = nullptr);
+    bool ShowFreeGlowwormVideo(int level, int levelNumber, AdPlacement placement,
+                               IRewardVideoListener* asker = nullptr);
+    bool CanOfferFreeGlowworm(int level, int levelNumber);
+    bool CanShowGiftBox(int level);
+
+    void ShowBanner(int level);
+    bool IsBannerReady(int level);
+    void HideBanner();
+    void ResumeBanner();
+
+    // Native ads are off in this build.
+    bool IsNativeReady(int /*level*/) { return false; }
+    bool ShowNativeAd(int /*level*/, NativeAdsPanel* /*panel*/) { return false; }
+    void CloseNativeAd(int /*level*/, int /*state*/) {}
 };

@@ -173,7 +173,7 @@ DataSerializeContainer DataStorageManager::BuildSnapshot() {
     s.m_totalSpinTimes = c->m_totalSpinTimes;
     s.m_getDailyReward = std::vector<bool>(c->m_getDailyReward.begin(), c->m_getDailyReward.end());
     const AdsManager* ads = AdsManager::GetInstance();
-    s.m_removeInterAds = ads && ads->RemoveAdsFlag();
+    s.m_removeInterAds = ads && ads->GetRemoveAdsFlag();
     s.m_showGuideMark = c->m_showGuideMark;
     s.m_storySecondGuideCompleteMark = c->m_storySecondGuideCompleteMark;
     s.m_completedWordsNum = c->m_completedWordsNum;

@@ -49,7 +49,7 @@ bool ParseReply(ServerMessage& reply, int messageId, const ServerDictionary& dat
 }
 
 void SetShowLimit(bool limit) {
-    if (AdsManager* ads = AdsManager::GetInstance()) ads->m_showLimitFlag = limit;
+    if (AdsManager* ads = AdsManager::GetInstance()) ads->SetAdsShowLimit(limit);
 }
 
 }  // namespace

@@ -25,5 +25,5 @@ void HomeStory::OnClickBtnBack() {
     if (Lumora::LevelCompletePopup* popup = Lumora::LevelCompletePopup::GetInstance()) popup->OnBackClicked();
     CloseDialog();
     if (Qev::ScreenManager::Exists()) Qev::ScreenManager::Instance()->Home();
-    AdShowFacade::GetInstance()->ShowInterstitial(static_cast<int>(AdPlacement::ATD_NONE));
+    AdShowFacade::GetInstance()->ShowInterstitial(AdPlacement::ATD_NONE);
 }

@@ -348,7 +348,7 @@ void GameController::LoadLevel() {
         data->m_showMoveAdsMark = false;
     }
     DataStorageManager::SaveUserData();
-    AdShowFacade::GetInstance()->ShowInterstitial(static_cast<int>(AdPlacement::ATD_NONE));
+    AdShowFacade::GetInstance()->ShowInterstitial(AdPlacement::ATD_NONE);
     AdShowFacade::GetInstance()->ShowBanner(lastCompletedLevelNumber_);
     if (AdsManager* ads = AdsManager::GetInstance()) ads->RequestInterstitialAdsIgnoreLimit();
 }

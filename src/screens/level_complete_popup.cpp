@@ -233,7 +233,7 @@ void LevelCompletePopup::OnClickRePlay() {
 void LevelCompletePopup::OnClickNext() {
     ControlUI(false);
     const AdPlacement placement = AdPlacement::APD_COMPLETE_GIF_PRIZE_INT;
-    if (!AdShowFacade::GetInstance()->ShowInterstitial(static_cast<int>(placement))) OnInterstitialComplete(placement);
+    if (!AdShowFacade::GetInstance()->ShowInterstitial(placement)) OnInterstitialComplete(placement);
 }
 
 void LevelCompletePopup::OnInterstitialComplete(AdPlacement placement) {

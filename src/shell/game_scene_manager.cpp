@@ -40,7 +40,7 @@ void GameSceneManager::SwitchSceneWithAds(const std::string& sceneName) {
     if (engine::Application::PlatformName() == DebugLogUtil::kWindowsEditor) {
         m_interAdsComplete = true;
     } else {
-        bool shown = AdShowFacade::GetInstance()->ShowInterstitial(static_cast<int>(AdPlacement::APD_SCENE_SWITCH_MANAGER));
+        bool shown = AdShowFacade::GetInstance()->ShowInterstitial(AdPlacement::APD_SCENE_SWITCH_MANAGER);
         m_interAdsComplete = !shown;
     }
     engine::SceneManager::LoadScene(sceneName);

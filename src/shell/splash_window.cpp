@@ -174,6 +174,8 @@ void SplashWindow::UpdateDelayShowBar() {
             bool ready = ads && ads->IsOpenScreenAdReady();
             if (ready) {
                 LogStep("SplashWindow: Show open ads. ");
+                // The splash owns the app-open close notice while it waits;
+                // the resume window takes it over in the main scene.
                 RegisterFor(Event::ERT_OPEN_SCREEN_ADS_CLOSED, this);
                 if (!ads->ShowOpenScreenAds()) {
                     m_adClosed = true;

@@ -114,8 +114,8 @@ TEST_F(DataStorageManagerTest, StoredSnapshotIsRepairedOnLoad) {
     EXPECT_EQ(c->m_chatData.m_freeChatTimes, 3);
     EXPECT_EQ(c->m_chatData.m_lookAdsTimes, 0);
     EXPECT_TRUE(c->m_propsList.empty());
-    EXPECT_TRUE(ads->RemoveAdsFlag());
-    EXPECT_FALSE(ads->BannerShown());
+    EXPECT_TRUE(ads->GetRemoveAdsFlag());
+    EXPECT_FALSE(ads->IsBannerShow());
     EXPECT_TRUE(c->m_getDailyReward[2]);
     EXPECT_FALSE(c->m_getDailyReward[3]);
     EXPECT_EQ(log_.Count(LogLevel::Warning, {"daily reward flags held 3"}), 1);
@@ -203,7 +203,7 @@ TEST_F(DataStorageManagerTest, StateSurvivesARestart) {
     EXPECT_EQ(again->m_gameCopySaveData.m_heartNum, 1);
     EXPECT_TRUE(again->m_homeStoryWealthyData.doorMark);
     EXPECT_FALSE(again->m_showGuideMark);
-    EXPECT_TRUE(ads2->RemoveAdsFlag());
+    EXPECT_TRUE(ads2->GetRemoveAdsFlag());
     auto* savesAgain = engine::GameObject::Create("SaveManager")->AddComponent<SaveManager>();
     const nlohmann::ordered_json* puzzle = savesAgain->LoadSave("puzzle");
     ASSERT_NE(puzzle, nullptr);

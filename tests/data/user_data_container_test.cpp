@@ -123,7 +123,7 @@ TEST_F(UserDataContainerTest, StoredChannelAnswerCountsAsCompleteWithoutAsking) 
         UserDataContainer* c = CreateContainer();
         c->LoadChannelInfo();
         EXPECT_TRUE(c->m_channelData.m_channelCheckMark);
-        EXPECT_EQ(ads_->m_showLimitFlag, k.limit);
+        EXPECT_EQ(ads_->GetAdsShowLimit(), k.limit);
         EXPECT_EQ(activity_->asked, 0);
     }
 }
@@ -133,7 +133,7 @@ TEST_F(UserDataContainerTest, ChannelReplyIsStoredAndAnErrorReplyIsAskedAgainNex
     c->OnMessage(9, {{"isAdUser", true}});
     EXPECT_EQ(PreferenceStore::GetInt(Keys::CHECK_CHANNEL_COMPLETE, -1), 1);
     EXPECT_EQ(PreferenceStore::GetInt(Keys::IS_ADS_USER_FOR_ANDROID, -1), 1);
-    EXPECT_FALSE(ads_->m_showLimitFlag);
+    EXPECT_FALSE(ads_->GetAdsShowLimit());
     EXPECT_EQ(analytics_.Sent(), (std::vector<std::string>{"User_1"}));
 
     PreferenceStore::DeleteAll();
@@ -159,7 +159,7 @@ TEST_F(UserDataContainerTest, OtherRepliesApplyOnlyWithoutError) {
     UserDataContainer* c = CreateContainer();
     c->OnMessage(8, {{"status", 1}});
     EXPECT_FALSE(c->m_isCommonStatus);
-    EXPECT_TRUE(ads_->m_showLimitFlag);
+    EXPECT_TRUE(ads_->GetAdsShowLimit());
     c->OnMessage(8, {{"status", 0}});
     EXPECT_TRUE(c->m_isCommonStatus);
     c->OnMessage(8, {{"status", {1, 2}}});  // not an integer: the reply is dropped

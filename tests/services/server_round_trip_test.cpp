@@ -66,7 +66,7 @@ protected:
     void ForgetTheChannel() {
         PreferenceStore::DeleteAll();
         user_->m_channelData = ChannelData{};
-        ads_->m_showLimitFlag = false;
+        ads_->SetAdsShowLimit(false);
     }
 
     UserDataContainer* user_ = nullptr;
@@ -118,7 +118,7 @@ TEST_F(ServerRoundTripTest, ChannelAnswerSetsTheFlagsAndIsStored) {
         EXPECT_EQ(server_.Requests().back().body, R"({"referrer_str":"utm_source=shop"})");
         EXPECT_EQ(user_->m_channelData.m_isAdsUser, c.adUser);
         EXPECT_EQ(user_->m_channelData.m_installReferrer, "utm_source=shop");
-        EXPECT_EQ(ads_->m_showLimitFlag, c.showLimit);
+        EXPECT_EQ(ads_->GetAdsShowLimit(), c.showLimit);
         EXPECT_EQ(PreferenceStore::GetInt(Keys::CHECK_CHANNEL_COMPLETE, -1), 1);
         EXPECT_EQ(PreferenceStore::GetInt(Keys::IS_ADS_USER_FOR_ANDROID, -1), c.stored);
         ASSERT_EQ(analytics_.Sent().size(), events + 1);
@@ -159,7 +159,7 @@ TEST_F(ServerRoundTripTest, FailedChannelExchangeChangesNothingAndIsNotRepeated)
         EXPECT_EQ(server_.Requests().size(), before + 1);
         EXPECT_TRUE(user_->m_channelData.m_channelCheckMark);
         EXPECT_FALSE(user_->m_channelData.m_isAdsUser);
-        EXPECT_FALSE(ads_->m_showLimitFlag);
+        EXPECT_FALSE(ads_->GetAdsShowLimit());
         EXPECT_FALSE(PreferenceStore::HasKey(Keys::CHECK_CHANNEL_COMPLETE));
         EXPECT_FALSE(PreferenceStore::HasKey(Keys::IS_ADS_USER_FOR_ANDROID));
         EXPECT_TRUE(analytics_.Sent().empty());

@@ -1,0 +1,67 @@
+#pragma once
+// The two networks that are wired but idle in this build: every load and
+// show answers false, so a waterfall key naming them fails over at once, and
+// their banner flags are never set.
+
+#include <string>
+#include <string_view>
+
+#include "foundation/plain_singleton.h"
+
+class NativeAdsPanel;
+
+class MaxAdAdapter : public PlainSingleton<MaxAdAdapter> {
+public:
+    void Init(std::string_view sdkKey, std::string_view bannerId, std::string_view interstitialId,
+              std::string_view rewardId, std::string_view unused, std::string_view nativeId);
+    void ReloadAdIds(std::string_view bannerId, std::string_view interstitialId, std::string_view rewardId,
+                     std::string_view unused, std::string_view nativeId);
+    void Destroy() {}
+
+    bool RequestInterstitial() { return false; }
+    bool IsInterstitialReady() { return false; }
+    bool ShowInterstitial() { return false; }
+    bool RequestRewardVideo() { return false; }
+    bool IsRewardVideoReady() { return false; }
+    bool ShowRewardVideo() { return false; }
+    void RequestBanner() {}
+    void ShowBanner() {}
+    void HideBanner() {}
+    void ResumeBanner() {}
+    void DestroyBanner() {}
+
+    // Forwarded to MaxNativeAdHelper.
+    bool ShowNativeAd(NativeAdsPanel* panel);
+    void CloseNativeAd(int state);
+
+    bool m_bannerShowing = false;
+    bool m_bannerLoaded = false;
+};
+
+class IronSourceAdAdapter : public PlainSingleton<IronSourceAdAdapter> {
+public:
+    void Init() {}
+    void SetPaused(bool) {}
+
+    bool RequestInterstitial() { return false; }
+    bool IsInterstitialReady() { return false; }
+    bool ShowInterstitial() { return false; }
+    bool RequestRewardVideo() { return false; }
+    bool IsRewardVideoReady() { return false; }
+    bool ShowRewardVideo() { return false; }
+    void RequestBanner() {}
+    void ShowBanner() {}
+    void HideBanner() {}
+    void ResumeBanner() {}
+    void DestroyBanner() {}
+
+    bool m_bannerShowing = false;
+    bool m_bannerLoaded = false;
+};
+
+// Called first when the ad manager starts; does nothing in this build.
+class AdsStartHook {
+public:
+    AdsStartHook() = delete;
+    static void Notify(int) {}
+};
