@@ -8,6 +8,7 @@
 #include "engine/core/ascii.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "foundation/ad_id_forms.h"
 #include "foundation/web_address.h"
 
 namespace {
@@ -57,6 +58,18 @@ constexpr KeySpec kKeys[] = {
     {GameSettings::kRsaPublicKeyBlob, "296 hex digits (the 148-byte key blob)", IsKeyBlobHex},
     {GameSettings::kPrivacyPolicyUrl, "an https address", IsHttpsAddress},
     {GameSettings::kStorePageAddress, "an https address", IsHttpsAddress},
+    {GameSettings::kAdmobAppId, "an app id \"ca-app-pub-<16 digits>~<10 digits>\"", AdIdForms::IsAdmobAppId},
+    {GameSettings::kAdmobOpenScreenId, "a unit id \"ca-app-pub-<16 digits>/<10 digits>\"", AdIdForms::IsAdmobUnitId},
+    {GameSettings::kAdmobInterstitial1st, "unit ids separated by \",\"", AdIdForms::IsAdmobUnitIdList},
+    {GameSettings::kAdmobInterstitial2nd, "unit ids separated by \",\"", AdIdForms::IsAdmobUnitIdList},
+    {GameSettings::kAdmobInterstitial3rd, "unit ids separated by \",\"", AdIdForms::IsAdmobUnitIdList},
+    {GameSettings::kAdmobRewardId, "a unit id \"ca-app-pub-<16 digits>/<10 digits>\"", AdIdForms::IsAdmobUnitId},
+    {GameSettings::kIronSourceAppKey, "9 lower-case hex digits", AdIdForms::IsIronSourceAppKey},
+    {GameSettings::kTopOnAppId, "\"a\" and 13 lower-case hex digits", AdIdForms::IsTopOnAppId},
+    {GameSettings::kTopOnAppKey, "33 lower-case hex digits", AdIdForms::IsTopOnAppKey},
+    {GameSettings::kTopOnInterstitialId, "\"b\" and 13 lower-case hex digits", AdIdForms::IsTopOnPlacementId},
+    {GameSettings::kTopOnBannerId, "\"b\" and 13 lower-case hex digits", AdIdForms::IsTopOnPlacementId},
+    {GameSettings::kTopOnRewardId, "\"b\" and 13 lower-case hex digits", AdIdForms::IsTopOnPlacementId},
 };
 
 const KeySpec* FindKey(std::string_view key) {

@@ -33,6 +33,19 @@ public:
     static constexpr std::string_view kRsaPublicKeyBlob = "rsa.publicKeyBlob";
     static constexpr std::string_view kPrivacyPolicyUrl = "privacy.policyUrl";
     static constexpr std::string_view kStorePageAddress = "social.storePageAddress";
+    // The ad networks' ids and keys; content/settings/README.md gives their forms.
+    static constexpr std::string_view kAdmobAppId = "ads.admobAppId";
+    static constexpr std::string_view kAdmobOpenScreenId = "ads.admobOpenScreenId";
+    static constexpr std::string_view kAdmobInterstitial1st = "ads.admobInterstitial1st";
+    static constexpr std::string_view kAdmobInterstitial2nd = "ads.admobInterstitial2nd";
+    static constexpr std::string_view kAdmobInterstitial3rd = "ads.admobInterstitial3rd";
+    static constexpr std::string_view kAdmobRewardId = "ads.admobRewardId";
+    static constexpr std::string_view kIronSourceAppKey = "ads.ironSourceAppKey";
+    static constexpr std::string_view kTopOnAppId = "ads.topOnAppId";
+    static constexpr std::string_view kTopOnAppKey = "ads.topOnAppKey";
+    static constexpr std::string_view kTopOnInterstitialId = "ads.topOnInterstitialId";
+    static constexpr std::string_view kTopOnBannerId = "ads.topOnBannerId";
+    static constexpr std::string_view kTopOnRewardId = "ads.topOnRewardId";
 
     using Values = std::map<std::string, std::string, std::less<>>;
 
@@ -67,6 +80,9 @@ public:
     const std::string& PrivacyPolicyUrl() const { return Text(kPrivacyPolicyUrl); }
     // The app store's page address that a shared link puts the package id after.
     const std::string& StorePageAddress() const { return Text(kStorePageAddress); }
+
+    // Any key's text, "" when unset (the ad ids, read by their one user).
+    const std::string& Value(std::string_view key) const { return Text(key); }
 
     // The run's settings, set once at start-up; the defaults until then and
     // again after a world reset.

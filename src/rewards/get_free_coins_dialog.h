@@ -1,7 +1,7 @@
 #pragma once
 // GetFreeCoinsDialog: the free-coins offer, one rewarded video for coins.
-// Declared here with its opener; the rewards subsystem adds the video, the
-// buttons and the listener.
+// The hub pays for the placement every opener uses; the rewards subsystem
+// adds this dialog's own listener.
 
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
@@ -16,6 +16,11 @@ public:
     // hub's shown-dialog slot) with its watch button usable and asks for an
     // interstitial to be loaded.
     void OpenDialog(AdPlacement placement);
+    // The watch button: a rewarded video on the placement; once it starts the
+    // button is spent until the next opening.
+    void OnClickFreeCoin();
+    // The close button: an interstitial when no video was watched, then hide.
+    void OnClickFreeClose();
 
     engine::Ref<engine::GameObject> m_getBtnObj;
     AdPlacement m_adsPlacement = AdPlacement::ATD_NONE;

@@ -1,7 +1,6 @@
 #pragma once
 // GiftBoxDialog: the gift box that trades a rewarded video for a few coins.
-// Declared here with its opener; the rewards subsystem adds the video and
-// the buttons.
+// The hub pays for the video (placement APD_GET_GOLD_RANDOM_ADS).
 
 #include "foundation/ad_placement.h"
 #include "shell/hub_dialog.h"
@@ -16,6 +15,10 @@ public:
         m_adsPlacement = placement;
         ShowDialog();
     }
+
+    // Plays the video and hides the box, whether the video started or not.
+    void OnClickOpenBtn();
+    void OnClickCloseBtn() { CloseDialog(); }
 
     AdPlacement m_adsPlacement = AdPlacement::ATD_NONE;
 };

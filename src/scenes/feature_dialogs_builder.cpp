@@ -174,14 +174,21 @@ void FreeCoins(GameObject* dialogs, DialogManager& manager) {
     auto* offer = c.root->AddComponent<GetFreeCoinsDialog>();
     GameObject* root = c.root;
     offer->m_getBtnObj = TextButton(c.card, "watch", {-210, -290}, {380, 150}, "ui/button_green.png", "Watch",
-                                    nullptr)->GetGameObject();
+                                    [offer] { offer->OnClickFreeCoin(); })->GetGameObject();
     TextButton(c.card, "close", {210, -290}, {380, 150}, "ui/button_orange.png", "Close", [offer] {
-        offer->CloseDialog();
+        offer->OnClickFreeClose();
     });
     manager.m_freeCoinDialog = root;
 
-    manager.m_giftBoxDialog = Simple<GiftBoxDialog>(dialogs, "gift_box_dialog", "Gift Box",
-                                                    "A little gift for watching a video.");
+    Card box = DialogCard(dialogs, "gift_box_dialog", "Gift Box", "Watch a short video for a handful of coins.");
+    auto* gift = box.root->AddComponent<GiftBoxDialog>();
+    TextButton(box.card, "open", {-210, -290}, {380, 150}, "ui/button_green.png", "Open", [gift] {
+        gift->OnClickOpenBtn();
+    });
+    TextButton(box.card, "close", {210, -290}, {380, 150}, "ui/button_orange.png", "Close", [gift] {
+        gift->OnClickCloseBtn();
+    });
+    manager.m_giftBoxDialog = box.root;
 }
 
 }  // namespace

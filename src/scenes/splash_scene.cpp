@@ -36,6 +36,9 @@ using namespace engine;
 
 namespace {
 
+// Above the game's canvases and the tips.
+constexpr int kAdsFadeSortingOrder = 300;
+
 // Every service the run needs, on one kept object. The splash's start-up
 // sequence initialises them in its own order; creation order is free.
 void BuildServices() {
@@ -56,7 +59,6 @@ void BuildServices() {
     services->AddComponent<ResourceManager>();
     services->AddComponent<SaveManager>();
     services->AddComponent<UserLevelDataManager>();
-    services->AddComponent<AdsManager>();
     services->AddComponent<NetworkManager>()->m_httpConnector = services->AddComponent<HttpConnector>();
     services->AddComponent<SystemSetting>();
     services->AddComponent<GameGlobalSys>();
@@ -118,12 +120,33 @@ void BuildLoadingScreen() {
     root->SetActive(true);
 }
 
+// The ad manager and its fade screen, kept for the run. Built last, so it
+// starts after the splash has read the settings that hold the ad ids.
+void BuildAds() {
+    GameObject* root = CreateUIObject("AdsManager");
+    root->SetActive(false);
+    root->AddComponent<DontDestroy>();
+    // Above the game and the tips; the ad itself draws above this.
+    root->AddComponent<Canvas>()->sortingOrder = kAdsFadeSortingOrder;
+    root->AddComponent<CanvasScaler>()->matchWidthOrHeight = 0.5f;
+    GameObject* fade = Fill(root, "fade_screen");
+    Color cover = palette::kShade;
+    cover.a = 0.7f;
+    AddImage(fade, nullptr, cover, true);
+    fade->SetActive(false);
+    auto* ads = root->AddComponent<AdsManager>();
+    ads->m_fadeScreen = fade;
+    root->AddComponent<AdsControlUpdate>();
+    root->SetActive(true);
+}
+
 }  // namespace
 
 void BuildSplashScene(Scene&) {
     BuildServices();
     BuildLoadingScreen();
     BuildTipCanvas();
+    BuildAds();
 }
 
 }  // namespace scenes

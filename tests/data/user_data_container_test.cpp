@@ -39,8 +39,8 @@ public:
         return referrerReady;
     }
     engine::Result<std::string> CallString(std::string_view) override { return referrer; }
-    engine::Result<void> Call(std::string_view) override {
-        ++started;
+    engine::Result<void> Call(std::string_view method) override {
+        if (method == "StartLocalService") ++started;
         return {};
     }
 };
@@ -164,11 +164,11 @@ TEST_F(UserDataContainerTest, OtherRepliesApplyOnlyWithoutError) {
     EXPECT_TRUE(c->m_isCommonStatus);
     c->OnMessage(8, {{"status", {1, 2}}});  // not an integer: the reply is dropped
     EXPECT_TRUE(c->m_isCommonStatus);
-    c->OnMessage(11, {{"ironsoure", {{"app_key", "k"}}}});
-    EXPECT_EQ(AdsIDConfig::GetInstance()->ServerAdIds().m_appKey, "k");
-    EXPECT_EQ(ads_->AdsIdReloads(), 1);
-    c->OnMessage(11, nullptr);
-    EXPECT_EQ(ads_->AdsIdReloads(), 1);
+    const std::string reward = "ca-app-pub-1111111111111111/2222222241";
+    c->OnMessage(11, {{"admob", {{"reward", {reward}}}}});
+    EXPECT_EQ(AdsIDConfig::GetInstance()->GetAdUnitId(AdsIDConfig::ADMOB_REWARD_VIDEO_PLACEMENT), reward);
+    c->OnMessage(11, {{"admob", {{"reward", {1, 2}}}}});  // not texts: the reply is dropped
+    EXPECT_EQ(AdsIDConfig::GetInstance()->GetAdUnitId(AdsIDConfig::ADMOB_REWARD_VIDEO_PLACEMENT), reward);
 }
 
 TEST_F(UserDataContainerTest, FocusRegainAnnouncesTheForegroundUnlessComingBackFromStoreChatOrAd) {

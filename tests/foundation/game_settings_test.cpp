@@ -91,6 +91,16 @@ TEST(GameSettingsParse, RefusesWhatTheGameCannotUseAndNamesTheKey) {
         {R"({"rsa": {"publicKeyBlob": ")" + kBlob.substr(0, 295) + R"(g"}})", {"rsa.publicKeyBlob"}},
         {R"({"privacy": {"policyUrl": "http://dovikshome.example/privacy"}})", {"privacy.policyUrl", "https"}},
         {R"({"privacy": {"policyUrl": "https://dovikshome.example/\n--help"}})", {"privacy.policyUrl"}},
+        // Ad ids reach a network only in their network's form.
+        {R"({"ads": {"admobAppId": "ca-app-pub-0000000000000000/0000000000"}})", {"ads.admobAppId", "~"}},
+        {R"({"ads": {"admobRewardId": "ca-app-pub-000000000000000/0000000001"}})", {"ads.admobRewardId"}},
+        {R"({"ads": {"admobRewardId": "ca-app-pub-0000000000000000/00000000x1"}})", {"ads.admobRewardId"}},
+        {R"({"ads": {"admobInterstitial1st": "ca-app-pub-0000000000000000/0000000011,"}})",
+         {"ads.admobInterstitial1st", "separated"}},
+        {R"({"ads": {"topOnAppId": "b0000000000000"}})", {"ads.topOnAppId"}},
+        {R"({"ads": {"topOnAppKey": "00000000000000000000000000000000"}})", {"ads.topOnAppKey", "33"}},
+        {R"({"ads": {"topOnBannerId": "b000000000000A"}})", {"ads.topOnBannerId"}},
+        {R"({"ads": {"ironSourceAppKey": "0000000000"}})", {"ads.ironSourceAppKey"}},
         // Every fault of the file, not just the first.
         {R"({"server": {"replyKey": 5, "baseAddress": "x"}, "privacy": 1})",
          {"server.replyKey is a number", "server.baseAddress is neither", "section \"privacy\""}},
@@ -106,10 +116,10 @@ TEST(GameSettingsParse, RefusesWhatTheGameCannotUseAndNamesTheKey) {
 }
 
 TEST(GameSettingsParse, ListsUnknownKeysInFileOrderAndKeepsTheRest) {
-    auto parsed = GameSettings::Parse(R"({"ads": {"appId": "x"}, "server": {"baseAdress": "http://h/", "replyKey": ")" +
+    auto parsed = GameSettings::Parse(R"({"shop": {"appId": "x"}, "server": {"baseAdress": "http://h/", "replyKey": ")" +
                                       std::string(kKey) + R"("}, "privacy": {"policyUrl": "", "policyURL": 3}})");
     ASSERT_TRUE(parsed) << parsed.Reason();
-    EXPECT_EQ(parsed->unknownKeys, (std::vector<std::string>{"ads", "server.baseAdress", "privacy.policyURL"}));
+    EXPECT_EQ(parsed->unknownKeys, (std::vector<std::string>{"shop", "server.baseAdress", "privacy.policyURL"}));
     EXPECT_EQ(parsed->values, (GameSettings::Values{{"server.replyKey", kKey}, {"privacy.policyUrl", ""}}));
 }
 

@@ -75,25 +75,28 @@ protected:
 };
 
 TEST_F(ServerRoundTripTest, AdManagerStartAsksForTheAdIdsAndTheyAreApplied) {
+    const std::string open = "ca-app-pub-1111111111111111/2222222201";
+    const std::string inter1a = "ca-app-pub-1111111111111111/2222222211";
+    const std::string inter1b = "ca-app-pub-1111111111111111/2222222212";
+    const std::string inter3 = "ca-app-pub-1111111111111111/2222222231";
+    const std::string reward = "ca-app-pub-1111111111111111/2222222241";
     server_.SetPayload("getAdId", {{"admob",
-                                    {{"open_ads", "open-1"},
-                                     {"inter", {{"admob_1st", {"i1a", "i1b"}}, {"admob_3rd", {"i3"}}}},
-                                     {"reward", {"r1"}}}},
+                                    {{"open_ads", open},
+                                     {"inter", {{"admob_1st", {inter1a, inter1b}}, {"admob_3rd", {inter3}}}},
+                                     {"reward", {reward}}}},
                                    {"ironsoure", {{"app_key", "iron-key"}}}});
     Step();  // the ad manager starts
     ASSERT_TRUE(ExchangesDone(1));
     ASSERT_EQ(Paths(), (std::vector<std::string>{"/api/getAdId"}));
     EXPECT_EQ(server_.Requests()[0].body, std::string(R"({"packageName":")") + AdsIdConfigRequest::kPackageName + "\"}");
 
-    const AdsIdConfigMessage& ids = AdsIDConfig::GetInstance()->ServerAdIds();
-    EXPECT_EQ(AdsIDConfig::GetInstance()->AppliedCount(), 1);
-    EXPECT_EQ(ids.m_openAdsId, "open-1");
-    EXPECT_EQ(ids.m_inter1stIds, (std::vector<std::string>{"i1a", "i1b"}));
-    EXPECT_TRUE(ids.m_inter2ndIds.empty());
-    EXPECT_EQ(ids.m_inter3rdIds, (std::vector<std::string>{"i3"}));
-    EXPECT_EQ(ids.m_rewardIds, (std::vector<std::string>{"r1"}));
-    EXPECT_EQ(ids.m_appKey, "iron-key");
-    EXPECT_EQ(ads_->AdsIdReloads(), 1);
+    AdsIDConfig* ids = AdsIDConfig::GetInstance();
+    EXPECT_EQ(ids->GetAdUnitId(AdsIDConfig::ADMOB_OPEN_SCREEN_PLACEMENT), open);
+    EXPECT_EQ(*ids->GetInterstitialTierIds(AdsIDConfig::ADMOB_INTERSTITIAL_1ST_PLACEMENT_MAIN),
+              (std::vector<std::string>{inter1a, inter1b}));
+    EXPECT_EQ(*ids->GetInterstitialTierIds(AdsIDConfig::ADMOB_INTERSTITIAL_3RD_PLACEMENT_MAIN),
+              (std::vector<std::string>{inter3}));
+    EXPECT_EQ(ids->GetAdUnitId(AdsIDConfig::ADMOB_REWARD_VIDEO_PLACEMENT), reward);
 }
 
 TEST_F(ServerRoundTripTest, ChannelAnswerSetsTheFlagsAndIsStored) {
@@ -172,8 +175,9 @@ TEST_F(ServerRoundTripTest, FailedAdIdExchangeKeepsTheConfiguredIds) {
     server_.SetAnswer(Answer::ShortCipher);
     Step();
     ASSERT_TRUE(ExchangesDone(1));
-    EXPECT_EQ(AdsIDConfig::GetInstance()->AppliedCount(), 0);
-    EXPECT_EQ(ads_->AdsIdReloads(), 0);
+    // No settings in this world: the ids stay the (empty) configured ones.
+    EXPECT_EQ(AdsIDConfig::GetInstance()->GetAdUnitId(AdsIDConfig::ADMOB_OPEN_SCREEN_PLACEMENT), std::nullopt);
+    EXPECT_TRUE(AdsIDConfig::GetInstance()->GetInterstitialTierIds(AdsIDConfig::ADMOB_INTERSTITIAL_1ST_PLACEMENT_MAIN)->empty());
 }
 
 }  // namespace
