@@ -4,11 +4,13 @@
 #include <charconv>
 #include <string>
 
+#include "ads/ad_show_facade.h"
 #include "data/user_data_container.h"
 #include "data/user_level_data_manager.h"
 #include "economy/coin_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/ui/text.h"
 #include "foundation/prefs_date_util.h"
 #include "guide/dialogue_guide_dialog.h"
@@ -122,10 +124,7 @@ void GameScreenDialog::Update() {
     UpdateGiftBoxTimer();
 }
 
-void GameScreenDialog::OnDestroy() {
-    // The registry holds plain pointers; a hub gone with its scene must not be paid.
-    AdListenerRegistry::UnregisterRewardListener(this);
-}
+void GameScreenDialog::OnDestroy() { AdListenerRegistry::UnregisterRewardListener(this); }
 
 // ---- Routing ----
 
@@ -182,7 +181,19 @@ void GameScreenDialog::OnClickAdsGold() {
     });
 }
 
+void GameScreenDialog::UpdateGiftBoxTimer() {
+    if (m_gifBoxShowMark) return;
+    m_gifBoxSeconds += engine::Time::DeltaTime();
+    if (m_gifBoxSeconds < m_gifBoxInterval) return;
+    // Not yet: asked again next frame.
+    if (!AdShowFacade::GetInstance()->CanShowGiftBox(LastCompletedLevel())) return;
+    if (m_gifBoxObj) m_gifBoxObj->SetActive(true);
+    m_gifBoxShowMark = true;
+    m_gifBoxSeconds = 0.0f;
+}
+
 void GameScreenDialog::OnClickGifBox() {
+    if (m_gifBoxObj) m_gifBoxObj->SetActive(false);
     DialogManager::WithInstance("opening the gift box", [](DialogManager& dialogs) {
         dialogs.OpenGiftBoxDialog(AdPlacement::APD_GET_GOLD_RANDOM_ADS);
     });

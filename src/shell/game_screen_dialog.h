@@ -90,6 +90,8 @@ public:
     int m_wordErrorNummer = 0;
     bool m_startTipTimerMark = false;
     bool m_gifBoxShowMark = false;
+    float m_gifBoxSeconds = 0.0f;
+    float m_gifBoxInterval = 60.0f;
 
     // ---- The shown-dialog slot ----
     // A dialog that opens over another keeps the one below in reserve.
@@ -169,7 +171,9 @@ public:
     void ShowPropsBtnUI() {}
     void UpdateDiscountTimers() {}
     void UpdateIdlePropsTip() {}
-    void UpdateGiftBoxTimer() {}
+    // While no gift box is out, counts frame time; after the interval, puts
+    // the icon out once a video is ready past level 2.
+    void UpdateGiftBoxTimer();
 
     void OnEvent(GameEventManager::EventType eventType, const GameEventManager::EventArgs& args) override;
     void OnRewardVideoComplete(AdPlacement placement) override;
