@@ -10,7 +10,9 @@
 #include <string>
 #include <string_view>
 
+#include "ads/ads_id_config.h"
 #include "engine/core/log.h"
+#include "foundation/ad_id_forms.h"
 #include "services/server_dictionary.h"
 #include "services/server_messages.h"
 #include "services/server_reply_reader.h"
@@ -29,6 +31,18 @@ void ParseEveryRecord(const ServerDictionary& payload) {
     config.Parse(&payload);
     AdsIdConfigMessage ids;
     ids.Parse(&payload);
+    if (ids.m_isError) return;
+    // What the ad ids hand on must be ids of the unit form, or what was there.
+    AdsIDConfig adIds;
+    adIds.LoadDefaultIds();
+    adIds.ApplyServerAdIds(ids);
+    for (std::string_view tier : {AdsIDConfig::ADMOB_INTERSTITIAL_1ST_PLACEMENT_MAIN,
+                                  AdsIDConfig::ADMOB_INTERSTITIAL_2ND_PLACEMENT_MAIN,
+                                  AdsIDConfig::ADMOB_INTERSTITIAL_3RD_PLACEMENT_MAIN})
+        for (const std::string& id : *adIds.GetInterstitialTierIds(tier))
+            if (!AdIdForms::IsAdmobUnitId(id)) std::abort();
+    auto reward = adIds.GetAdUnitId(AdsIDConfig::ADMOB_REWARD_VIDEO_PLACEMENT);
+    if (reward && !reward->empty() && !AdIdForms::IsAdmobUnitId(*reward)) std::abort();
 }
 
 }  // namespace
