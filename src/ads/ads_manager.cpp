@@ -208,11 +208,13 @@ bool AdsManager::HasReadyAdmobInterstitial() {
 }
 
 void AdsManager::RequestInterstitialAds() {
+    ++interstitialAsks_;
     if (m_removeAdsFlag || m_adsShowLimit) return;
     RequestInterstitialFrom(false);
 }
 
 void AdsManager::RequestInterstitialAdsIgnoreLimit() {
+    ++interstitialAsks_;
     if (m_removeAdsFlag) return;
     RequestInterstitialFrom(true);
 }
@@ -326,6 +328,7 @@ bool AdsManager::ShowRewardVideoAds(AdPlacement placement, IRewardVideoListener*
     if (!IsRewardVideoReady()) return false;
     m_rewardPlacement = placement;
     rewardListener_ = AdListenerRegistry::BindReward(placement, listener);
+    rewardPaid_ = false;
     SetFadeScreen(true);
     bool shown = false;
     for (const std::string& key : m_rewardKeys) {
@@ -433,9 +436,14 @@ void AdsManager::HandleRewardStep() {
     m_hasRewardResult = false;
     if (m_rewardEarnedPlacement != AdPlacement::ATD_NONE) {
         AdPlacement placement = m_rewardEarnedPlacement;
-        engine::Ref<IRewardVideoListener> listener = rewardListener_;
         m_rewardEarnedPlacement = AdPlacement::ATD_NONE;
-        AdListenerRegistry::DispatchRewardComplete(placement, listener);
+        // A network that reports the reward twice for one show pays once.
+        if (!rewardPaid_) {
+            rewardPaid_ = true;
+            AdListenerRegistry::DispatchRewardComplete(placement, rewardListener_);
+        } else {
+            engine::Log::Warning("[Ads] A second reward for one video is dropped.");
+        }
         SetFadeScreen(false);
     }
     if (m_rewardClosedPlacement != AdPlacement::ATD_NONE) {

@@ -125,6 +125,8 @@ public:
     void SetBannerKey(std::string key) { m_bannerKey = std::move(key); }
     const std::vector<std::string>& InterstitialKeys() const { return m_interstitialKeys; }
     const std::vector<std::string>& RewardKeys() const { return m_rewardKeys; }
+    // How often a feature asked for an interstitial to be loaded, limits or not.
+    int InterstitialAsks() const { return interstitialAsks_; }
     int InterstitialIndex() const { return m_interstitialIndex; }
     int RewardIndex() const { return m_rewardIndex; }
     bool IsRewardLoading() const { return m_isRewardLoading; }
@@ -162,9 +164,11 @@ private:
     int m_rewardIndex = 0;
     bool m_isRewardLoading = false;
 
+    int interstitialAsks_ = 0;
     // Who hears the end of the ad on screen: bound when it is shown.
     engine::Ref<IInterstitialListener> interstitialListener_;
     engine::Ref<IRewardVideoListener> rewardListener_;
+    bool rewardPaid_ = false;
 };
 
 // Re-shows the banner every few seconds while it should be up and has gone.

@@ -180,16 +180,16 @@ TEST_F(LevelComplete, InterstitialClosedOnTheGiftPlacementOpensTheLevelGift) {
     Step(2, kDt);
     popup_->ControlUI(false);  // as Next leaves it while the ad shows
 
-    AdListenerRegistry::NotifyInterstitialComplete(AdPlacement::APD_SCENE_SWITCH_MANAGER);
+    AdListenerRegistry::DispatchInterstitialComplete(AdPlacement::APD_SCENE_SWITCH_MANAGER);
     EXPECT_FALSE(giftObject->ActiveSelf()) << "another placement's close is not the popup's";
-    AdListenerRegistry::NotifyInterstitialComplete(AdPlacement::APD_COMPLETE_GIF_PRIZE_INT);
+    AdListenerRegistry::DispatchInterstitialComplete(AdPlacement::APD_COMPLETE_GIF_PRIZE_INT);
     EXPECT_TRUE(giftObject->ActiveSelf());
     EXPECT_EQ(gift->m_levelNumber, 25);
 
     // A popup gone with its scene is not called.
     gift->CloseDialog();
     engine::GameObject::DestroyImmediate(popup_->GetGameObject());
-    AdListenerRegistry::NotifyInterstitialComplete(AdPlacement::APD_COMPLETE_GIF_PRIZE_INT);
+    AdListenerRegistry::DispatchInterstitialComplete(AdPlacement::APD_COMPLETE_GIF_PRIZE_INT);
     EXPECT_FALSE(giftObject->ActiveSelf());
 }
 

@@ -159,7 +159,7 @@ TEST_P(UIControllerPlayTest, HomePlayStartsTheNextLevelOnThePuzzleScreen) {
 
     ASSERT_EQ(ActiveLevelNumber(), c.expectedLevel);
     EXPECT_EQ(screens_->CurrentScreenId(), "game");
-    EXPECT_TRUE(ads_->IsInterstitialRequested());
+    EXPECT_GT(ads_->InterstitialAsks(), 0);
     EXPECT_FALSE(hub_->m_newUserGuideStartObj->ActiveSelf());
     EXPECT_FALSE(user_->m_isGameCopyLevel);
     EXPECT_EQ(user_->m_contnyWordNum, 0);

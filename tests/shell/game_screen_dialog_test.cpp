@@ -206,7 +206,7 @@ TEST_F(GameScreenDialogTest, GiftBoxVideoPaysTenToFortyNineCoins) {
     int lowest = 1000, highest = -1;
     for (int draw = 0; draw < 2000; ++draw) {
         hub_->m_gifBoxShowMark = true;
-        AdListenerRegistry::NotifyRewardVideoComplete(AdPlacement::APD_GET_GOLD_RANDOM_ADS);
+        AdListenerRegistry::DispatchRewardComplete(AdPlacement::APD_GET_GOLD_RANDOM_ADS);
         ASSERT_EQ(Prize()->m_prize1.m_id, 4);
         lowest = std::min(lowest, Prize()->m_prize1.m_count);
         highest = std::max(highest, Prize()->m_prize1.m_count);
@@ -225,7 +225,7 @@ TEST_F(GameScreenDialogTest, HomeVideoPaysOneHundredCoinsAndClosesTheOffer) {
     ASSERT_TRUE(dialogs_->m_freeCoinDialog->ActiveSelf());
     hub_->m_propsEffectPlaying = true;
     hub_->m_propsEffextId = 4;
-    AdListenerRegistry::NotifyRewardVideoComplete(AdPlacement::APD_GET_GOLD_HOME_ADS);
+    AdListenerRegistry::DispatchRewardComplete(AdPlacement::APD_GET_GOLD_HOME_ADS);
     EXPECT_TRUE(hub_->m_showPrizeDialog->ActiveSelf());
     EXPECT_EQ(Prize()->m_prize1.m_id, 4);
     EXPECT_EQ(Prize()->m_prize1.m_count, 100);
@@ -241,7 +241,7 @@ TEST_F(GameScreenDialogTest, HomeVideoPaysOneHundredCoinsAndClosesTheOffer) {
 TEST_F(GameScreenDialogTest, ADestroyedHubIsNoLongerPaid) {
     Step();
     engine::GameObject::DestroyImmediate(hub_->GetGameObject());
-    AdListenerRegistry::NotifyRewardVideoComplete(AdPlacement::APD_GET_GOLD_HOME_ADS);  // must not reach it
+    AdListenerRegistry::DispatchRewardComplete(AdPlacement::APD_GET_GOLD_HOME_ADS);  // must not reach it
     hub_ = nullptr;
 }
 

@@ -60,7 +60,7 @@ TEST_F(ShellStartTest, InterstitialCompleteEndsWaitAfterInitialize) {
     auto* manager = engine::GameObject::Create("scenes")->AddComponent<GameSceneManager>();
     manager->Initialize();
     manager->m_interAdsComplete = false;
-    AdListenerRegistry::NotifyInterstitialComplete(AdPlacement::APD_SCENE_SWITCH_MANAGER);
+    AdListenerRegistry::DispatchInterstitialComplete(AdPlacement::APD_SCENE_SWITCH_MANAGER);
     EXPECT_TRUE(manager->InterAdsComplete());
 }
 

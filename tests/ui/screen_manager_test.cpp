@@ -134,7 +134,7 @@ TEST_F(ScreenManagerTest, BackToMainWithoutAReadyAdAsksForOneAndAnimates) {
     manager_->Show("pack");
     Settle();
     manager_->Back();
-    EXPECT_TRUE(ads_->IsInterstitialRequested());
+    EXPECT_GT(ads_->InterstitialAsks(), 0);
     EXPECT_FLOAT_EQ(Alpha("main"), 0) << "fading in";
     Settle();
     EXPECT_TRUE(Visible("main"));

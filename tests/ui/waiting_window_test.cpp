@@ -58,7 +58,7 @@ TEST_F(WaitingWindowTest, StoreOpensTheFreeCoinsOfferTheFrameAfterTheImagesWereF
     Step();
     EXPECT_TRUE(coins_->GetGameObject()->ActiveSelf());
     EXPECT_EQ(coins_->m_adsPlacement, AdPlacement::APD_GET_GOLD_HOME_ADS);
-    EXPECT_TRUE(ads_->IsInterstitialRequested());
+    EXPECT_GT(ads_->InterstitialAsks(), 0);
     EXPECT_FALSE(window_->GetGameObject()->ActiveSelf());
 }
 
