@@ -1,5 +1,6 @@
 #include "platform/ad_panel_presenter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
