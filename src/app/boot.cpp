@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
+#include "platform/ad_panel_presenter.h"
 #include "platform/analytics_service.h"
 #include "platform/desktop_analytics_service.h"
 #include "scenes/scenes.h"
@@ -31,6 +32,8 @@ void Boot(const CommandLine& commandLine) {
         auto analytics = std::make_shared<DesktopAnalyticsService>();
         analytics->SetLogFile(engine::Paths::PersistentDataPath() + "/analytics.jsonl");
         AnalyticsService::SetCurrent(std::move(analytics));
+        // Ads show on screen only in a window; headless networks follow their scripts.
+        AdPresenter::SetCurrent(std::make_shared<AdPanelPresenter>());
     }
     scenes::RegisterScenes();
     engine::SceneManager::LoadSceneNow(GameSceneManager::SPLASH_WINDOW);

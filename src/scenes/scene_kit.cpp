@@ -1,11 +1,10 @@
 #include "scenes/scene_kit.h"
 
 #include <algorithm>
-#include <cmath>
-#include <vector>
 
 #include "data/resource_manager.h"
 #include "engine/core/log.h"
+#include "engine/render/rounded_shape.h"
 #include "ui/button_sound.h"
 #include "ui/popup_manager.h"
 
@@ -30,34 +29,9 @@ bool HasArt(std::string_view name) {
     return resources && resources->IdOfName(name) != 0;
 }
 
-namespace {
+SpritePtr Rounded(int size, float radius) { return RoundedSprite(size, radius); }
 
-// White where a `width` x `height` rectangle with corners of `radius` is,
-// clear outside, with a pixel of soft edge.
-std::vector<uint8_t> RoundedPixels(int width, int height, float radius) {
-    std::vector<uint8_t> px(size_t(width * height * 4), 255);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            float cx = std::clamp(x + 0.5f, radius, width - radius);
-            float cy = std::clamp(y + 0.5f, radius, height - radius);
-            float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
-            px[size_t((y * width + x) * 4 + 3)] = uint8_t(std::clamp(radius - d + 0.5f, 0.0f, 1.0f) * 255);
-        }
-    }
-    return px;
-}
-
-}  // namespace
-
-SpritePtr Rounded(int size, float radius) {
-    float border = radius >= size / 2.0f ? 0 : radius + 1;
-    return Sprite::FromTexture(Texture::FromPixels(size, size, RoundedPixels(size, size, radius), "rounded"),
-                               {border, border, border, border});
-}
-
-SpritePtr Pill(int width, int height) {
-    return Sprite::FromTexture(Texture::FromPixels(width, height, RoundedPixels(width, height, height / 2.0f), "pill"));
-}
+SpritePtr Pill(int width, int height) { return PillSprite(width, height); }
 
 GameObject* Box(GameObject* parent, std::string name, Vec2 position, Vec2 size) {
     GameObject* go = CreateUIObject(std::move(name), parent);
@@ -80,12 +54,7 @@ void AnchorAt(GameObject* go, Vec2 anchor, Vec2 offset) {
 }
 
 Image* AddImage(GameObject* go, const SpritePtr& sprite, Color color, bool catchesPointer) {
-    auto* image = go->AddComponent<Image>();
-    image->SetSprite(sprite);
-    if (sprite && sprite->border.x > 0) image->SetType(Image::Type::Sliced);
-    image->SetColor(color);
-    image->raycastTarget = catchesPointer;
-    return image;
+    return AddSpriteImage(go, sprite, color, catchesPointer);
 }
 
 Image* AddIcon(GameObject* go, const SpritePtr& sprite) {
@@ -96,16 +65,7 @@ Image* AddIcon(GameObject* go, const SpritePtr& sprite) {
 }
 
 Text* AddText(GameObject* go, const std::string& text, int size, Color color, bool bold) {
-    auto* label = go->AddComponent<Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetAlignment(TextAnchor::MiddleCenter);
-    label->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
-    label->SetVerticalOverflow(VerticalWrapMode::Overflow);
-    if (bold) label->SetFontStyle(FontStyle::Bold);
-    label->SetColor(color);
-    label->raycastTarget = false;
-    return label;
+    return AddLabel(go, text, size, color, bold);
 }
 
 Button* AddButton(GameObject* go, std::function<void()> onClick) {

@@ -18,6 +18,9 @@ public:
     static bool GetKey(Key key) { return held_.count(key) > 0; }
     // The platform's back key is Escape on the desktop.
     static bool BackPressed() { return GetKeyDown(Key::Escape); }
+    // Takes this frame's press of `key`: every later reader in the frame
+    // sees none (a modal overlay that acted on it, before the game's turn).
+    static void ConsumeKeyDown(Key key) { down_.erase(key); }
 
     static Vec2 PointerPosition() { return pointer_; }
     static bool PointerHeld() { return pointerHeld_; }

@@ -15,4 +15,27 @@ void StretchToParent(RectTransform* rt) {
     rt->SetAnchoredPosition({0, 0});
 }
 
+Image* AddSpriteImage(GameObject* go, std::shared_ptr<Sprite> sprite, Color color, bool catchesPointer) {
+    auto* image = go->AddComponent<Image>();
+    const bool sliced = sprite && sprite->border.x > 0;
+    image->SetSprite(std::move(sprite));
+    if (sliced) image->SetType(Image::Type::Sliced);
+    image->SetColor(color);
+    image->raycastTarget = catchesPointer;
+    return image;
+}
+
+Text* AddLabel(GameObject* go, const std::string& text, int size, Color color, bool bold, TextAnchor alignment) {
+    auto* label = go->AddComponent<Text>();
+    label->SetText(text);
+    label->SetFontSize(size);
+    label->SetAlignment(alignment);
+    label->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+    label->SetVerticalOverflow(VerticalWrapMode::Overflow);
+    if (bold) label->SetFontStyle(FontStyle::Bold);
+    label->SetColor(color);
+    label->raycastTarget = false;
+    return label;
+}
+
 }  // namespace engine
