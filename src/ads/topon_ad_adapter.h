@@ -8,9 +8,14 @@
 // next per-frame step.
 
 #include <atomic>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "foundation/plain_singleton.h"
+
+class TopOnSdk;
+struct TopOnAdEvent;
 
 class TopOnAdAdapter : public PlainSingleton<TopOnAdAdapter> {
 public:
@@ -43,12 +48,35 @@ public:
     const std::string& RewardPlacementId() const { return m_rewardPlacementId; }
 
 private:
+    using EventHandler = void (TopOnAdAdapter::*)(const TopOnAdEvent&);
+    struct Liveness;
+
     void SetupInterstitialAutoLoad();
     void SetupRewardVideoAutoLoad();
+    TopOnSdk& Sdk();
+    // A handler for the SDK's thread that does nothing once this adapter is gone.
+    std::function<void(const TopOnAdEvent&)> Bind(EventHandler handler) const;
+
+    // The SDK's handlers: they run on its thread.
+    void OnInterstitialLoaded(const TopOnAdEvent& event);
+    void OnInterstitialLoadFailed(const TopOnAdEvent& event);
+    void OnInterstitialClosed(const TopOnAdEvent& event);
+    void OnInterstitialShowFailed(const TopOnAdEvent& event);
+    void OnRewardVideoLoaded(const TopOnAdEvent& event);
+    void OnRewardVideoLoadFailed(const TopOnAdEvent& event);
+    void OnRewardVideoPlayFailed(const TopOnAdEvent& event);
+    void OnRewardVideoEarnReward(const TopOnAdEvent& event);
+    void OnRewardVideoClosed(const TopOnAdEvent& event);
+    void OnBannerLoaded(const TopOnAdEvent& event);
+    void OnBannerLoadFailed(const TopOnAdEvent& event);
 
     std::string m_interPlacementId;
     std::string m_bannerPlacementId;
     std::string m_rewardPlacementId;
     std::string m_nativePlacementId;
     std::string m_openAdsPlacementId;
+
+    // The SDK this adapter attached its handlers to (the current one at Init).
+    std::shared_ptr<TopOnSdk> sdk_;
+    std::shared_ptr<Liveness> alive_;
 };

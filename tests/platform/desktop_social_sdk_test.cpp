@@ -10,6 +10,7 @@
 #include "engine/core/main_thread_dispatcher.h"
 #include "platform/desktop_social_sdk.h"
 #include "support/engine_fixture.h"
+#include "support/wait_until.h"
 
 namespace {
 
@@ -20,13 +21,7 @@ protected:
     // Runs the main thread's hand-overs until `done`, for at most ten seconds.
     template <class F>
     bool RunUntil(F done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            engine::MainThreadDispatcher::RunPending();
-            std::this_thread::sleep_for(milliseconds(1));
-        }
-        return true;
+        return testsupport::WaitUntil(done, [] { engine::MainThreadDispatcher::RunPending(); });
     }
 };
 
