@@ -47,6 +47,10 @@ ReportQueue& Queue() {
     return queue;
 }
 
+// Made before main, on the main thread: a network's first report from its
+// own thread must not be the one that adds the world hook.
+[[maybe_unused]] const bool kQueueMade = (Queue(), true);
+
 void SetAdsReturnGame(bool value) {
     if (UserDataContainer* user = UserDataContainer::GetInstance()) user->m_adsSetting.m_adsRetureGame = value;
 }
@@ -455,6 +459,7 @@ void AdsManager::HandleRewardStep() {
 // ---- Banner ----
 
 void AdsManager::RequestBanner() {
+    ++bannerAsks_;
     if (m_removeAdsFlag) return;
     switch (GetNetworkOfKey(m_bannerKey)) {
         case Network::AAT_ADMOB: AdmobAdAdapter::GetInstance()->RequestBanner(); break;

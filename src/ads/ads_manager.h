@@ -125,8 +125,10 @@ public:
     void SetBannerKey(std::string key) { m_bannerKey = std::move(key); }
     const std::vector<std::string>& InterstitialKeys() const { return m_interstitialKeys; }
     const std::vector<std::string>& RewardKeys() const { return m_rewardKeys; }
-    // How often a feature asked for an interstitial to be loaded, limits or not.
+    // How often a feature asked for an interstitial or a banner to be loaded,
+    // limits or not.
     int InterstitialAsks() const { return interstitialAsks_; }
+    int BannerAsks() const { return bannerAsks_; }
     int InterstitialIndex() const { return m_interstitialIndex; }
     int RewardIndex() const { return m_rewardIndex; }
     bool IsRewardLoading() const { return m_isRewardLoading; }
@@ -165,6 +167,7 @@ private:
     bool m_isRewardLoading = false;
 
     int interstitialAsks_ = 0;
+    int bannerAsks_ = 0;
     // Who hears the end of the ad on screen: bound when it is shown.
     engine::Ref<IInterstitialListener> interstitialListener_;
     engine::Ref<IRewardVideoListener> rewardListener_;

@@ -50,9 +50,6 @@ TopOnSdk& TopOnAdAdapter::Sdk() {
 // ---- Start and ids ----
 
 void TopOnAdAdapter::Init() {
-    // The manager's report queue is made on first use, with a world hook that
-    // only the main thread may add: touch it here, before the SDK's thread can.
-    (void)AdsManager::QueuedReportCount();
     sdk_ = TopOnSdk::Current();
     sdk_->SetDebugLog(false);
     sdk_->Start(AdsIDConfig::TOP_ON_APP_ID(), AdsIDConfig::TOP_ON_APP_KEY());

@@ -112,7 +112,7 @@ TEST_F(ServerRoundTripTest, ChannelAnswerSetsTheFlagsAndIsStored) {
         SCOPED_TRACE(c.event);
         ForgetTheChannel();
         const size_t events = analytics_.Sent().size();
-        const int banners = ads_->BannerRequests();
+        const int banners = ads_->BannerAsks();
         const size_t before = server_.Requests().size();
         server_.SetPayload("getUserChannel", {{"isAdUser", c.adUser}});
 
@@ -126,7 +126,7 @@ TEST_F(ServerRoundTripTest, ChannelAnswerSetsTheFlagsAndIsStored) {
         EXPECT_EQ(PreferenceStore::GetInt(Keys::IS_ADS_USER_FOR_ANDROID, -1), c.stored);
         ASSERT_EQ(analytics_.Sent().size(), events + 1);
         EXPECT_EQ(analytics_.Sent().back(), c.event);
-        EXPECT_EQ(ads_->BannerRequests(), banners + 1);
+        EXPECT_EQ(ads_->BannerAsks(), banners + 1);
     }
 }
 
@@ -150,7 +150,7 @@ TEST_F(ServerRoundTripTest, FailedChannelExchangeChangesNothingAndIsNotRepeated)
         server_.SetAnswer(c.answer);
         server_.SetPayload("getUserChannel", c.payload);
         const size_t before = server_.Requests().size();
-        const int banners = ads_->BannerRequests();
+        const int banners = ads_->BannerAsks();
         log_.Clear();
 
         user_->LoadChannelInfo();
@@ -166,7 +166,7 @@ TEST_F(ServerRoundTripTest, FailedChannelExchangeChangesNothingAndIsNotRepeated)
         EXPECT_FALSE(PreferenceStore::HasKey(Keys::CHECK_CHANNEL_COMPLETE));
         EXPECT_FALSE(PreferenceStore::HasKey(Keys::IS_ADS_USER_FOR_ANDROID));
         EXPECT_TRUE(analytics_.Sent().empty());
-        EXPECT_EQ(ads_->BannerRequests(), banners);
+        EXPECT_EQ(ads_->BannerAsks(), banners);
         EXPECT_EQ(Complaints(), 1);  // one line says why
     }
 }

@@ -4,7 +4,9 @@
 // story finished), the puzzle controller, the hub, the ad manager, the
 // second mode's controller and a popup manager with one popup.
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ads/ads_manager.h"
@@ -19,6 +21,7 @@
 #include "puzzle/game_controller.h"
 #include "secondmode/game_copy_main.h"
 #include "shell/game_screen_dialog.h"
+#include "support/shipped_ad_ids.h"
 #include "support/ui_fixture.h"
 #include "ui/screen.h"
 #include "ui/screen_manager.h"
@@ -57,6 +60,7 @@ protected:
         hub_->m_homeStoryDialog = engine::GameObject::Create("homeStory");
         hub_->m_homeStoryDialog->AddComponent<HomeStory>();
         hub_->m_homeStoryDialog->SetActive(false);
+        testsupport::UseShippedAdIds();
         ads_ = engine::GameObject::Create("ads")->AddComponent<AdsManager>();
 
         popup_ = popuptest::MakePopup("popup", canvas_);
@@ -111,6 +115,15 @@ protected:
             Step(1, kDt);
             engine::Input::EndFrame();
         }
+    }
+    // Steps until the stand-in networks have an interstitial to show.
+    void ReadyInterstitial() {
+        ads_->SetAdsShowLimit(false);
+        for (int i = 0; i < 600 && !ads_->IsInterstitialReady(); ++i) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_TRUE(ads_->IsInterstitialReady()) << "no interstitial loaded";
     }
     // Starts the manager and lets the first switches settle.
     void Start() { Frames(1); }

@@ -111,9 +111,9 @@ TEST_F(ScreenManagerTest, BackToMainAsksForTheHomeButtonInterstitialAndThenSwitc
     Start();
     manager_->Show("pack");
     Settle();
-    ads_->LoadInterstitialAdsSuccess();
+    ReadyInterstitial();
     manager_->Back();
-    EXPECT_FALSE(ads_->IsInterstitialReady()) << "the interstitial was shown";
+    EXPECT_TRUE(ads_->m_isFadeScreenShow) << "the interstitial was shown";
     EXPECT_EQ(ads_->m_interstitialPlacement, AdPlacement::ATD_NONE);
     EXPECT_TRUE(Visible("main")) << "switched without animation";
     EXPECT_TRUE(Hidden("pack"));
@@ -145,9 +145,9 @@ TEST_F(ScreenManagerTest, BackToAnotherScreenShowsNoAd) {
     manager_->Show("pack");
     manager_->Show("game");
     Settle();
-    ads_->LoadInterstitialAdsSuccess();
+    ReadyInterstitial();
     manager_->Back();
-    EXPECT_TRUE(ads_->IsInterstitialReady()) << "the back interstitial never shows an ad";
+    EXPECT_FALSE(ads_->m_isFadeScreenShow) << "the back interstitial never shows an ad";
     EXPECT_EQ(manager_->CurrentScreenId(), "pack");
 }
 
@@ -156,9 +156,9 @@ TEST_F(ScreenManagerTest, NoInterstitialBeforeTheFirstCompletedLevel) {
     game_->SetLastCompletedLevelNumber(0);
     manager_->Show("pack");
     Settle();
-    ads_->LoadInterstitialAdsSuccess();
+    ReadyInterstitial();
     manager_->Back();
-    EXPECT_TRUE(ads_->IsInterstitialReady());
+    EXPECT_FALSE(ads_->m_isFadeScreenShow);
 }
 
 TEST_F(ScreenManagerTest, BackDuringASecondModeLevelTakesAHeartAndStays) {
@@ -229,13 +229,13 @@ TEST_F(ScreenManagerTest, HomeShowsTheHomeScreenAtOnceAndEmptiesTheStack) {
     manager_->Show("pack");
     manager_->Show("game");
     Settle();
-    ads_->LoadInterstitialAdsSuccess();
+    ReadyInterstitial();
     manager_->Home();
     EXPECT_EQ(manager_->CurrentScreenId(), "main");
     EXPECT_TRUE(manager_->BackStack().empty());
     EXPECT_TRUE(Visible("main"));
     EXPECT_TRUE(Hidden("game"));
-    EXPECT_FALSE(ads_->IsInterstitialReady()) << "the home-button interstitial";
+    EXPECT_TRUE(ads_->m_isFadeScreenShow) << "the home-button interstitial";
 }
 
 TEST_F(ScreenManagerTest, HomeInTheCallThatUnlocksTheSecondModeShowsNoAd) {
@@ -243,15 +243,15 @@ TEST_F(ScreenManagerTest, HomeInTheCallThatUnlocksTheSecondModeShowsNoAd) {
     user_->m_firstStartGcLevel = 3;
     manager_->Show("pack");
     Settle();
-    ads_->LoadInterstitialAdsSuccess();
+    ReadyInterstitial();
     manager_->Home();
     EXPECT_TRUE(user_->m_showGameCopyMark);
-    EXPECT_TRUE(ads_->IsInterstitialReady());
+    EXPECT_FALSE(ads_->m_isFadeScreenShow);
 
     manager_->Show("pack");
     Settle();
     manager_->Home();  // already unlocked: the ad is offered again
-    EXPECT_FALSE(ads_->IsInterstitialReady());
+    EXPECT_TRUE(ads_->m_isFadeScreenShow);
 }
 
 TEST_F(ScreenManagerTest, BackToGoesBackToTheScreenOnTheStackOrHome) {

@@ -59,7 +59,9 @@ protected:
     }
 
     // Pumps like the frame loop until the request ends; false on time-out.
-    static bool PumpUntilDone(const WebRequest& request, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+    // The limit only ends a hung request: a cap-sized download under
+    // ThreadSanitizer takes seconds.
+    static bool PumpUntilDone(const WebRequest& request, std::chrono::milliseconds limit = std::chrono::seconds(30)) {
         return PumpUntil([&] { return request.IsDone(); }, limit);
     }
 

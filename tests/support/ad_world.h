@@ -1,0 +1,63 @@
+#pragma once
+// A small world for tests of the ads: the shipped settings' ad ids, the
+// event bus, the player's data, the level controller, the tips and the text
+// table, and an ad manager whose networks have started and loaded. Tests
+// script the stand-in networks before Start().
+
+#include <string>
+
+#include "ads/ads_manager.h"
+#include "data/user_data_container.h"
+#include "guide/tip_manager.h"
+#include "puzzle/game_controller.h"
+#include "support/engine_fixture.h"
+
+namespace testsupport {
+
+// The level controller with the player's progress set by the test.
+class LevelAt : public GameController {
+    ENGINE_COMPONENT(LevelAt)
+
+public:
+    void Set(int lastCompleted) { lastCompletedLevelNumber_ = lastCompleted; }
+};
+
+class AdWorldTest : public EngineTest {
+protected:
+    void SetUp() override;
+
+    // Adds the ad manager and steps until both networks have started and
+    // the first loads have answered.
+    void Start();
+    // Steps frames until `done` or `seconds` of frames have passed.
+    template <class F>
+    bool FramesUntil(F done, float seconds = 5.0f) {
+        for (float t = 0; t < seconds; t += kFrame) {
+            if (done()) return true;
+            Step(1, kFrame);
+        }
+        return done();
+    }
+    void Seconds(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f), kFrame); }
+
+    // The unit ids the shipped settings give each network's slots.
+    static std::string AdmobRewardId();
+    static std::string AdmobOpenId();
+    static std::string AdmobInterstitialId(int tier, int position);
+    static std::string TopOnInterstitialId();
+    static std::string TopOnRewardId();
+    static std::string TopOnBannerId();
+
+    bool TipShowing() const;
+    std::string TipText() const;
+
+    static constexpr float kFrame = 1.0f / 30.0f;
+
+    AdsManager* ads_ = nullptr;
+    UserDataContainer* user_ = nullptr;
+    LevelAt* level_ = nullptr;
+    TipManager* tips_ = nullptr;
+    engine::GameObject* fade_ = nullptr;
+};
+
+}  // namespace testsupport
