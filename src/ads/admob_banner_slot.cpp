@@ -9,6 +9,13 @@ namespace {
 
 bool IsWindowsEditor() { return engine::Application::PlatformName() == DebugLogUtil::kWindowsEditor; }
 
+// The Windows editor has no banner: there an operation only logs its line.
+bool OnlyLogInEditor(std::string_view line) {
+    if (!IsWindowsEditor()) return false;
+    DebugLogUtil::Log(line);
+    return true;
+}
+
 }  // namespace
 
 AdmobBannerSlot::~AdmobBannerSlot() { ReleaseView(); }
@@ -25,10 +32,7 @@ bool AdmobBannerSlot::Init(const std::string& unitId) {
 }
 
 void AdmobBannerSlot::RequestBanner() {
-    if (IsWindowsEditor()) {
-        DebugLogUtil::Log("Request admob banner");
-        return;
-    }
+    if (OnlyLogInEditor("Request admob banner")) return;
     if (m_isLoading || m_isLoaded || m_adUnitId.empty()) return;
     ReleaseView();
     m_isShowing = false;
@@ -56,40 +60,28 @@ void AdmobBannerSlot::OnBannerLoadFailed(const AdmobAdError&) {
 }
 
 void AdmobBannerSlot::ShowBanner() {
-    if (IsWindowsEditor()) {
-        DebugLogUtil::Log("Admob banner show success.");
-        return;
-    }
+    if (OnlyLogInEditor("Admob banner show success.")) return;
     if (!m_bannerView || !m_isLoaded) return;
     m_bannerView->Show();
     m_isShowing = true;
 }
 
 void AdmobBannerSlot::ResumeBanner() {
-    if (IsWindowsEditor()) {
-        DebugLogUtil::Log("Admob banner resume success.");
-        return;
-    }
+    if (OnlyLogInEditor("Admob banner resume success.")) return;
     if (!m_bannerView) return;
     m_bannerView->Show();
     m_isShowing = true;
 }
 
 void AdmobBannerSlot::HideBanner() {
-    if (IsWindowsEditor()) {
-        DebugLogUtil::Log("Admob banner hide success.");
-        return;
-    }
+    if (OnlyLogInEditor("Admob banner hide success.")) return;
     if (!m_bannerView) return;
     m_bannerView->Hide();
     m_isShowing = false;
 }
 
 void AdmobBannerSlot::DestroyBanner() {
-    if (IsWindowsEditor()) {
-        DebugLogUtil::Log("Admob banner destroy success.");
-        return;
-    }
+    if (OnlyLogInEditor("Admob banner destroy success.")) return;
     ReleaseView();
     m_isShowing = false;
     m_isLoaded = false;

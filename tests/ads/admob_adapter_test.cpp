@@ -63,6 +63,16 @@ TEST_F(AdmobAdapterTest, InitSetsTheOptionsBeforeStartingAndStartAnnouncesItself
     EXPECT_FALSE(Adapter().HasBannerSlot()) << "no banner id in the configuration";
 }
 
+TEST_F(AdmobAdapterTest, TheManagersStartStartsTheNetworkWhichThenLoadsTheManagersAds) {
+    manager_->m_admobTestDeviceID = "device-2";
+    manager_->SetEnabled(true);
+    StepSeconds(1.5);
+    EXPECT_TRUE(Adapter().IsInitialized());
+    EXPECT_EQ(Sdk().RequestConfiguration().testDeviceIds, std::vector<std::string>{"device-2"});
+    EXPECT_TRUE(Adapter().IsAppOpenAdAvailable());
+    EXPECT_TRUE(Adapter().IsRewardVideoReady(kReward));
+}
+
 TEST_F(AdmobAdapterTest, OneLoaderAndOneRewardedSlotPerKey) {
     manager_->SetWaterfalls({kInter, "ADMOB_INTERSTITIAL_OTHER"}, {kReward});
     StartAdapter();

@@ -82,6 +82,14 @@ protected:
         StepSeconds(0.5);
     }
 
+    // A fresh world for the next case of a table, its units following `script`.
+    void RestartWith(const AdScript& script) {
+        engine::World::Reset();
+        SetUp();
+        Scripts().SetDefault(script);
+        StartAdapter();
+    }
+
     // Frames covering `seconds` of unscaled time and then two more.
     void StepSeconds(double seconds) { Step(static_cast<int>(std::ceil(seconds * 60.0)) + 2); }
 

@@ -122,10 +122,7 @@ TEST_F(AdmobInterstitialLoaderTest, ClosedAndFailedShowsAreReleasedAndReportedAs
     const Case cases[] = {{"closed", {}}, {"show failed", {.showFails = true}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::World::Reset();
-        SetUp();
-        Scripts().SetDefault(c.script);
-        StartAdapter();
+        RestartWith(c.script);
         auto loader = MakeLoader();
         ASSERT_TRUE(loader->RequestInterstitial());
         StepSeconds(1.0);

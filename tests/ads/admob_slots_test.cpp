@@ -53,10 +53,7 @@ TEST_F(AdmobSlotsTest, RewardedReportsTheRewardOnlyForTheAdStillHeld) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::World::Reset();
-        SetUp();
-        Scripts().SetDefault(c.script);
-        StartAdapter();
+        RestartWith(c.script);
         ShowRewarded();
         Step(6);
         EXPECT_EQ(manager_->m_rewardClosedPlacement, kPlacement);
