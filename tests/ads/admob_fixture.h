@@ -73,6 +73,11 @@ protected:
 
     AdmobSdk& Sdk() { return *AdmobSdk::Current(); }
     AdScriptBook& Scripts() { return Sdk().Scripts(); }
+    // The unit id of the latest load; "" before any.
+    std::string LastLoad() {
+        const std::vector<std::string>& loads = Sdk().LoadRequests();
+        return loads.empty() ? std::string() : loads.back();
+    }
     AdmobAdAdapter& Adapter() { return *AdmobAdAdapter::GetInstance(); }
 
     // Starts the adapter and lets the SDK's start answer.

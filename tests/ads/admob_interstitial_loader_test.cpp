@@ -56,13 +56,13 @@ TEST_F(AdmobInterstitialLoaderTest, TierAtCreationAndAfterTheNextShow) {
         PrefsDateUtil::SetInt(GameConstants::PrefKeys::ADMOB_INTER_SHOW_COUNT, c.countAtCreation);
         StartAdapter();
         ASSERT_TRUE(Adapter().RequestInterstitial(kInter));
-        EXPECT_EQ(Sdk().LoadRequests().back(), c.atCreation->front());
+        EXPECT_EQ(LastLoad(), c.atCreation->front());
         StepSeconds(1.0);
         ASSERT_TRUE(Adapter().ShowInterstitial(kInter));
         Step(4);
         EXPECT_EQ(Sdk().LoadRequests().size(), 1u);
         ASSERT_TRUE(Adapter().RequestInterstitial(kInter));
-        EXPECT_EQ(Sdk().LoadRequests().back(), c.afterShow->front());
+        EXPECT_EQ(LastLoad(), c.afterShow->front());
     }
 }
 
@@ -77,7 +77,7 @@ TEST_F(AdmobInterstitialLoaderTest, EveryIdOfTheTierFailsBeforeTheManagerHearsOn
     EXPECT_FALSE(Adapter().IsInterstitialReady(kInter));
 
     ASSERT_TRUE(Adapter().RequestInterstitial(kInter));
-    EXPECT_EQ(Sdk().LoadRequests().back(), kTier1[0]) << "the next round starts again at the first id";
+    EXPECT_EQ(LastLoad(), kTier1[0]) << "the next round starts again at the first id";
     StepSeconds(1.0);
     EXPECT_TRUE(Adapter().IsInterstitialReady(kInter));
     EXPECT_EQ(FailuresHeard(), 1);
@@ -93,7 +93,7 @@ TEST_F(AdmobInterstitialLoaderTest, HighUserEventsOnlyForAnAdOfTheFirstId) {
     EXPECT_TRUE(analytics.Sent().empty());
 
     ShowOnce();
-    EXPECT_EQ(Sdk().LoadRequests().back(), kTier1[0]);
+    EXPECT_EQ(LastLoad(), kTier1[0]);
     EXPECT_EQ(analytics.Sent(), (std::vector<std::string>{"InterHigh", "HighUser"}));
 }
 
@@ -110,7 +110,7 @@ TEST_F(AdmobInterstitialLoaderTest, ALoadedAdThatCanNoLongerShowIsReleasedByTheN
     EXPECT_FALSE(loader->RequestInterstitial()) << "past the last id: nothing to take";
     EXPECT_EQ(Sdk().LoadRequests().size(), 2u);
     ASSERT_TRUE(loader->RequestInterstitial());
-    EXPECT_EQ(Sdk().LoadRequests().back(), kTier1[0]);
+    EXPECT_EQ(LastLoad(), kTier1[0]);
     EXPECT_EQ(Sdk().LiveObjects(), 0) << "the stale ad went back to the network";
 }
 
