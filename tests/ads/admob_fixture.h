@@ -31,8 +31,8 @@ inline std::string UnitId(int n) {
 }
 
 struct ServerIds {
-    std::vector<std::string> tier1, tier2, tier3, reward;
-    std::optional<std::string> openAd;
+    std::vector<std::string> tier1{}, tier2{}, tier3{}, reward{};
+    std::optional<std::string> openAd{};
 };
 
 class EventCounter : public engine::Component, public GameEventManager::IEventReceiver {
