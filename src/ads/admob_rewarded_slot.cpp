@@ -73,16 +73,18 @@ bool AdmobRewardedSlot::ShowRewardVideo() {
     }
     if (!IsRewardVideoReady()) return false;
     std::weak_ptr<bool> alive = alive_;
-    std::weak_ptr<AdmobRewardedAd> shown = m_rewardedAd;
-    m_rewardedAd->Show([this, alive, shown](const AdmobReward&) {
-        if (!alive.expired()) OnUserEarnedReward(shown);
+    const int show = ++shows_;
+    rewardReported_ = false;
+    m_rewardedAd->Show([this, alive, show](const AdmobReward&) {
+        if (!alive.expired()) OnUserEarnedReward(show);
     });
     return true;
 }
 
-void AdmobRewardedSlot::OnUserEarnedReward(const std::weak_ptr<AdmobRewardedAd>& shownAd) {
-    // A reward for an ad already closed or replaced would pay a second time.
-    if (!m_rewardedAd || m_rewardedAd != shownAd.lock()) return;
+void AdmobRewardedSlot::OnUserEarnedReward(int show) {
+    // A second reward of one show, or one of an earlier show, would pay again.
+    if (show != shows_ || rewardReported_) return;
+    rewardReported_ = true;
     if (AdsManager* manager = AdsManager::GetInstance()) manager->OnRewardedUserEarnedReward();
 }
 

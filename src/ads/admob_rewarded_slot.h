@@ -32,7 +32,7 @@ private:
     void RegisterAdEvents(AdmobRewardedAd& ad);
     void CloseRewardVideo();
     void OnRewardedShowFailed(const AdmobAdError& error);
-    void OnUserEarnedReward(const std::weak_ptr<AdmobRewardedAd>& shownAd);
+    void OnUserEarnedReward(int show);
 
     std::shared_ptr<AdmobRewardedAd> m_rewardedAd;
     bool m_isLoading = false;
@@ -40,4 +40,7 @@ private:
     std::string m_placementKey;
     // Lets a network answer that outlives the slot find nobody.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // Each show reports its reward once, also when it comes after the close.
+    int shows_ = 0;
+    bool rewardReported_ = false;
 };

@@ -68,8 +68,6 @@ void AdsManager::Awake() {
 
 void AdsManager::Start() {
     AdsStartHook::Notify(1);
-    // The settings holding the ids may have been read since creation.
-    AdsIDConfig::GetInstance()->LoadDefaultIds();
     AdmobAdAdapter::GetInstance()->Init(m_admobTestDeviceID);
     AdsIDConfig* ids = AdsIDConfig::GetInstance();
     MaxAdAdapter::GetInstance()->Init(AdsIDConfig::MAX_SDK_KEY,

@@ -36,6 +36,11 @@ template <class Ad>
 void AdmobSdk::Load(int format, const std::string& unitId, LoadCallback<Ad> onLoaded) {
     NoteLoadRequest(unitId);
     AdScript script = scripts_.TakeForLoad(unitId);
+    // The network knows no unit by an empty id.
+    if (unitId.empty()) {
+        script.load = AdLoadOutcome::Fails;
+        script.failMessage = "The ad unit id is empty.";
+    }
     if (script.load == AdLoadOutcome::NeverAnswers) return;
     std::weak_ptr<AdmobSdk> self = weak_from_this();
     Schedule(script.answerSeconds, [self, format, unitId, script, onLoaded = std::move(onLoaded)] {

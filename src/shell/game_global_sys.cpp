@@ -1,5 +1,6 @@
 #include "shell/game_global_sys.h"
 
+#include "ads/ads_id_config.h"
 #include "data/data_loader_instance.h"
 #include "data/data_storage_manager.h"
 #include "data/language_instance.h"
@@ -23,6 +24,9 @@ void GameGlobalSys::ApplyGameSettings() {
     const GameSettings& settings = GameSettings::Current();
     ServerApiConfig::SetBaseAddress(settings.BaseAddress());
     ServerMessageModels::RESPONSE_DATA_KEY = settings.ReplyKey();
+    // The ad manager was made before the settings were read; its networks
+    // start after this and take these ids.
+    AdsIDConfig::GetInstance()->LoadDefaultIds();
     // Only kept here: the decoder builds its numbers when first used.
     const std::vector<std::uint8_t> blob = settings.RsaPublicKeyBlob();
     if (blob.empty()) return;

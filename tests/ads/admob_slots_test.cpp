@@ -5,12 +5,14 @@
 #include "ads/admob_banner_slot.h"
 #include "ads/admob_rewarded_slot.h"
 #include "data/user_data_container.h"
-#include "fake_presenter.h"
+#include "support/fake_presenter.h"
 #include "foundation/debug_log_util.h"
 #include "foundation/game_constants.h"
 
 namespace adstest {
 namespace {
+
+using testsupport::FakePresenter;
 
 constexpr const char* kReward = "ADMOB_REWARD_VIDEO_PLACEMENT";
 constexpr AdPlacement kPlacement = AdPlacement::APD_GET_GOLD_RANDOM_ADS;
@@ -39,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(AdmobSlotsTest, RewardedReportsTheRewardOnlyForTheAdStillHeld) {
+TEST_F(AdmobSlotsTest, RewardedReportsTheRewardOfEachShowOnce) {
     struct Case {
         const char* name;
         AdScript script;
@@ -47,7 +49,7 @@ TEST_F(AdmobSlotsTest, RewardedReportsTheRewardOnlyForTheAdStillHeld) {
     };
     const Case cases[] = {
         {"reward then close", {.reward = AdRewardTiming::BeforeClose}, true},
-        {"closed before the reward", {.reward = AdRewardTiming::AfterClose}, false},
+        {"reward after the close", {.reward = AdRewardTiming::AfterClose}, true},
         {"closed early", {.reward = AdRewardTiming::Never}, false},
         {"show failed", {.showFails = true}, false},
     };

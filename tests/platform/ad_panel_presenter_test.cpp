@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+
 #include <chrono>
 #include <memory>
 #include <string>
@@ -30,6 +31,7 @@
 #include "effects/black_screen_spread.h"
 #include "guide/home_story.h"
 #include "scenes/scenes.h"
+#include "support/ad_fill.h"
 #include "support/screen_sample.h"
 #include "support/temp_folder.h"
 #include "support/ui_fixture.h"
@@ -286,6 +288,8 @@ protected:
         AdPanelPresenterTest::SetUp();
         Paths::SetPersistentDataPath(data_.Path());
         PreferenceStore::ResetForTesting();
+        // The game's own ads would take the panel these tests present.
+        testsupport::NoAdFill();
     }
     void TearDown() override {
         AdPanelPresenterTest::TearDown();

@@ -16,6 +16,7 @@
 
 #include "engine/core/main_thread_dispatcher.h"
 #include "support/engine_fixture.h"
+#include "support/fake_presenter.h"
 #include "support/wait_until.h"
 
 namespace {
@@ -52,35 +53,7 @@ private:
     std::set<std::thread::id> threads_;
 };
 
-// A panel that stays up until the test answers for the player.
-class HeldPanel : public AdPresenter {
-public:
-    bool Present(const AdPresentation& presentation, AdPresentationCallbacks callbacks) override {
-        presentThread = std::this_thread::get_id();
-        if (refuse || IsPresenting()) return false;
-        shown = presentation;
-        open = std::move(callbacks);
-        presenting = true;
-        return true;
-    }
-    bool IsPresenting() const override { return presenting; }
-    void ShowBanner(const std::string&, const std::string& unitId) override { banner = unitId; }
-    void HideBanner() override { banner.clear(); }
-    bool IsBannerVisible() const override { return !banner.empty(); }
-
-    void Watch() { open.onWatched(); }
-    void Close() {
-        presenting = false;
-        open.onClosed();
-    }
-
-    bool refuse = false;
-    bool presenting = false;
-    AdPresentation shown;
-    AdPresentationCallbacks open;
-    std::string banner;
-    std::thread::id presentThread;
-};
+using HeldPanel = testsupport::FakePresenter;
 
 constexpr const char* kInter = "b0000000000001";
 constexpr const char* kReward = "b0000000000003";
@@ -225,8 +198,8 @@ TEST_F(TopOnSdkTest, APanelOpensOnTheMainThreadAndItsAnswersComeBackOnTheSdksThr
     sdk_->ShowRewarded(kReward);
     ASSERT_TRUE(RunUntil([&] { return panel->presenting; }));
     EXPECT_EQ(panel->presentThread, std::this_thread::get_id());
-    EXPECT_EQ(panel->shown.format, AdFormat::Rewarded);
-    EXPECT_EQ(panel->shown.unitId, kReward);
+    EXPECT_EQ(panel->last.format, AdFormat::Rewarded);
+    EXPECT_EQ(panel->last.unitId, kReward);
     EXPECT_FALSE(sdk_->HasRewardedReady(kReward));  // on screen
     std::this_thread::sleep_for(milliseconds(20));
     EXPECT_EQ(heard_.Count(), 0u);  // nothing until the player answers

@@ -9,6 +9,7 @@
 #include "engine/prefs/preference_store.h"
 #include "scenes/scenes.h"
 #include "shell/splash_window.h"
+#include "support/ad_fill.h"
 #include "support/wheel_drag.h"
 #include "ui/screen_manager.h"
 
@@ -48,6 +49,8 @@ void GameDriver::TearDown() {
 }
 
 void GameDriver::StartFromSplash() {
+    // A fresh world has fresh networks: each start scripts them again.
+    if (!adsFilled_) testsupport::NoAdFill();
     scenes::RegisterScenes();
     SceneManager::LoadSceneNow("SplashScene");
     ASSERT_TRUE(FramesUntil(MainSceneUp)) << "start-up did not reach the main scene";

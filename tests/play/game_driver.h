@@ -64,6 +64,9 @@ protected:
     void PressBack();
 
     testsupport::TempFolder data_;
+    // Whether the stand-in networks serve ads; no network does unless a test
+    // wants ads on screen.
+    bool adsFilled_ = false;
 };
 
 // A new player's game on a data folder of its own, which a restart keeps.

@@ -1,6 +1,7 @@
 // The splash window end to end on a small splash scene and main scene made
 // here: backgrounds, fade, bar, preload, app-open ad and hand-over.
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/ads_manager.h"
+#include "platform/admob_sdk.h"
 #include "data/data_fixture.h"
 #include "data/language_instance.h"
 #include "data/resource_manager.h"
@@ -16,6 +18,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/ui_object.h"
+#include "foundation/game_settings.h"
 #include "foundation/game_event_manager.h"
 #include "services/analysis_event_manager.h"
 #include "services/log_instance.h"
@@ -23,7 +26,10 @@
 #include "shell/game_global_sys.h"
 #include "shell/load_main_ui.h"
 #include "shell/splash_window.h"
+#include "support/ad_fill.h"
 #include "support/analytics_probe.h"
+#include "support/fake_presenter.h"
+#include "support/shipped_ad_ids.h"
 
 namespace {
 
@@ -39,6 +45,11 @@ protected:
         for (const char* name : {"loadBg.jpg", "main.jpg"})
             std::filesystem::copy_file(std::string(DOVIK_ASSETS_DIR) + "/StreamingAssets/background/" + name,
                                        pictures / name);
+        // The shipped ad ids; the app-open ad answers well inside the bar's time.
+        std::filesystem::create_directories(std::filesystem::path(folder_.Path()) / "assets");
+        std::filesystem::copy_file(std::string(DOVIK_ASSETS_DIR) + "/settings.json",
+                                   std::filesystem::path(folder_.Path()) / "assets" / "settings.json");
+        testsupport::QuickAdFill();
         engine::SceneManager::Register("SplashScene", [this](engine::Scene&) { BuildSplash(); });
         engine::SceneManager::Register("mainGame", [this](engine::Scene&) {
             GameObject* dialogs = GameObject::Create("MainDialogs");
@@ -89,6 +100,14 @@ protected:
         return done();
     }
 
+    // The app-open ad stays on screen until the test closes it.
+    std::shared_ptr<testsupport::FakePresenter> HoldTheAd() {
+        auto panel = std::make_shared<testsupport::FakePresenter>();
+        AdPresenter::SetCurrent(panel);
+        return panel;
+    }
+    std::string OpenAdId() const { return testsupport::ShippedSetting(GameSettings::kAdmobOpenScreenId); }
+
     void StartSplash() {
         engine::SceneManager::LoadSceneNow("SplashScene");
         ASSERT_TRUE(StepUntil([&] { return splash_->m_state != State::SS_WAIT_BG_IMAGE; }));
@@ -130,6 +149,7 @@ TEST_F(SplashWindowTest, FadeTakesOneAndAHalfSecondsThenShowsThePanel) {
 }
 
 TEST_F(SplashWindowTest, EmptyImageTableLoadsMainSceneAndHandsOver) {
+    testsupport::NoAdFill();
     StartSplash();
     ASSERT_TRUE(StepUntil([&] { return splash_->m_state == State::SS_REAL_LOADING; }));
     Step();
@@ -137,7 +157,8 @@ TEST_F(SplashWindowTest, EmptyImageTableLoadsMainSceneAndHandsOver) {
     ASSERT_TRUE(StepUntil([&] { return splash_->m_barDone; }));
     EXPECT_TRUE(splash_->m_barTimed);
     EXPECT_TRUE(splash_->m_adClosed);
-    EXPECT_TRUE(ads_->IsOpenScreenAdRequested());
+    const auto& asked = AdmobSdk::Current()->LoadRequests();
+    EXPECT_NE(std::find(asked.begin(), asked.end(), OpenAdId()), asked.end()) << "the app-open ad was asked for";
     EXPECT_EQ(text_->GetText(), "100%");
     ASSERT_TRUE(StepUntil([&] { return !panel_->ActiveSelf(); }));
     EXPECT_EQ(mainStarts_, 1);
@@ -160,23 +181,28 @@ TEST_F(SplashWindowTest, TimedBarIsFullSixSecondsAfterStart) {
 }
 
 TEST_F(SplashWindowTest, ShownAdHoldsActivationUntilItCloses) {
+    auto panel = HoldTheAd();
     StartSplash();
-    ads_->LoadOpenScreenAdsSuccess(true);
     ASSERT_TRUE(StepUntil([&] { return splash_->m_barDone; }));
+    EXPECT_TRUE(panel->presenting);
+    EXPECT_EQ(panel->last.format, AdFormat::AppOpen);
     EXPECT_FALSE(splash_->m_adClosed);
     Step(30);
     EXPECT_EQ(mainStarts_, 0);
     EXPECT_FALSE(splash_->m_sceneLoad->AllowSceneActivation());
-    GameEventManager::Send(GameConstants::GameEventType::ERT_OPEN_SCREEN_ADS_CLOSED);
+    panel->Close();
     ASSERT_TRUE(StepUntil([&] { return !panel_->ActiveSelf(); }));
     EXPECT_EQ(mainStarts_, 1);
 }
 
-TEST_F(SplashWindowTest, RefusedAdShowGoesOnAndDropsTheAdEvent) {
+TEST_F(SplashWindowTest, FailedAdShowGoesOnAndDropsTheAdEvent) {
+    AdScript failsToShow;
+    failsToShow.answerSeconds = 0.05;
+    failsToShow.showFails = true;
+    AdmobSdk::Current()->Scripts().Set(OpenAdId(), failsToShow);
     StartSplash();
-    ads_->LoadOpenScreenAdsSuccess(false);
     ASSERT_TRUE(StepUntil([&] { return splash_->m_barDone; }));
-    EXPECT_TRUE(splash_->m_adClosed);
+    ASSERT_TRUE(StepUntil([&] { return splash_->m_adClosed; }, 10));
     ASSERT_TRUE(StepUntil([&] { return splash_->m_mainSceneStarted; }));
     // Nobody holds the ad event now: a late one changes nothing.
     GameEventManager::Send(GameConstants::GameEventType::ERT_OPEN_SCREEN_ADS_CLOSED);
@@ -209,8 +235,8 @@ TEST_F(SplashWindowTest, LostMainPictureIsTriedAFewTimesThenStartUpGoesOn) {
 }
 
 TEST_F(SplashWindowTest, AdThatNeverReportsClosingTimesOut) {
+    auto panel = HoldTheAd();
     StartSplash();
-    ads_->LoadOpenScreenAdsSuccess(true);
     ASSERT_TRUE(StepUntil([&] { return splash_->m_barDone; }));
     EXPECT_FALSE(splash_->m_adClosed);
     Step(int(splash_->m_openAdTimeout * 10) - 2, 0.1f);

@@ -8,6 +8,7 @@
 #include "foundation/ad_id_forms.h"
 #include "foundation/game_event_manager.h"
 #include "foundation/game_settings.h"
+#include "support/ad_fill.h"
 #include "support/shipped_ad_ids.h"
 
 namespace testsupport {
@@ -21,6 +22,7 @@ std::string Setting(std::string_view key) { return ShippedSetting(key); }
 void AdWorldTest::SetUp() {
     EngineTest::SetUp();
     UseShippedAdIds();
+    QuickAdFill();
     engine::GameObject::Create("bus")->AddComponent<GameEventManager>();
     user_ = engine::GameObject::Create("user")->AddComponent<UserDataContainer>();
     user_->m_showGuideMark = false;

@@ -4,7 +4,9 @@
 // table, and an ad manager whose networks have started and loaded. Tests
 // script the stand-in networks before Start().
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "ads/ads_manager.h"
 #include "data/user_data_container.h"
@@ -30,15 +32,18 @@ protected:
     // the first loads have answered.
     void Start();
     // Steps frames until `done` or `seconds` of frames have passed.
+    // The mediation network answers on its own thread in real time, so each
+    // frame also gives it a moment.
     template <class F>
     bool FramesUntil(F done, float seconds = 5.0f) {
         for (float t = 0; t < seconds; t += kFrame) {
             if (done()) return true;
             Step(1, kFrame);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return done();
     }
-    void Seconds(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f), kFrame); }
+    void Seconds(float seconds) { FramesUntil([] { return false; }, seconds); }
 
     // The unit ids the shipped settings give each network's slots.
     static std::string AdmobRewardId();
