@@ -12,6 +12,10 @@
 
 enum class AdFormat { Interstitial, Rewarded, AppOpen };
 
+// How long the stand-in networks' ads run: a video pays only after its
+// whole length.
+constexpr float AdSecondsOf(AdFormat format) { return format == AdFormat::Rewarded ? 10.0f : 5.0f; }
+
 struct AdPresentation {
     AdFormat format = AdFormat::Interstitial;
     std::string network;  // shown small on the panel ("first network", ...)

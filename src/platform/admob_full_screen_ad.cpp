@@ -44,6 +44,7 @@ void AdmobFullScreenAd::PresentOnPanel(AdPresenter& presenter, std::function<voi
     presentation.format = format_;
     presentation.network = kNetworkName;
     presentation.unitId = unitId_;
+    presentation.seconds = AdSecondsOf(format_);
     std::weak_ptr<AdmobFullScreenAd> self = weak_from_this();
     AdPresentationCallbacks callbacks;
     // The player watched it: the reward belongs to the show, whatever became of the ad.

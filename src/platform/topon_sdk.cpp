@@ -203,6 +203,7 @@ void TopOnSdk::PresentOnMain(AdFormat format, const std::string& id) {
         presentation.format = format;
         presentation.network = kNetworkLabel;
         presentation.unitId = id;
+        presentation.seconds = AdSecondsOf(format);
         AdPresentationCallbacks callbacks{
             [weak, format, id] { BackToWorker(weak, [=](TopOnSdk& sdk) { sdk.ShowWatched(format, id); }); },
             [weak, format, id] {

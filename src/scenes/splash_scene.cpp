@@ -131,7 +131,7 @@ void BuildAds() {
     root->AddComponent<CanvasScaler>()->matchWidthOrHeight = 0.5f;
     GameObject* fade = Fill(root, "fade_screen");
     Color cover = palette::kShade;
-    cover.a = 0.7f;
+    cover.a = 0.4f;
     AddImage(fade, nullptr, cover, true);
     fade->SetActive(false);
     auto* ads = root->AddComponent<AdsManager>();

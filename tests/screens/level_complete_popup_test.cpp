@@ -13,17 +13,18 @@
 #include "engine/ui/ui_object.h"
 #include "rewards/get_complete_gif_prize_dialog.h"
 #include "shell/game_screen_dialog.h"
-#include "support/engine_fixture.h"
+#include "support/ad_world.h"
 #include "ui/popup_manager.h"
 
 namespace {
 
 constexpr float kDt = 0.05f;
 
-class LevelComplete : public testsupport::EngineTest {
+// With the ad world's neighbours, so Next can show a real interstitial.
+class LevelComplete : public testsupport::AdWorldTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        AdWorldTest::SetUp();
         engine::GameObject* go = engine::CreateUIObject("level_complete", nullptr);
         go->SetActive(false);
         popup_ = go->AddComponent<Lumora::LevelCompletePopup>();
@@ -133,7 +134,7 @@ TEST_F(LevelComplete, ClosingWordsReachTheCallbackAndStopTheSequence) {
 
 TEST_F(LevelComplete, PlayNextWhenNotShowingLeavesTheNextLevelStateAlone) {
     // Reached from the home story after the popup closed: no level to go on from.
-    UserDataContainer* user = engine::GameObject::Create("user")->AddComponent<UserDataContainer>();
+    UserDataContainer* user = user_;
     user->m_nextLevelMark = true;
     popup_->OnPlayNextClicked();
     EXPECT_TRUE(user->m_nextLevelMark);
@@ -191,6 +192,24 @@ TEST_F(LevelComplete, InterstitialClosedOnTheGiftPlacementOpensTheLevelGift) {
     engine::GameObject::DestroyImmediate(popup_->GetGameObject());
     AdListenerRegistry::DispatchInterstitialComplete(AdPlacement::APD_COMPLETE_GIF_PRIZE_INT);
     EXPECT_FALSE(giftObject->ActiveSelf());
+}
+
+TEST_F(LevelComplete, NextShowsItsInterstitialWhoseCloseOpensTheLevelGift) {
+    auto* hub = engine::GameObject::Create("hub")->AddComponent<GameScreenDialog>();
+    engine::GameObject* giftObject = engine::CreateUIObject("level gift", nullptr);
+    giftObject->SetActive(false);
+    auto* gift = giftObject->AddComponent<GetCompleteGifPrizeDialog>();
+    hub->m_getCompleteGifPrizeDialog = giftObject;
+    Start();
+    ASSERT_TRUE(FramesUntil([&] { return ads_->IsInterstitialReady(); }));
+    Show(Data(false, 0));
+    Step(2, kDt);
+    popup_->OnClickNext();
+    EXPECT_TRUE(ads_->m_isFadeScreenShow) << "the interstitial shows";
+    EXPECT_FALSE(giftObject->ActiveSelf()) << "the gift waits for the ad's close";
+    ASSERT_TRUE(FramesUntil([&] { return giftObject->ActiveSelf(); }));
+    EXPECT_EQ(gift->m_levelNumber, 25);
+    EXPECT_FALSE(ads_->m_isFadeScreenShow);
 }
 
 TEST(LevelCompleteBar, TargetFollowsThePlaceInTheCategory) {
