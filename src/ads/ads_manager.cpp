@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <mutex>
+#include <type_traits>
 
 #include "ads/ad_show_facade.h"
 #include "ads/ads_id_config.h"
@@ -127,78 +128,68 @@ AdsManager::AdNetworkType AdsManager::GetNetworkOfKey(std::string_view key) {
 
 // ---- Per-network steps of the waterfalls ----
 
+namespace {
+
+// Runs `op` on the adapter of `network`; `otherwise` for a key of no network.
+template <class Op>
+bool OnNetwork(Network network, Op op, bool otherwise = false) {
+    switch (network) {
+        case Network::AAT_ADMOB: return op(*AdmobAdAdapter::GetInstance());
+        case Network::AAT_MAX: return op(*MaxAdAdapter::GetInstance());
+        case Network::AAT_IRONSOURCE: return op(*IronSourceAdAdapter::GetInstance());
+        case Network::ATT_TOP_ON: return op(*TopOnAdAdapter::GetInstance());
+        default: return otherwise;
+    }
+}
+
+// The first network's ad operations name the waterfall key; the others' do not.
+template <class Adapter>
+constexpr bool kTakesKey = std::is_same_v<std::remove_cvref_t<Adapter>, AdmobAdAdapter>;
+
+#define DOVIK_KEYED_CALL(method)                                                   \
+    [key](auto& adapter) {                                                         \
+        if constexpr (kTakesKey<decltype(adapter)>) return adapter.method(key);    \
+        else return adapter.method();                                              \
+    }
+
+}  // namespace
+
 bool AdsManager::RequestInterstitialOn(std::string_view key, std::string_view ironSourceLine,
                                        std::string_view admobLine) {
-    switch (GetNetworkOfKey(key)) {
-        case Network::ATT_TOP_ON: return TopOnAdAdapter::GetInstance()->RequestInterstitial();
-        case Network::AAT_IRONSOURCE: {
-            bool accepted = IronSourceAdAdapter::GetInstance()->RequestInterstitial();
-            if (!ironSourceLine.empty()) DebugLogUtil::Log(std::string(ironSourceLine) + TrueFalse(accepted));
-            return accepted;
-        }
-        case Network::AAT_ADMOB: {
-            bool accepted = AdmobAdAdapter::GetInstance()->RequestInterstitial(key);
-            if (!admobLine.empty()) DebugLogUtil::Log(std::string(admobLine) + TrueFalse(accepted));
-            return accepted;
-        }
-        case Network::AAT_MAX: return MaxAdAdapter::GetInstance()->RequestInterstitial();
-        default: return false;
-    }
+    const Network network = GetNetworkOfKey(key);
+    bool accepted = OnNetwork(network, DOVIK_KEYED_CALL(RequestInterstitial));
+    std::string_view line = network == Network::AAT_ADMOB ? admobLine
+                            : network == Network::AAT_IRONSOURCE ? ironSourceLine
+                                                                 : std::string_view();
+    if (!line.empty()) DebugLogUtil::Log(std::string(line) + TrueFalse(accepted));
+    return accepted;
 }
 
 bool AdsManager::IsInterstitialReadyOn(std::string_view key) {
-    switch (GetNetworkOfKey(key)) {
-        case Network::AAT_ADMOB: return AdmobAdAdapter::GetInstance()->IsInterstitialReady(key);
-        case Network::AAT_MAX: return MaxAdAdapter::GetInstance()->IsInterstitialReady();
-        case Network::AAT_IRONSOURCE: return IronSourceAdAdapter::GetInstance()->IsInterstitialReady();
-        case Network::ATT_TOP_ON: {
-            bool ready = TopOnAdAdapter::GetInstance()->IsInterstitialReady();
-            DebugLogUtil::Log(std::string("Check topon IsInterstitialReady() = ") + TrueFalse(ready));
-            return ready;
-        }
-        default: return false;
-    }
+    const Network network = GetNetworkOfKey(key);
+    bool ready = OnNetwork(network, DOVIK_KEYED_CALL(IsInterstitialReady));
+    if (network == Network::ATT_TOP_ON)
+        DebugLogUtil::Log(std::string("Check topon IsInterstitialReady() = ") + TrueFalse(ready));
+    return ready;
 }
 
 bool AdsManager::ShowInterstitialOn(std::string_view key) {
-    switch (GetNetworkOfKey(key)) {
-        case Network::AAT_ADMOB: return AdmobAdAdapter::GetInstance()->ShowInterstitial(key);
-        case Network::AAT_MAX: return MaxAdAdapter::GetInstance()->ShowInterstitial();
-        case Network::AAT_IRONSOURCE: return IronSourceAdAdapter::GetInstance()->ShowInterstitial();
-        case Network::ATT_TOP_ON: return TopOnAdAdapter::GetInstance()->ShowInterstitial();
-        default: return false;
-    }
+    return OnNetwork(GetNetworkOfKey(key), DOVIK_KEYED_CALL(ShowInterstitial));
 }
 
 bool AdsManager::RequestRewardVideoOn(std::string_view key) {
-    switch (GetNetworkOfKey(key)) {
-        case Network::AAT_ADMOB: return AdmobAdAdapter::GetInstance()->RequestRewardVideo(key);
-        case Network::AAT_MAX: return MaxAdAdapter::GetInstance()->RequestRewardVideo();
-        case Network::AAT_IRONSOURCE: return IronSourceAdAdapter::GetInstance()->RequestRewardVideo();
-        case Network::ATT_TOP_ON: return TopOnAdAdapter::GetInstance()->RequestRewardVideo();
-        default: return false;
-    }
+    return OnNetwork(GetNetworkOfKey(key), DOVIK_KEYED_CALL(RequestRewardVideo));
 }
 
 bool AdsManager::IsRewardVideoReadyOn(std::string_view key) {
-    switch (GetNetworkOfKey(key)) {
-        case Network::AAT_ADMOB: return AdmobAdAdapter::GetInstance()->IsRewardVideoReady(key);
-        case Network::AAT_MAX: return MaxAdAdapter::GetInstance()->IsRewardVideoReady();
-        case Network::AAT_IRONSOURCE: return IronSourceAdAdapter::GetInstance()->IsRewardVideoReady();
-        case Network::ATT_TOP_ON: return TopOnAdAdapter::GetInstance()->IsRewardVideoReady();
-        default: return false;
-    }
+    return OnNetwork(GetNetworkOfKey(key), DOVIK_KEYED_CALL(IsRewardVideoReady));
 }
 
 bool AdsManager::ShowRewardVideoOn(std::string_view key) {
-    switch (GetNetworkOfKey(key)) {
-        case Network::AAT_ADMOB: return AdmobAdAdapter::GetInstance()->ShowRewardVideo(key);
-        case Network::AAT_MAX: return MaxAdAdapter::GetInstance()->ShowRewardVideo();
-        case Network::AAT_IRONSOURCE: return IronSourceAdAdapter::GetInstance()->ShowRewardVideo();
-        case Network::ATT_TOP_ON: return TopOnAdAdapter::GetInstance()->ShowRewardVideo();
-        default: return false;
-    }
+    return OnNetwork(GetNetworkOfKey(key), DOVIK_KEYED_CALL(ShowRewardVideo));
 }
+
+#undef DOVIK_KEYED_CALL
 
 // ---- Interstitials ----
 
@@ -456,78 +447,43 @@ void AdsManager::HandleRewardStep() {
 
 // ---- Banner ----
 
+// Banner calls go to the one network of the banner key; any other key does
+// nothing and answers false.
+template <class Op>
+bool AdsManager::OnBannerNetwork(Op op) {
+    return OnNetwork(GetNetworkOfKey(m_bannerKey), op);
+}
+
 void AdsManager::RequestBanner() {
     ++bannerAsks_;
     if (m_removeAdsFlag) return;
-    switch (GetNetworkOfKey(m_bannerKey)) {
-        case Network::AAT_ADMOB: AdmobAdAdapter::GetInstance()->RequestBanner(); break;
-        case Network::AAT_MAX: MaxAdAdapter::GetInstance()->RequestBanner(); break;
-        case Network::AAT_IRONSOURCE: IronSourceAdAdapter::GetInstance()->RequestBanner(); break;
-        case Network::ATT_TOP_ON: TopOnAdAdapter::GetInstance()->RequestBanner(); break;
-        default: break;
-    }
+    OnBannerNetwork([](auto& adapter) { return adapter.RequestBanner(), true; });
 }
 
 void AdsManager::ShowBanner() {
     if (m_removeAdsFlag) return;
-    switch (GetNetworkOfKey(m_bannerKey)) {
-        case Network::AAT_ADMOB: AdmobAdAdapter::GetInstance()->ShowBanner(); break;
-        case Network::AAT_MAX: MaxAdAdapter::GetInstance()->ShowBanner(); break;
-        case Network::AAT_IRONSOURCE: IronSourceAdAdapter::GetInstance()->ShowBanner(); break;
-        case Network::ATT_TOP_ON: TopOnAdAdapter::GetInstance()->ShowBanner(); break;
-        default: break;
-    }
+    OnBannerNetwork([](auto& adapter) { return adapter.ShowBanner(), true; });
 }
 
 void AdsManager::HideBanner() {
-    switch (GetNetworkOfKey(m_bannerKey)) {
-        case Network::AAT_ADMOB: AdmobAdAdapter::GetInstance()->HideBanner(); break;
-        case Network::AAT_MAX: MaxAdAdapter::GetInstance()->HideBanner(); break;
-        case Network::AAT_IRONSOURCE: IronSourceAdAdapter::GetInstance()->HideBanner(); break;
-        case Network::ATT_TOP_ON: TopOnAdAdapter::GetInstance()->HideBanner(); break;
-        default: break;
-    }
+    OnBannerNetwork([](auto& adapter) { return adapter.HideBanner(), true; });
 }
 
 void AdsManager::ResumeBanner() {
-    switch (GetNetworkOfKey(m_bannerKey)) {
-        case Network::AAT_ADMOB: AdmobAdAdapter::GetInstance()->ResumeBanner(); break;
-        case Network::AAT_MAX: MaxAdAdapter::GetInstance()->ResumeBanner(); break;
-        case Network::AAT_IRONSOURCE: IronSourceAdAdapter::GetInstance()->ResumeBanner(); break;
-        case Network::ATT_TOP_ON: TopOnAdAdapter::GetInstance()->ResumeBanner(); break;
-        default: break;
-    }
+    OnBannerNetwork([](auto& adapter) { return adapter.ResumeBanner(), true; });
 }
 
 void AdsManager::DestroyBanner() {
-    switch (GetNetworkOfKey(m_bannerKey)) {
-        case Network::AAT_ADMOB: AdmobAdAdapter::GetInstance()->DestroyBanner(); break;
-        case Network::AAT_MAX: MaxAdAdapter::GetInstance()->DestroyBanner(); break;
-        case Network::AAT_IRONSOURCE: IronSourceAdAdapter::GetInstance()->DestroyBanner(); break;
-        case Network::ATT_TOP_ON: TopOnAdAdapter::GetInstance()->DestroyBanner(); break;
-        default: break;
-    }
+    OnBannerNetwork([](auto& adapter) { return adapter.DestroyBanner(), true; });
 }
 
 bool AdsManager::IsBannerShow() {
-    switch (GetNetworkOfKey(m_bannerKey)) {
-        case Network::AAT_ADMOB: return AdmobAdAdapter::GetInstance()->IsBannerShowing();
-        case Network::AAT_MAX: return MaxAdAdapter::GetInstance()->m_bannerShowing;
-        case Network::AAT_IRONSOURCE: return IronSourceAdAdapter::GetInstance()->m_bannerShowing;
-        case Network::ATT_TOP_ON: return TopOnAdAdapter::GetInstance()->m_bannerShowing;
-        default: return false;
-    }
+    return OnBannerNetwork([](auto& adapter) { return adapter.IsBannerShowing(); });
 }
 
 bool AdsManager::IsBannerReady() {
     if (m_removeAdsFlag) return false;
-    switch (GetNetworkOfKey(m_bannerKey)) {
-        case Network::AAT_ADMOB: return AdmobAdAdapter::GetInstance()->IsBannerReady();
-        case Network::AAT_MAX: return MaxAdAdapter::GetInstance()->m_bannerLoaded;
-        case Network::AAT_IRONSOURCE: return IronSourceAdAdapter::GetInstance()->m_bannerLoaded;
-        case Network::ATT_TOP_ON: return TopOnAdAdapter::GetInstance()->m_bannerLoaded;
-        default: return false;
-    }
+    return OnBannerNetwork([](auto& adapter) { return adapter.IsBannerReady(); });
 }
 
 // ---- App-open ad ----

@@ -151,6 +151,8 @@ private:
     bool RequestRewardVideoOn(std::string_view key);
     bool IsRewardVideoReadyOn(std::string_view key);
     bool ShowRewardVideoOn(std::string_view key);
+    template <class Op>
+    bool OnBannerNetwork(Op op);
     void SetFadeScreen(bool shown);
     void RunQueuedReports();
     void HandleInterstitialStep();

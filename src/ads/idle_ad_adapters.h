@@ -10,7 +10,29 @@
 
 class NativeAdsPanel;
 
-class MaxAdAdapter : public PlainSingleton<MaxAdAdapter> {
+// What both idle networks answer to the ad manager's calls.
+class IdleAdNetwork {
+public:
+    bool RequestInterstitial() { return false; }
+    bool IsInterstitialReady() { return false; }
+    bool ShowInterstitial() { return false; }
+    bool RequestRewardVideo() { return false; }
+    bool IsRewardVideoReady() { return false; }
+    bool ShowRewardVideo() { return false; }
+    void RequestBanner() {}
+    void ShowBanner() {}
+    void HideBanner() {}
+    void ResumeBanner() {}
+    void DestroyBanner() {}
+    bool IsBannerShowing() const { return m_bannerShowing; }
+    bool IsBannerReady() const { return m_bannerLoaded; }
+
+    // Never set: no banner loads or shows.
+    bool m_bannerShowing = false;
+    bool m_bannerLoaded = false;
+};
+
+class MaxAdAdapter : public PlainSingleton<MaxAdAdapter>, public IdleAdNetwork {
 public:
     void Init(std::string_view sdkKey, std::string_view bannerId, std::string_view interstitialId,
               std::string_view rewardId, std::string_view unused, std::string_view nativeId);
@@ -18,42 +40,17 @@ public:
                      std::string_view unused, std::string_view nativeId);
     void Destroy() {}
 
-    bool RequestInterstitial() { return false; }
-    bool IsInterstitialReady() { return false; }
-    bool ShowInterstitial() { return false; }
-    bool RequestRewardVideo() { return false; }
-    bool IsRewardVideoReady() { return false; }
-    bool ShowRewardVideo() { return false; }
-    void RequestBanner() {}
-    void ShowBanner() {}
-    void HideBanner() {}
-    void ResumeBanner() {}
-    void DestroyBanner() {}
 
     // Forwarded to MaxNativeAdHelper.
     bool ShowNativeAd(NativeAdsPanel* panel);
     void CloseNativeAd(int state);
-
-    bool m_bannerShowing = false;
-    bool m_bannerLoaded = false;
 };
 
-class IronSourceAdAdapter : public PlainSingleton<IronSourceAdAdapter> {
+class IronSourceAdAdapter : public PlainSingleton<IronSourceAdAdapter>, public IdleAdNetwork {
 public:
     void Init() {}
     void SetPaused(bool) {}
 
-    bool RequestInterstitial() { return false; }
-    bool IsInterstitialReady() { return false; }
-    bool ShowInterstitial() { return false; }
-    bool RequestRewardVideo() { return false; }
-    bool IsRewardVideoReady() { return false; }
-    bool ShowRewardVideo() { return false; }
-    void RequestBanner() {}
-    void ShowBanner() {}
-    void HideBanner() {}
-    void ResumeBanner() {}
-    void DestroyBanner() {}
 
     bool m_bannerShowing = false;
     bool m_bannerLoaded = false;

@@ -42,6 +42,8 @@ public:
     // Read by the ad manager on the main thread.
     std::atomic<bool> m_bannerLoaded{false};
     std::atomic<bool> m_bannerShowing{false};
+    bool IsBannerShowing() const { return m_bannerShowing; }
+    bool IsBannerReady() const { return m_bannerLoaded; }
 
     const std::string& InterPlacementId() const { return m_interPlacementId; }
     const std::string& BannerPlacementId() const { return m_bannerPlacementId; }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/listener_probe.h"
+
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -13,21 +15,13 @@
 namespace adstest {
 namespace {
 
-class Heard : public engine::Component, public IRewardVideoListener, public IInterstitialListener {
-    ENGINE_COMPONENT(Heard)
-
-public:
-    void OnRewardVideoComplete(AdPlacement placement) override { rewards.push_back(placement); }
-    void OnInterstitialComplete(AdPlacement placement) override { closes.push_back(placement); }
-    std::vector<AdPlacement> rewards;
-    std::vector<AdPlacement> closes;
-};
+using Heard = ListenerProbe;
 
 using P = AdPlacement;
 
 class AdListenerRegistryTest : public testsupport::EngineTest {
 protected:
-    Heard* Make(const char* name) { return engine::GameObject::Create(name)->AddComponent<Heard>(); }
+    Heard* Make(const char* name) { return ListenerProbe::Make(name); }
 };
 
 TEST_F(AdListenerRegistryTest, LaterRegistrationForAPlacementIsTheOneCalledWithItsPlacement) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/listener_probe.h"
+
 #include <vector>
 
 #include "ads/ad_show_facade.h"
@@ -18,19 +20,11 @@ namespace {
 
 using P = AdPlacement;
 
-class Paid : public engine::Component, public IRewardVideoListener, public IInterstitialListener {
-    ENGINE_COMPONENT(Paid)
-
-public:
-    void OnRewardVideoComplete(AdPlacement placement) override { rewards.push_back(placement); }
-    void OnInterstitialComplete(AdPlacement placement) override { closes.push_back(placement); }
-    std::vector<AdPlacement> rewards;
-    std::vector<AdPlacement> closes;
-};
+using Paid = ListenerProbe;
 
 class AdsManagerTest : public testsupport::AdWorldTest {
 protected:
-    Paid* Listener(const char* name) { return engine::GameObject::Create(name)->AddComponent<Paid>(); }
+    Paid* Listener(const char* name) { return ListenerProbe::Make(name); }
     AdShowFacade* Facade() { return AdShowFacade::GetInstance(); }
     AdScriptBook& Admob() { return AdmobSdk::Current()->Scripts(); }
     AdScriptBook& TopOn() { return TopOnSdk::Current()->Scripts(); }
