@@ -58,8 +58,9 @@ public:
     int m_mainImageAttempts = 0;
     int m_mainImageAttemptLimit = 3;
     float m_mainImageRetryPause = 1.0f;
-    // Real seconds a shown app-open ad may take to report closing.
-    float m_openAdTimeout = 8.0f;
+    // Real seconds a shown app-open ad may take to report closing: its
+    // countdown and the player's time to close it.
+    float m_openAdTimeout = 30.0f;
     float m_adWaited = 0;
 
 protected:
