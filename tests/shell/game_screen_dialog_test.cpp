@@ -2,9 +2,12 @@
 // lines, the home story's go-on-playing path, the two home videos, the
 // praise popup, the foreground notice and the back key.
 
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #include "ads/ad_listener_registry.h"
+#include "ads/ads_manager.h"
 #include "engine/app/application.h"
 #include "engine/core/random.h"
 #include "engine/ui/canvas.h"
@@ -15,6 +18,7 @@
 #include "rewards/daily_dialog.h"
 #include "rewards/daily_dialog_v2.h"
 #include "rewards/get_prize_dialog.h"
+#include "rewards/gift_box_dialog.h"
 #include "rewards/lucky_card_dialog.h"
 #include "rewards/lucky_chest_dialog.h"
 #include "rewards/quests_dialog.h"
@@ -26,6 +30,8 @@
 #include "secondmode/game_copy_main.h"
 #include "shell/resume_window.h"
 #include "ui/screen.h"
+#include "support/ad_fill.h"
+#include "support/shipped_ad_ids.h"
 #include "ui/screen_manager.h"
 
 using namespace hubtest;
@@ -217,6 +223,38 @@ TEST_F(GameScreenDialogTest, GiftBoxVideoPaysTenToFortyNineCoins) {
     EXPECT_EQ(Prize()->m_prize1.m_discount, -1);
     ASSERT_TRUE(Prize()->m_prize2.has_value());
     EXPECT_EQ(Prize()->m_prize2->m_id, -1) << "no second prize";
+}
+
+TEST_F(GameScreenDialogTest, GiftBoxComesOutAfterAMinuteWithAVideoAndItsVideoPays) {
+    testsupport::UseShippedAdIds();
+    testsupport::QuickAdFill();
+    auto* ads = engine::GameObject::Create("ads")->AddComponent<AdsManager>();
+    ads->SetAdsShowLimit(false);
+    hub_->m_gifBoxObj = Hidden("gift box icon");
+    game_->SetLastCompletedLevelNumber(3);
+    auto frames = [this](float seconds) {
+        for (float t = 0; t < seconds; t += 0.1f) {
+            Step(1, 0.1f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    frames(59.0f);
+    ASSERT_TRUE(ads->IsRewardVideoReady());
+    EXPECT_FALSE(hub_->m_gifBoxObj->ActiveSelf()) << "not before a minute";
+    frames(1.5f);
+    ASSERT_TRUE(hub_->m_gifBoxObj->ActiveSelf());
+    EXPECT_TRUE(hub_->m_gifBoxShowMark);
+
+    hub_->OnClickGifBox();
+    EXPECT_FALSE(hub_->m_gifBoxObj->ActiveSelf()) << "the icon goes with the tap";
+    auto* box = On<GiftBoxDialog>(dialogs_->m_giftBoxDialog);
+    ASSERT_TRUE(dialogs_->m_giftBoxDialog->ActiveSelf());
+    box->OnClickOpenBtn();
+    EXPECT_FALSE(dialogs_->m_giftBoxDialog->ActiveSelf());
+    frames(1.0f);  // headless, the video plays to its end by itself
+    ASSERT_TRUE(hub_->m_showPrizeDialog->ActiveSelf());
+    EXPECT_GE(Prize()->m_prize1.m_count, 10);
+    EXPECT_FALSE(hub_->m_gifBoxShowMark) << "the next box may come";
 }
 
 TEST_F(GameScreenDialogTest, HomeVideoPaysOneHundredCoinsAndClosesTheOffer) {
