@@ -252,6 +252,9 @@ void GameController::StartLevel(const std::shared_ptr<PackInfo>& pack, const std
 void GameController::StartLevel(const std::shared_ptr<PackInfo>& pack, const std::shared_ptr<CategoryInfo>& category,
                                 const std::shared_ptr<LevelData>& level) {
     if (!level) return;
+    // A level started before the first frame (the hub going straight on to
+    // the next level at start-up) still finds its pack's background.
+    if (!m_loadBgMark) LoadPackBackgrounds();
     if (level->IsRefused()) {
         // The list goes on without it: the next playable level stands in.
         auto nextPack = pack;

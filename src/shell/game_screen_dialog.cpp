@@ -110,10 +110,12 @@ void GameScreenDialog::Start() {
         });
     }
     InitData();
+    // The star counter first: the story may go straight on to the next
+    // level, and leaving the home screen then hides the counter again.
+    ShowHomeStar();
     UserDataContainer* user = UserDataContainer::Instance();
     if (PrefsDateUtil::GetDaysSinceStoredDay(kInstallDayKey) < 1 || (user && user->m_showGuideMark))
         ShowHomeStoryDialog();
-    ShowHomeStar();
     CheckStartGameCopy();
 }
 

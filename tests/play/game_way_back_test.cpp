@@ -3,6 +3,7 @@
 // main screen, and no dialog leaves the player without a button to go on.
 
 #include "engine/app/application.h"
+#include "engine/ui/image.h"
 #include "play/game_driver.h"
 #include "screens/pack_item_ui.h"
 #include "screens/ui_controller.h"
@@ -155,6 +156,21 @@ TEST_F(GameWayBack, TheFirstRunsCardLeadsFromTheBoardToABareMainScreen) {
     TapPath(std::string(kDialogs) + "home_story/card/menu");
     ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "main"; }, 60));
     EXPECT_EQ(ShownDialogs(), Names{}) << "the hand stays with the board";
+}
+
+TEST_F(GameWayBack, ARestartThatGoesStraightOnToTheNextLevelShowsItsRoomAndBackButton) {
+    ASSERT_NE(FinishLevelOne(), nullptr);
+    QuitGame();
+    StartGame();
+    ASSERT_TRUE(PlayingLevel(*GameController::Instance(), 2));
+    Step(60);
+    SaveScreenshot("way_back_restart_next_level");
+    GameScreenDialog* hub = GameScreenDialog::GetInstance();
+    EXPECT_FALSE(hub->m_homeStarObj->ActiveSelf()) << "the home screen's star counter stays behind";
+    UIController* shell = UIController::Instance();
+    engine::Image* room = shell->backgroundFadeImage ? shell->backgroundFadeImage.Get() : shell->backgroundImage.Get();
+    EXPECT_NE(room->GetSprite(), nullptr) << "the level's room picture";
+    EXPECT_EQ(room->GetSprite(), GameController::Instance()->CurrentActiveLevel()->packInfo->background);
 }
 
 TEST_F(GameWayBack, AScreenChangeClosesACardLeftOpen) {
