@@ -25,6 +25,7 @@
 #include "rewards/quests_dialog_v2.h"
 #include "rewards/show_prize_dialog.h"
 #include "rewards/spin_wheel_dialog.h"
+#include "scenes/dialog_card.h"
 #include "scenes/scene_kit.h"
 #include "screens/contny_effect_dialog.h"
 #include "screens/play_window.h"
@@ -35,7 +36,6 @@
 #include "shell/privacy_dialog.h"
 #include "shell/resume_window.h"
 #include "ui/dialog_manager.h"
-#include "ui/scale_to_fit.h"
 
 namespace scenes {
 
@@ -44,49 +44,6 @@ using namespace engine;
 namespace {
 
 constexpr int kMaxWheelLetters = 8;
-
-struct Card {
-    GameObject* root = nullptr;
-    GameObject* card = nullptr;
-    Text* message = nullptr;
-};
-
-// The shared look, inactive; `message` sits in the middle of the card.
-Card DialogCard(GameObject* dialogs, const std::string& name, const std::string& title, const std::string& message,
-                float height = 820) {
-    Card c;
-    c.root = Fill(dialogs, name);
-    c.root->SetActive(false);
-    AddImage(c.root, nullptr, palette::kShade, true);  // keeps presses off the screen below
-    // The card's rectangle takes in the ribbon above the paper and a margin
-    // all round, so that a short screen scales the whole card down to fit.
-    constexpr float kMargin = 40, kRibbonHeight = 200;
-    c.card = Box(c.root, "card", {0, 0}, {900 + 2 * kMargin, height + kRibbonHeight + 2 * kMargin});
-    c.card->AddComponent<Lumora::ScaleToFit>();
-    SpritePtr panel = Art("ui/panel.png", 60);
-    AddImage(Box(c.card, "paper", {0, 0}, {900, height}), panel ? panel : Rounded(128, 48),
-             panel ? Color::White() : palette::kPaper, true);
-    GameObject* ribbon = Box(c.card, "ribbon", {0, height / 2}, {760, kRibbonHeight});
-    AddIcon(ribbon, Art("common/title.png"));
-    AddText(Box(ribbon, "title", {0, 12}, {620, 100}), title, 60, palette::kCream);
-    Text* text = AddText(Box(c.card, "message", {0, 40}, {760, 300}), message, 44, palette::kCocoa, false);
-    text->SetHorizontalOverflow(HorizontalWrapMode::Wrap);
-    c.message = text;
-    return c;
-}
-
-// A dialog of component T with one button that closes it, through the
-// dialog's own close steps where it has them.
-template <class T>
-T* SimpleDialog(GameObject* dialogs, const std::string& name, const std::string& title, const std::string& message) {
-    Card c = DialogCard(dialogs, name, title, message);
-    auto* dialog = c.root->AddComponent<T>();
-    TextButton(c.card, "close", {0, -290}, {420, 150}, "ui/button_orange.png", "Close", [dialog] {
-        if constexpr (requires { dialog->OnClickClose(); }) dialog->OnClickClose();
-        else dialog->CloseDialog();
-    });
-    return dialog;
-}
 
 template <class T>
 GameScreenDialog::GameObjectRef Simple(GameObject* dialogs, const std::string& name, const std::string& title,
