@@ -387,6 +387,14 @@ TEST_F(GiftBoxTest, NeverComesOutWithoutAVideoReady) {
     EXPECT_FALSE(ads_->IsRewardVideoReady());
     EXPECT_FALSE(IconOut());
     EXPECT_FALSE(hub_->m_gifBoxShowMark);
+
+    // A box that came out while a video was ready, opened after it went:
+    // nothing plays, so nothing will pay, and the count starts again.
+    hub_->m_gifBoxShowMark = true;
+    hub_->OnClickGifBox();
+    On<GiftBoxDialog>(dialogs_->m_giftBoxDialog)->OnClickOpenBtn();
+    EXPECT_FALSE(dialogs_->m_giftBoxDialog->ActiveSelf());
+    EXPECT_FALSE(hub_->m_gifBoxShowMark);
 }
 
 }  // namespace
