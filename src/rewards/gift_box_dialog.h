@@ -16,9 +16,12 @@ public:
         ShowDialog();
     }
 
-    // Plays the video and hides the box, whether the video started or not.
+    // Plays the video and hides the box, whether the video started or not;
+    // one that did not start lets the hub count toward the next box.
     void OnClickOpenBtn();
-    void OnClickCloseBtn() { CloseDialog(); }
+    // Hides the box unpaid: the hub counts toward the next one.
+    void OnClickCloseBtn();
+    void OnBackKey() override { OnClickCloseBtn(); }
 
     AdPlacement m_adsPlacement = AdPlacement::ATD_NONE;
 };

@@ -19,6 +19,8 @@
 #include "puzzle/word_board_list.h"
 #include "scenes/level_manifest.h"
 #include "scenes/scene_kit.h"
+#include "shell/game_screen_dialog.h"
+#include "ui/animation_controller.h"
 
 namespace scenes {
 
@@ -134,6 +136,51 @@ Text* AddPricePill(GameObject* button, HintKind kind) {
     AddArt(coin, "ui/icon_coin.png", 0, 64, 32, Color::White(), palette::kHoney);
     GameObject* amount = Box(pill, "amount", {16, 0}, {70, 50});
     return AddText(amount, PriceText(kind), 32, Color::White());
+}
+
+// The boosters owned, on a small badge at the button's lower corner; its
+// first child carries the count.
+void AddCountBadge(GameObject* button) {
+    GameObject* badge = Box(button, "count", {56, -56}, {72, 72});
+    AddArt(badge, "ui/badge_more.png", 0, 64, 32, Color::White(), palette::kLeafDark);
+    AddText(Fill(badge, "text"), "x0", 30, Color::White());
+    badge->SetActive(false);
+}
+
+// The countdown of a discount, on a ribbon over the button's top.
+void AddTimerRibbon(GameObject* button) {
+    GameObject* ribbon = Box(button, "timer", {0, 84}, {200, 56});
+    AddArt(ribbon, "ui/ribbon.png", 0, 64, 24, Color::White(), palette::kTerracotta);
+    AddText(Box(ribbon, "text", {0, 4}, {150, 40}), "00:00:00", 28, Color::White());
+    ribbon->SetActive(false);
+}
+
+// Gives a props button the pulse the idle tip plays, off until then.
+void AddPulse(GameObject* button) {
+    auto* pulse = button->AddComponent<veltra::AnimationController>();
+    pulse->pulseGrowth = 0.12f;
+    pulse->pulsePeriod = 0.9f;
+    pulse->SetEnabled(false);
+}
+
+// A hint button's looks by position: 0 the price, 1 the count, 2 the
+// timer; the icon goes after them.
+Text* AddHintLooks(const RoundButton& button, HintKind kind) {
+    Text* price = AddPricePill(button.go, kind);
+    AddCountBadge(button.go);
+    AddTimerRibbon(button.go);
+    button.icon->GetGameObject()->SetSiblingIndex(3);
+    return price;
+}
+
+GameObject* BuildFreeCoinsButton(GameObject* screen) {
+    RoundButton b = IconButton(screen, "free_coins", {-kSideX, -520}, "common/gold_more.png", [] {
+        if (GameScreenDialog* hub = GameScreenDialog::GetInstance()) hub->OnClickAdsGold();
+    });
+    GameObject* pill = Box(b.go, "label", {0, -72}, {124, 50});
+    AddImage(pill, Rounded(64, 24), palette::kLeafDark);
+    AddText(Fill(pill, "text"), "Free", 32, Color::White());
+    return b.go;
 }
 
 LetterWheel* BuildWheel(GameObject* screen, LetterUI* tileTemplate) {
@@ -259,17 +306,19 @@ PuzzleScreenParts BuildPuzzleScreen(GameObject* gameScreen, GameObject* controll
     LetterWheel* wheel = BuildWheel(gameScreen, tileTemplate);
     SelectedLetters* preview = BuildPreview(gameScreen);
     ExtraWords* extra = BuildExtraWords(gameScreen, parts.extraWordsObj);
-    IconButton(gameScreen, "shuffle", {-kSideX, -780}, "ui/icon_shuffle.png", [wheelRef = Ref<LetterWheel>(wheel)] {
-        if (wheelRef) wheelRef->Scramble();
-    });
+    RoundButton shuffle = IconButton(gameScreen, "shuffle", {-kSideX, -780}, "ui/icon_shuffle.png",
+                                     [wheelRef = Ref<LetterWheel>(wheel)] {
+                                         if (wheelRef) wheelRef->Scramble();
+                                     });
+    GameObject* freeCoins = BuildFreeCoinsButton(gameScreen);
     RoundButton hint = IconButton(gameScreen, "hint", {kSideX, -260}, "ui/icon_hint.png", [game] {
         if (game) game->ShowHint();
     });
-    parts.coinsPerHintText = AddPricePill(hint.go, HintKind::HINT);
+    parts.coinsPerHintText = AddHintLooks(hint, HintKind::HINT);
     RoundButton multi = IconButton(gameScreen, "hint_multi", {kSideX, -520}, "ui/icon_hint_multi.png", [game] {
         if (game) game->ShowMultiHint();
     });
-    parts.coinsPerMultiHintText = AddPricePill(multi.go, HintKind::HINT_MULTI);
+    parts.coinsPerMultiHintText = AddHintLooks(multi, HintKind::HINT_MULTI);
     parts.hintSelectOverlay = BuildSelectOverlay(gameScreen);
     WordBoardGrid* grid = nullptr;
     WordBoardList* list = nullptr;
@@ -277,13 +326,14 @@ PuzzleScreenParts BuildPuzzleScreen(GameObject* gameScreen, GameObject* controll
     RoundButton target = IconButton(gameScreen, "hint_target", {kSideX, -780}, "ui/icon_hint_target.png", [game] {
         if (game) game->TogglePlayerSelectingHint();
     });
-    parts.coinsPerTargetHintText = AddPricePill(target.go, HintKind::HINT_TARGET);
+    parts.coinsPerTargetHintText = AddHintLooks(target, HintKind::HINT_TARGET);
     parts.hintSelectIcon = target.icon;
 
     parts.hintTargetBtn = target.go;
     parts.hintBtn = hint.go;
     parts.hintMultiBtn = multi.go;
-    parts.propsObjs = {target.go, hint.go, multi.go};
+    parts.propsObjs = {target.go, hint.go, multi.go, freeCoins, shuffle.go};
+    for (GameObject* props : parts.propsObjs) AddPulse(props);
 
     controller->wordBoardGrid = grid;
     controller->wordBoardList = list;

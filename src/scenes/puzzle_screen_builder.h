@@ -1,9 +1,9 @@
 #pragma once
 // The puzzle screen ("game"): the answer boards in the upper middle, the
 // spelled-letters preview, the letter wheel low on the screen with the hint
-// buttons on its right and the extra-words and shuffle buttons on its left,
-// and the game controller wired to all of them. It draws no background: the
-// screen shell's picture lies behind every screen.
+// buttons on its right and the extra-words, free-coins and shuffle buttons
+// on its left, and the game controller wired to all of them. It draws no
+// background: the screen shell's picture lies behind every screen.
 
 #include <vector>
 
@@ -25,7 +25,8 @@ struct PuzzleScreenParts {
     engine::Image* hintSelectIcon = nullptr;
     engine::GameObject* hintSelectOverlay = nullptr;  // inactive until a cell is picked for the target hint
     engine::GameObject* extraWordsObj = nullptr;
-    // Target hint, hint, multi-hint: the order of the hint kinds' ids.
+    // Target hint, hint, multi-hint (the order of the hint kinds' ids), the
+    // free coins and, last, the shuffle; each with its pulse animator.
     std::vector<engine::GameObject*> propsObjs;
 };
 

@@ -4,13 +4,11 @@
 #include <charconv>
 #include <string>
 
-#include "ads/ad_show_facade.h"
 #include "data/user_data_container.h"
 #include "data/user_level_data_manager.h"
 #include "economy/coin_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/time.h"
 #include "engine/ui/text.h"
 #include "foundation/prefs_date_util.h"
 #include "guide/dialogue_guide_dialog.h"
@@ -180,24 +178,6 @@ void GameScreenDialog::ShowSpinDialog() { LoadPanelDialog(GameConstants::HomePan
 void GameScreenDialog::OnClickAdsGold() {
     DialogManager::WithInstance("opening the free-coins offer", [](DialogManager& dialogs) {
         dialogs.OpenGetFreeCoinDialog(AdPlacement::APD_GET_GOLD_HOME_ADS);
-    });
-}
-
-void GameScreenDialog::UpdateGiftBoxTimer() {
-    if (m_gifBoxShowMark) return;
-    m_gifBoxSeconds += engine::Time::DeltaTime();
-    if (m_gifBoxSeconds < m_gifBoxInterval) return;
-    // Not yet: asked again next frame.
-    if (!AdShowFacade::GetInstance()->CanShowGiftBox(LastCompletedLevel())) return;
-    if (m_gifBoxObj) m_gifBoxObj->SetActive(true);
-    m_gifBoxShowMark = true;
-    m_gifBoxSeconds = 0.0f;
-}
-
-void GameScreenDialog::OnClickGifBox() {
-    if (m_gifBoxObj) m_gifBoxObj->SetActive(false);
-    DialogManager::WithInstance("opening the gift box", [](DialogManager& dialogs) {
-        dialogs.OpenGiftBoxDialog(AdPlacement::APD_GET_GOLD_RANDOM_ADS);
     });
 }
 
@@ -489,27 +469,6 @@ void GameScreenDialog::CloseDialogsLeftBehind(const std::string& fromId) {
     if (fromId == "game" && m_newUserGuideDialog && m_newUserGuideDialog->ActiveSelf()) {
         if (auto* guide = m_newUserGuideDialog->GetComponent<NewUserGuide>()) guide->CloseNewUserGuide();
     }
-}
-
-// ---- Hint buttons ----
-
-void GameScreenDialog::StopPropsEffect() {
-    if (!m_propsEffectPlaying) return;
-    size_t index = static_cast<size_t>(m_propsEffextId - 1);
-    if (m_propsEffextId >= 1 && index < m_propsObjs.size() && m_propsObjs[index])
-        m_propsObjs[index]->GetTransform()->SetLocalScale({1, 1, 1});
-    m_tipShowMark = true;
-    m_propsEffectPlaying = false;
-    m_propsEffextId = -1;
-    m_tipTimer = 0;
-    m_wordErrorNummer = 0;
-}
-
-void GameScreenDialog::SetPropsActive(bool active) {
-    Activate(m_topBarContainerObj, active);
-    Activate(m_coinsContainerObj, active);
-    for (auto& props : m_propsObjs) Activate(props, active);
-    Activate(m_extraWordsObj, active);
 }
 
 // ---- Bus and ads ----

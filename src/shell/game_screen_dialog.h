@@ -20,6 +20,7 @@
 #include "foundation/game_constants.h"
 #include "foundation/game_event_manager.h"
 #include "shell/shown_dialogs.h"
+#include "ui/animation_controller.h"
 #include "ui/popup.h"
 
 class GameScreenDialog : public engine::Component,
@@ -83,14 +84,24 @@ public:
     int m_lvExceedFourBoardNum = 0;  // words for the free-glowworm dialog
     bool m_removeAdsTipMark = false;
     // Hint, idle-tip and gift-box state.
+    enum class PropsBtnShowMode { SHOW_NUM = 0, SHOW_COIN = 1, SHOW_TIME = 2 };
+    int m_propsShowNum = 0;
+    // The booster records as ShowPropsBtnUI last read them: entries of the
+    // user data's list, so a change to one is a change to the saved data.
+    DataStruct::PropsData* m_hintPropsData = nullptr;
+    DataStruct::PropsData* m_hintMultiPropsData = nullptr;
+    DataStruct::PropsData* m_hintTargetPropsData = nullptr;
+    bool m_hintTimerMark = false, m_hintTargetTimerMark = false, m_hintMultiTimerMark = false;
+    DataStruct::DateTime m_hintDiscountEnd{}, m_hintTargetDiscountEnd{}, m_hintMultiDiscountEnd{};
     bool m_tipShowMark = false;
     bool m_propsEffectPlaying = false;
     int m_propsEffextId = -1;  // counting from 1
+    engine::Ref<veltra::AnimationController> m_propsEffectAnimator;
     float m_tipTimer = 0;
     int m_wordErrorNummer = 0;
     bool m_startTipTimerMark = false;
     bool m_gifBoxShowMark = false;
-    float m_gifBoxSeconds = 0.0f;
+    float m_gifBoxTimer = 0.0f;
     float m_gifBoxInterval = 60.0f;
 
     // ---- The shown-dialog slot ----
@@ -164,16 +175,33 @@ public:
     void InitData();
     void AndroidBack();
 
-    // ---- Hint buttons and idle tips ----
+    // ---- Hint buttons and idle tips (game_screen_props.cpp) ----
+    static constexpr float kIdleTipSeconds = 5.0f;
+    static constexpr int kWrongWordsForTip = 5;
+    // Shows each hint button's booster count, or its price when it has
+    // none; starts the countdown of a discount and lowers the price by it.
+    void ShowPropsBtnUI();
+    // Children of a hint button: 0 the price, 1 the count (its first child
+    // the text), 2 the discount timer. A value outside the modes does nothing.
+    void SetPropsBtnState(engine::GameObject* button, PropsBtnShowMode mode);
+    // Counts the running discounts down; one that is over is cleared and
+    // saved, and its hint goes back to the table's price.
+    void UpdateDiscountTimers();
+    // Hours (all of them), minutes and seconds until `end`: "25:00:09";
+    // parts already past show "00".
+    std::string FormatTimeLeft(const DataStruct::DateTime& end) const;
+    // Pulses one props button after 5 s without a word or after five wrong
+    // words in a row; a dialog over the screen disarms it.
+    void UpdateIdlePropsTip();
+    void StartPropsEffect();
     // Ends a running pulse of a props button and re-arms the idle tip.
     void StopPropsEffect();
     void SetPropsActive(bool active);
-    void ShowPropsBtnUI() {}
-    void UpdateDiscountTimers() {}
-    void UpdateIdlePropsTip() {}
     // While no gift box is out, counts frame time; after the interval, puts
     // the icon out once a video is ready past level 2.
     void UpdateGiftBoxTimer();
+    // The gift-box offer went without its video: the count starts again.
+    void OnGiftBoxDeclined();
 
     void OnEvent(GameEventManager::EventType eventType, const GameEventManager::EventArgs& args) override;
     void OnRewardVideoComplete(AdPlacement placement) override;

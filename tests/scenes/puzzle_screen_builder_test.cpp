@@ -23,18 +23,23 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_system.h"
 #include "puzzle/level_data.h"
+#include "rewards/get_free_coins_dialog.h"
 #include "scenes/puzzle_screen_builder.h"
 #include "scenes/scene_kit.h"
+#include "screens/ui_controller.h"
 #include "shell/game_screen_dialog.h"
 #include "support/temp_folder.h"
 #include "support/ui_fixture.h"
 #include "support/wheel_drag.h"
+#include "ui/animation_controller.h"
+#include "ui/dialog_manager.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr int kHintPrice = 60;
+using HintKind = GameConstants::HintKind;
 
 class PuzzleScreenBuilder : public testsupport::UITest {
 protected:
@@ -133,6 +138,17 @@ protected:
         testsupport::DragThrough(points, [this] { Frame(); });
     }
 
+    // The hub given the screen's props bar, as the main scene wires it.
+    GameScreenDialog* WireHub() {
+        GameScreenDialog* hub = GameScreenDialog::GetInstance();
+        hub->m_hintTargetBtnObj = parts_.hintTargetBtn;
+        hub->m_hintBtnObj = parts_.hintBtn;
+        hub->m_hintMultiBtnObj = parts_.hintMultiBtn;
+        for (GameObject* props : parts_.propsObjs) hub->m_propsObjs.push_back(props);
+        hub->m_extraWordsObj = parts_.extraWordsObj;
+        return hub;
+    }
+
     LevelSaveData& Record() { return *parts_.controller->CurrentActiveLevel()->levelSaveData; }
     int RevealedLetters() {
         int count = 0;
@@ -150,8 +166,25 @@ TEST_F(PuzzleScreenBuilder, HandsOverEveryPartTheHubWires) {
     Build(true);
     for (GameObject* go : {parts_.hintTargetBtn, parts_.hintBtn, parts_.hintMultiBtn, parts_.extraWordsObj})
         ASSERT_NE(go, nullptr);
-    EXPECT_EQ(parts_.propsObjs,
+    ASSERT_EQ(parts_.propsObjs.size(), 5u);
+    EXPECT_EQ(std::vector<GameObject*>(parts_.propsObjs.begin(), parts_.propsObjs.begin() + 3),
               (std::vector<GameObject*>{parts_.hintTargetBtn, parts_.hintBtn, parts_.hintMultiBtn}));
+    EXPECT_EQ(parts_.propsObjs[3]->Name(), "free_coins");
+    EXPECT_EQ(parts_.propsObjs[4]->Name(), "shuffle") << "last: the one the idle tip never pulses";
+    for (GameObject* props : parts_.propsObjs) {
+        auto* pulse = props->GetComponent<veltra::AnimationController>();
+        ASSERT_NE(pulse, nullptr) << props->Name();
+        EXPECT_FALSE(pulse->Enabled());
+        EXPECT_GT(pulse->pulseGrowth, 0);
+    }
+    // The hint buttons' looks by position: price, count, timer.
+    for (GameObject* button : {parts_.hintTargetBtn, parts_.hintBtn, parts_.hintMultiBtn}) {
+        EXPECT_EQ(button->Child(0)->Name(), "price");
+        EXPECT_EQ(button->Child(1)->Name(), "count");
+        EXPECT_NE(button->Child(1)->Child(0)->GetComponent<Text>(), nullptr);
+        EXPECT_EQ(button->Child(2)->Name(), "timer");
+        EXPECT_NE(button->Child(2)->GetComponentInChildren<Text>(true), nullptr);
+    }
     // Prices as the table gives them when the screen is built.
     EXPECT_EQ(parts_.coinsPerTargetHintText->GetText(), "30");
     EXPECT_EQ(parts_.coinsPerHintText->GetText(), "60");
@@ -208,6 +241,83 @@ TEST_F(PuzzleScreenBuilder, HintButtonRevealsALetterAndTakesItsPrice) {
     Tap(parts_.hintBtn);
     EXPECT_EQ(RevealedLetters(), before + 1);
     EXPECT_EQ(parts_.controller->Coins(), 100 - kHintPrice);
+}
+
+TEST_F(PuzzleScreenBuilder, HintButtonsShowACountAPriceAndARunningDiscount) {
+    Build(true);
+    GameScreenDialog* hub = WireHub();
+    auto* shell = GameObject::Create("shell")->AddComponent<UIController>();
+    shell->coinsPerHintText = parts_.coinsPerHintText;
+    shell->coinsPerMultiHintText = parts_.coinsPerMultiHintText;
+    shell->coinsPerTargetHintText = parts_.coinsPerTargetHintText;
+    parts_.controller->StartLevel(1);
+    Settle();
+    PropsController::SelectPropsData(HintKind::HINT)->m_count = 3;
+    PropsController::SelectPropsData(HintKind::HINT_TARGET)->m_count = 0;
+    auto* multi = PropsController::SelectPropsData(HintKind::HINT_MULTI);
+    multi->m_count = 0;
+    multi->m_discount = 5;
+    multi->m_discountTimeCount = 90;
+    Clock::Set(Clock::UtcNowMs());  // held still for the countdown's text
+    hub->ShowPropsBtnUI();
+    Frame();
+    EXPECT_TRUE(parts_.hintBtn->Child(1)->ActiveSelf());
+    EXPECT_FALSE(parts_.hintBtn->Child(0)->ActiveSelf());
+    EXPECT_EQ(parts_.hintBtn->Child(1)->Child(0)->GetComponent<Text>()->GetText(), "x3");
+    EXPECT_TRUE(parts_.hintTargetBtn->Child(0)->ActiveSelf());
+    EXPECT_EQ(parts_.coinsPerTargetHintText->GetText(), "30");
+    EXPECT_TRUE(parts_.hintMultiBtn->Child(0)->ActiveSelf() && parts_.hintMultiBtn->Child(2)->ActiveSelf());
+    EXPECT_EQ(parts_.coinsPerMultiHintText->GetText(), "45");
+    EXPECT_EQ(parts_.hintMultiBtn->Child(2)->GetComponentInChildren<Text>(true)->GetText(), "01:30:00");
+    SaveScreenshot("hint_buttons");
+    Clock::UseSystem();
+}
+
+TEST_F(PuzzleScreenBuilder, IdleTipFollowsTheWordsSpelled) {
+    Build(true);
+    GameScreenDialog* hub = WireHub();
+    parts_.controller->StartLevel(1);
+    WaitForWordList();
+    auto spell = [this](const std::string& word) {
+        parts_.controller->letterWheel->OnWordSelected.Raise(word);
+        Frame();
+    };
+    auto seconds = [this](float s) { Step(static_cast<int>(s * 10 + 0.5f), 0.1f); };
+    spell("zzq");  // a word restarts the count
+    seconds(4.9f);
+    spell("zzq");
+    seconds(4.9f);
+    EXPECT_FALSE(hub->m_propsEffectPlaying) << "each word gave the player 5 s more";
+    seconds(0.3f);
+    ASSERT_TRUE(hub->m_propsEffectPlaying);
+    GameObject* pulsing = parts_.propsObjs[static_cast<size_t>(hub->m_propsEffextId - 1)];
+    EXPECT_NE(pulsing->GetTransform()->LocalScale().x, 1.0f);
+    spell("zzq");
+    EXPECT_FALSE(hub->m_propsEffectPlaying) << "the next word ends it";
+    EXPECT_EQ(pulsing->GetTransform()->LocalScale(), (Vec3{1, 1, 1}));
+
+    // Five wrong words in a row pulse at once; a found word starts the row again.
+    const std::string found = parts_.controller->CurrentActiveLevel()->levelData->Words().front()->Word();
+    for (int i = 0; i < 3; ++i) spell("zzq");
+    spell(found);
+    for (int i = 0; i < 4; ++i) spell("zzq");
+    EXPECT_FALSE(hub->m_propsEffectPlaying);
+    spell("zzq");
+    EXPECT_TRUE(hub->m_propsEffectPlaying);
+}
+
+TEST_F(PuzzleScreenBuilder, FreeCoinsButtonOpensTheFreeCoinsOffer) {
+    Build(true);
+    WireHub();
+    auto* dialogs = GameObject::Create("dialogs")->AddComponent<DialogManager>();
+    dialogs->m_freeCoinDialog = CreateUIObject("free coins");
+    dialogs->m_freeCoinDialog->AddComponent<GetFreeCoinsDialog>();
+    dialogs->m_freeCoinDialog->SetActive(false);
+    Settle();
+    Tap(parts_.propsObjs[3]);
+    EXPECT_TRUE(dialogs->m_freeCoinDialog->ActiveSelf());
+    EXPECT_EQ(dialogs->m_freeCoinDialog->GetComponent<GetFreeCoinsDialog>()->m_adsPlacement,
+              AdPlacement::APD_GET_GOLD_HOME_ADS);
 }
 
 TEST_F(PuzzleScreenBuilder, MissingObjectsAreRefusedAndAnAwakeHolderWakesAfterItsFieldsAreSet) {
