@@ -33,7 +33,7 @@ LoadingPanel LoadingWindow(GameObject* dialogs, const std::string& name) {
 }  // namespace
 
 ResumeWindow* BuildResumeWindow(GameObject* dialogs) {
-    LoadingPanel loading = LoadingWindow(dialogs, "resume_window");
+    LoadingPanel loading = LoadingWindow(dialogs, "resume");
     auto* window = loading.panel->AddComponent<ResumeWindow>();
     window->m_loadingPanel = loading.panel;
     window->m_background = loading.background;
