@@ -38,6 +38,8 @@ void PlayWindow::OpenDialog(int mode) {
     m_barStep = (frame > 0 ? frame : kFallbackFrameTime) / m_barFullTime;
     m_barDone = false;
     if (m_loadbar) m_loadbar->SetFillAmount(0);
+    // A second opening must not show the last one's figure over an empty bar.
+    if (m_loadingText) m_loadingText->SetText("0%");
 }
 
 void PlayWindow::Update() {

@@ -48,6 +48,8 @@ void ResumeWindow::OpenDialog() {
     m_barStep = (frame > 0 ? frame : kFallbackFrameTime) / 3.0f;
     m_barDone = false;
     if (m_loadbar) m_loadbar->SetFillAmount(0);
+    // A second opening must not show the last one's figure over an empty bar.
+    if (m_loadingText) m_loadingText->SetText("0%");
 }
 
 void ResumeWindow::Update() {
