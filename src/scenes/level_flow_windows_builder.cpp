@@ -21,35 +21,29 @@ namespace {
 // the ads, which may show while a loading window stands.
 constexpr int kLoadingWindowSortingOrder = 50;
 
-LoadingPanel LoadingWindow(GameObject* dialogs, const std::string& name) {
+template <class Window>
+Window* NewLoadingWindow(GameObject* dialogs, const std::string& name) {
     LoadingPanel loading = BuildLoadingPanel(dialogs, name);
     loading.panel->SetActive(false);
     auto* canvas = loading.panel->AddComponent<Canvas>();
     canvas->overrideSorting = true;
     canvas->sortingOrder = kLoadingWindowSortingOrder;
-    return loading;
+    auto* window = loading.panel->AddComponent<Window>();
+    window->m_background = loading.background;
+    window->m_loadbar = loading.bar;
+    window->m_loadingText = loading.percent;
+    return window;
 }
 
 }  // namespace
 
 ResumeWindow* BuildResumeWindow(GameObject* dialogs) {
-    LoadingPanel loading = LoadingWindow(dialogs, "resume");
-    auto* window = loading.panel->AddComponent<ResumeWindow>();
-    window->m_loadingPanel = loading.panel;
-    window->m_background = loading.background;
-    window->m_loadbar = loading.bar;
-    window->m_loadingText = loading.percent;
+    auto* window = NewLoadingWindow<ResumeWindow>(dialogs, "resume");
+    window->m_loadingPanel = window->GetGameObject();
     return window;
 }
 
-PlayWindow* BuildPlayWindow(GameObject* dialogs) {
-    LoadingPanel loading = LoadingWindow(dialogs, "play_window");
-    auto* window = loading.panel->AddComponent<PlayWindow>();
-    window->m_background = loading.background;
-    window->m_loadbar = loading.bar;
-    window->m_loadingText = loading.percent;
-    return window;
-}
+PlayWindow* BuildPlayWindow(GameObject* dialogs) { return NewLoadingWindow<PlayWindow>(dialogs, "play_window"); }
 
 NotEnoughStarDialog* BuildNotEnoughStarDialog(GameObject* dialogs) {
     Card c = DialogCard(dialogs, "not_enough_star", "More Stars", NotEnoughStarDialog::MessageFor(1));

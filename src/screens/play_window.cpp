@@ -1,7 +1,6 @@
 #include "screens/play_window.h"
 
 #include <optional>
-#include <string>
 
 #include "data/resource_manager.h"
 #include "data/user_data_container.h"
@@ -13,8 +12,6 @@
 namespace {
 
 constexpr int kCoinsPropId = 4;
-// A first frame may report no time at all; the bar must still move.
-constexpr float kFallbackFrameTime = 1.0f / 60.0f;
 
 bool ArchiveReady() {
     ResourceManager* resources = ResourceManager::GetInstance();
@@ -23,23 +20,9 @@ bool ArchiveReady() {
 
 }  // namespace
 
-void PlayWindow::Awake() {
-    UserDataContainer* user = UserDataContainer::GetInstance();
-    if (m_background && user && user->m_defaultLoadSprite) {
-        m_background->SetSprite(user->m_defaultLoadSprite);
-        m_background->SetColor(engine::Color::White());
-    }
-}
-
 void PlayWindow::OpenDialog(int mode) {
     m_loadGameCopyLevel = mode != 0;
-    ShowDialog();
-    float frame = engine::Time::DeltaTime();
-    m_barStep = (frame > 0 ? frame : kFallbackFrameTime) / m_barFullTime;
-    m_barDone = false;
-    if (m_loadbar) m_loadbar->SetFillAmount(0);
-    // A second opening must not show the last one's figure over an empty bar.
-    if (m_loadingText) m_loadingText->SetText("0%");
+    StartBar(m_barFullTime);
 }
 
 void PlayWindow::Update() {
@@ -52,13 +35,9 @@ void PlayWindow::Update() {
 }
 
 void PlayWindow::UpdateDelayShowBar() {
-    float fill = (m_loadbar ? m_loadbar->GetFillAmount() : 0.0f) + m_barStep;
-    if (fill >= 1.0f) {
-        fill = 1.0f;
-        if (ArchiveReady()) m_barDone = true;
-    }
-    if (m_loadbar) m_loadbar->SetFillAmount(fill);
-    if (m_loadingText) m_loadingText->SetText(std::to_string(static_cast<int>(fill * 100.0f)) + "%");
+    float fill = NextFill();
+    if (fill >= 1.0f && ArchiveReady()) m_barDone = true;
+    ShowFill(fill);
 }
 
 void PlayWindow::Close() {

@@ -15,22 +15,11 @@ namespace {
 
 using Event = GameConstants::GameEventType;
 
-// A first frame may report no time at all; the bar must still move.
-constexpr float kFallbackFrameTime = 1.0f / 60.0f;
-
 void Snow(bool on) {
     if (HomeStory* story = engine::GameObject::FindObjectOfType<HomeStory>()) story->ControlFyingSnow(on);
 }
 
 }  // namespace
-
-void ResumeWindow::Awake() {
-    UserDataContainer* user = UserDataContainer::GetInstance();
-    if (m_background && user && user->m_defaultLoadSprite) {
-        m_background->SetSprite(user->m_defaultLoadSprite);
-        m_background->SetColor(engine::Color::White());
-    }
-}
 
 void ResumeWindow::OpenDialog() {
     AdsManager* ads = AdsManager::GetInstance();
@@ -42,14 +31,8 @@ void ResumeWindow::OpenDialog() {
         user->m_resumeLoadCounter += 1;
         LogInstance::Log("ResumeWindow::Load Counter " + std::to_string(user->m_resumeLoadCounter), 0);
     }
-    ShowDialog();
     if (m_loadingPanel) m_loadingPanel->SetActive(true);
-    float frame = engine::Time::DeltaTime();
-    m_barStep = (frame > 0 ? frame : kFallbackFrameTime) / 3.0f;
-    m_barDone = false;
-    if (m_loadbar) m_loadbar->SetFillAmount(0);
-    // A second opening must not show the last one's figure over an empty bar.
-    if (m_loadingText) m_loadingText->SetText("0%");
+    StartBar(3.0f);
 }
 
 void ResumeWindow::Update() {
@@ -88,7 +71,7 @@ void ResumeWindow::Close() {
 }
 
 void ResumeWindow::UpdateDelayShowBar() {
-    float fill = (m_loadbar ? m_loadbar->GetFillAmount() : 0.0f) + m_barStep;
+    float fill = NextFill();
     if (fill >= 1.0f) {
         AdsManager* ads = AdsManager::GetInstance();
         if (ads && ads->IsOpenScreenAdReady() && ads->ShowOpenScreenAds()) {
@@ -103,10 +86,8 @@ void ResumeWindow::UpdateDelayShowBar() {
             m_adClosed = true;
         }
         m_barDone = true;
-        fill = 1.0f;
     }
-    if (m_loadbar) m_loadbar->SetFillAmount(fill);
-    if (m_loadingText) m_loadingText->SetText(std::to_string(static_cast<int>(fill * 100.0f)) + "%");
+    ShowFill(fill);
 }
 
 void ResumeWindow::OnEvent(GameEventManager::EventType eventId, const GameEventManager::EventArgs&) {

@@ -5,30 +5,22 @@
 // the wait to time out) before it hides. The banner is held back and the
 // home story's snow stopped while it stands.
 
-#include "engine/core/ref.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/core/game_object.h"
 #include "foundation/game_event_manager.h"
-#include "shell/hub_dialog.h"
+#include "shell/loading_window.h"
 
-class ResumeWindow : public HubDialog, public GameEventManager::IEventReceiver {
+class ResumeWindow : public LoadingWindow, public GameEventManager::IEventReceiver {
     ENGINE_COMPONENT(ResumeWindow)
 
 public:
+    ResumeWindow() { m_barStep = 0.0005f; }
+
     // Opening again while open starts the bar over and counts once more.
     void OpenDialog();
     void OnEvent(GameEventManager::EventType eventId, const GameEventManager::EventArgs& args) override;
-    // The window stands for the game loading; there is nothing under it to
-    // go back to, so the key waits until it hides by itself.
-    void OnBackKey() override {}
     void UpdateDelayShowBar();
 
-    engine::Ref<engine::Image> m_loadbar;
-    engine::Ref<engine::Text> m_loadingText;
     engine::Ref<engine::GameObject> m_loadingPanel;
-    engine::Ref<engine::Image> m_background;
-    float m_barStep = 0.0005f;
-    bool m_barDone = false;
     bool m_adClosed = false;
     bool m_bannerWasShowing = false;
     // Real seconds a shown app-open ad may take to report closing, as the
@@ -37,9 +29,7 @@ public:
     float m_adWaited = 0;
 
 protected:
-    void Awake() override;
     void Update() override;
-    bool WantsUpdates() const override { return true; }
 
 private:
     void Close();
