@@ -150,7 +150,7 @@ TEST_F(LevelFlowWindowsRun, TheNoticeTellsTheMissingStarsAndItsButtonsLeaveOrKee
     EXPECT_TRUE(PlayingLevel(*GameController::Instance(), 1));
 }
 
-TEST_F(LevelFlowWindowsRun, TheNoticeOverAShowingPopupGoesOnToTheNextLevel) {
+TEST_F(LevelFlowWindowsRun, TheNoticeGoesOnThroughThePopupWhileItShowsAndThroughTheMainScreenAfter) {
     Lumora::LevelCompletePopup* popup = FinishLevelOne();
     ASSERT_NE(popup, nullptr);
     GameScreenDialog::GetInstance()->OnClickOpenHomeStoryDialog();
@@ -159,7 +159,20 @@ TEST_F(LevelFlowWindowsRun, TheNoticeOverAShowingPopupGoesOnToTheNextLevel) {
     TapPath(Dialog("not_enough_star/card/continue"));
     EXPECT_FALSE(Story()->GetGameObject()->ActiveSelf());
     ASSERT_TRUE(FramesUntil([&] { return !popup->IsShowing(); }, 120));
-    EXPECT_TRUE(PlayingLevel(*GameController::Instance(), 2)) << "the popup went on to the next level";
+    ASSERT_TRUE(PlayingLevel(*GameController::Instance(), 2)) << "the popup went on to the next level";
+
+    // The popup is gone now but has an instance: play goes on as the main
+    // screen's button does, with the level after the last completed one.
+    auto before = GameController::Instance()->CurrentActiveLevel();
+    GameScreenDialog::GetInstance()->OnClickOpenHomeStoryDialog();
+    Story()->ShowNotEnoughStarDialog(3);
+    Frame();
+    TapPath(Dialog("not_enough_star/card/continue"));
+    ASSERT_TRUE(FramesUntil([&] {
+        auto now = GameController::Instance()->CurrentActiveLevel();
+        return now != before && now->levelData->LevelNumber == 2 && CurrentScreen() == "game";
+    }, 120));
+    EXPECT_EQ(ShownDialogs(), Names{});
 }
 
 }  // namespace
