@@ -61,7 +61,8 @@ void GameCopyMain::ShowLoadingDialog() {
 }
 
 void GameCopyMain::StartGcLevel(int levelNumber) {
-    if (UserDataContainer* user = UserDataContainer::Instance()) user->m_gameCopyData.m_copyLevelIndex = levelNumber - 1;
+    if (UserDataContainer* user = UserDataContainer::Instance())
+        user->m_gameCopyData.m_copyLevelIndex = levelNumber - 1;
     if (GameScreenDialog* hub = GameScreenDialog::GetInstance()) hub->ShowPlayWindow(1);
     if (m_settngIconObj) m_settngIconObj->SetActive(false);
 }
