@@ -40,6 +40,13 @@ void GameEventManager::UnregisterEventReceiver(EventType eventType) {
     if (auto& table = Table()) table->erase(eventType);
 }
 
+bool GameEventManager::IsRegisteredReceiver(EventType eventType, const IEventReceiver* receiver) const {
+    const auto& table = Table();
+    if (!table || !receiver) return false;
+    auto it = table->find(eventType);
+    return it != table->end() && it->second.Get() == receiver;
+}
+
 void GameEventManager::SendEvent(EventType eventType, EventArgs args) {
     auto& table = Table();
     if (!table) return;

@@ -41,6 +41,9 @@ public:
     void RegisterEventReceiver(EventType eventType, IEventReceiver* receiver);
     // Removes the kind's entry, whoever holds it.
     void UnregisterEventReceiver(EventType eventType);
+    // Whether `receiver` is the kind's live receiver now, so a component
+    // that let go of a kind can tell whether someone has taken it since.
+    bool IsRegisteredReceiver(EventType eventType, const IEventReceiver* receiver) const;
     void SendEvent(EventType eventType, EventArgs args = nullptr);
     void PostEvent(EventType eventType, EventArgs args = nullptr);
 

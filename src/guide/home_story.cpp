@@ -2,6 +2,7 @@
 
 #include "ads/ad_show_facade.h"
 #include "screens/level_complete_popup.h"
+#include "screens/not_enough_star_dialog.h"
 #include "screens/ui_controller.h"
 #include "ui/screen_manager.h"
 
@@ -26,4 +27,15 @@ void HomeStory::OnClickBtnBack() {
     CloseDialog();
     if (Qev::ScreenManager::Exists()) Qev::ScreenManager::Instance()->Home();
     AdShowFacade::GetInstance()->ShowInterstitial(AdPlacement::ATD_NONE);
+}
+
+void HomeStory::ShowNotEnoughStarDialog(int missingStars) {
+    if (auto* notice = m_notEnoughStarDialog ? m_notEnoughStarDialog->GetComponent<NotEnoughStarDialog>() : nullptr)
+        notice->OpenDialog(missingStars);
+}
+
+void HomeStory::HideDialog() { CloseDialog(); }
+
+void HomeStory::ControlFyingSnow(bool on) {
+    if (m_snowObj) m_snowObj->SetActive(on);
 }

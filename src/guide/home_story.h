@@ -6,6 +6,8 @@
 
 #include <array>
 
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
 #include "shell/hub_dialog.h"
 
 class HomeStory : public HubDialog {
@@ -26,5 +28,14 @@ public:
     // screen shows.
     void OnClickBtnBack();
 
+    // Tells the player how many more stars a furnishing needs.
+    void ShowNotEnoughStarDialog(int missingStars);
+    // Leaves the room without going anywhere; the caller decides what shows.
+    void HideDialog();
+    void ControlFyingSnow(bool on);
+
     Marks m_marks{};
+    engine::Ref<engine::GameObject> m_notEnoughStarDialog;  // carries NotEnoughStarDialog
+    // The room's falling snow, once the room has one.
+    engine::Ref<engine::GameObject> m_snowObj;
 };

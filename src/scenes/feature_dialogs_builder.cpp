@@ -26,8 +26,10 @@
 #include "rewards/show_prize_dialog.h"
 #include "rewards/spin_wheel_dialog.h"
 #include "scenes/dialog_card.h"
+#include "scenes/level_flow_windows_builder.h"
 #include "scenes/scene_kit.h"
 #include "screens/contny_effect_dialog.h"
+#include "screens/not_enough_star_dialog.h"
 #include "screens/play_window.h"
 #include "screens/start_cmd_level_tip_dialog.h"
 #include "screens/tap_to_continue_dialog.h"
@@ -192,13 +194,15 @@ void BuildFeatureDialogs(GameObject* dialogs, GameObject* managers, GameScreenDi
     hub.m_showPrizeDialog = Simple<ShowPrizeDialog>(dialogs, "show_prize", "Your Prize", "Well done!");
     hub.m_freeGlowwormDialog = Simple<FreeGlowwormDialog>(dialogs, "free_glowworm", "Glowworms", "Glowworms light up words for you.");
     hub.m_getCompleteGifPrizeDialog = LevelGift(dialogs)->GetGameObject();
-    hub.m_StartCmdLevelTipDialog = Simple<StartCmdLevelTipDialog>(dialogs, "replay_tip", "Play Again?", "You have finished this level already.");
-    hub.m_playWindowDialog = Simple<PlayWindow>(dialogs, "play_window", "Play", "Ready for the next level?");
-    hub.m_loadingDialog = Simple<ResumeWindow>(dialogs, "resume", "Welcome Back", "Your home missed you.");
+    hub.m_StartCmdLevelTipDialog = BuildReplayTip(dialogs)->GetGameObject();
+    hub.m_playWindowDialog = BuildPlayWindow(dialogs)->GetGameObject();
+    hub.m_loadingDialog = BuildResumeWindow(dialogs)->GetGameObject();
     hub.m_dialogueGiudeDialog = DialogueGuide(dialogs)->GetGameObject();
     hub.m_userGuideChatDialog = Simple<UserGuideChatDialog>(dialogs, "chat_guide", "Dovik", "Let me show you around.");
     hub.m_userGuideContinueDialog = Simple<UserGuideContinueDialog>(dialogs, "continue_guide", "Dovik", "Let's go on!");
-    hub.m_homeStoryDialog = HomeStoryDialog(dialogs)->GetGameObject();
+    HomeStory* story = HomeStoryDialog(dialogs);
+    hub.m_homeStoryDialog = story->GetGameObject();
+    story->m_notEnoughStarDialog = BuildNotEnoughStarDialog(dialogs)->GetGameObject();
     hub.m_newUserGuideDialog = FirstLevelGuide(dialogs, parts)->GetGameObject();
     hub.m_privacyDialog = Privacy(dialogs)->GetGameObject();
 

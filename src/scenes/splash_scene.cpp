@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "foundation/game_event_manager.h"
+#include "scenes/loading_panel_builder.h"
 #include "scenes/scene_kit.h"
 #include "scenes/sound_table.h"
 #include "scenes/tip_canvas_builder.h"
@@ -87,31 +88,11 @@ void BuildLoadingScreen() {
 
     // The panel stands from the start so the cover fades onto the picture;
     // the splash hides it when the main scene is up.
-    GameObject* panel = Fill(root, kLoadingPanelName);
-    GameObject* background = Fill(panel, "background");
-    splash->m_background = AddImage(background, nullptr, palette::kSky, true);
-
-    // The image archive opens only during start-up, so the bar is drawn with
-    // shapes of its own: a light track, so the dark figures read on it and
-    // on the fill alike. Both stand on the bottom edge, which a short window
-    // keeps in view.
-    constexpr Vec2 kFillSize{764, 48};
-    GameObject* track = Box(panel, "bar_track", {0, 0}, {780, 64});
-    AnchorAt(track, {0.5f, 0}, {0, 260});
-    Color trackColor = palette::kCream;
-    trackColor.a = 0.8f;
-    AddImage(track, Rounded(64, 31), trackColor);
-    GameObject* fill = Box(track, "bar_fill", {0, 0}, kFillSize);
-    Image* bar = AddImage(fill, Pill(int(kFillSize.x), int(kFillSize.y)), palette::kHoney);
-    bar->SetType(Image::Type::Filled);
-    bar->SetFillMethod(Image::FillMethod::Horizontal);
-    bar->SetFillAmount(0);
-    splash->m_loadbar = bar;
-    splash->m_loadingText = AddText(Box(track, "percent", {0, 0}, {300, 64}), "0%", 38, palette::kInk);
-    GameObject* caption = Box(panel, "caption", {0, 0}, {320, 64});
-    AnchorAt(caption, {0.5f, 0}, {0, 170});
-    AddImage(caption, Rounded(64, 31), palette::kShade);
-    AddText(Fill(caption, "text"), "Loading...", 40, palette::kCream);
+    LoadingPanel loading = BuildLoadingPanel(root, kLoadingPanelName);
+    GameObject* panel = loading.panel;
+    splash->m_background = loading.background;
+    splash->m_loadbar = loading.bar;
+    splash->m_loadingText = loading.percent;
 
     GameObject* cover = Fill(root, "black_cover");
     splash->m_fadeImage = AddImage(cover, nullptr, Color(0, 0, 0, 1), true);

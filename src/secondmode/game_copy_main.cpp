@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
 #include "puzzle/game_controller.h"
+#include "shell/game_screen_dialog.h"
 
 void GameCopyMain::LoadGcIconText() {
     UserDataContainer* user = UserDataContainer::Instance();
@@ -57,4 +58,16 @@ void GameCopyMain::ShowGcIconHand() {
 
 void GameCopyMain::ShowLoadingDialog() {
     if (m_gcLoadingDialog) m_gcLoadingDialog->SetActive(true);
+}
+
+void GameCopyMain::StartGcLevel(int levelNumber) {
+    if (UserDataContainer* user = UserDataContainer::Instance())
+        user->m_gameCopyData.m_copyLevelIndex = levelNumber - 1;
+    if (GameScreenDialog* hub = GameScreenDialog::GetInstance()) hub->ShowPlayWindow(1);
+    if (m_settngIconObj) m_settngIconObj->SetActive(false);
+}
+
+void GameCopyMain::LoadGcLevel() {
+    if (GameScreenDialog* hub = GameScreenDialog::GetInstance()) hub->ShowPropsBtnUI();
+    if (UserDataContainer* user = UserDataContainer::Instance()) user->m_contnyWordNum = 0;
 }

@@ -46,6 +46,12 @@ public:
     void ShowGcIconHand();
     // The mode's loading window.
     void ShowLoadingDialog();
+    // Keeps the level (numbered from 1) as the mode's level index and opens
+    // the play window for it; the settings icon hides meanwhile.
+    void StartGcLevel(int levelNumber);
+    // Brings the hint buttons back for the kept level; a fresh level starts
+    // with no streak of correct words. Laying it out comes with the mode.
+    void LoadGcLevel();
 
     engine::Ref<engine::GameObject> m_gameCopyIcon;
     engine::Ref<engine::GameObject> m_startGameCopyDialog;

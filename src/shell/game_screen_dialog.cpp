@@ -450,8 +450,9 @@ void GameScreenDialog::AndroidBack() {
     if (auto* dialog = shown->GetComponent<HubDialog>()) dialog->OnBackKey();
     else shown->SetActive(false);
     // Released here too: a dialog that never clears its own slot would
-    // otherwise swallow every later press.
-    ReleaseShowDialog(shown);
+    // otherwise swallow every later press. One that stays up on purpose (a
+    // loading window) keeps the slot, so later presses wait with it.
+    if (!shown->ActiveSelf()) ReleaseShowDialog(shown);
     // Replay and Next hide the level-complete popup's content under their
     // dialogs; with none left over it, its buttons come back.
     Lumora::LevelCompletePopup* popup = Lumora::LevelCompletePopup::GetInstance();

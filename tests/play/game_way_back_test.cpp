@@ -65,12 +65,16 @@ TEST_F(GameWayBack, EscapeClosesTheTopDialogOfTheMainScreenAndQuitsOnlyWhenNoneI
         EXPECT_FALSE(Application::IsQuitting());
     }
 
-    // One over another: each press closes the top one.
+    // One over another: each press closes the top one. The welcome back on
+    // returning to the game is a loading window: the key waits until it has
+    // gone by itself, and never reaches the offer under it meanwhile.
     TapPath(std::string(kMenu) + "free_coins/plate");
-    GameScreenDialog::GetInstance()->ShowLoadingDialog();  // the welcome back on returning to the game
+    GameScreenDialog::GetInstance()->ShowLoadingDialog();
     ASSERT_EQ(ShownDialogs(), (Names{"resume", "free_coins"}));
     PressBack();
-    EXPECT_EQ(ShownDialogs(), Names{"free_coins"});
+    PressBack();
+    EXPECT_EQ(ShownDialogs(), (Names{"resume", "free_coins"}));
+    ASSERT_TRUE(FramesUntil([] { return ShownDialogs() == Names{"free_coins"}; }, 400));
     PressBack();
     EXPECT_EQ(ShownDialogs(), Names{});
     EXPECT_FALSE(Application::IsQuitting());
