@@ -16,6 +16,7 @@
 #include "screens/ui_controller.h"
 #include "shell/game_screen_dialog.h"
 #include "shell/load_main_ui.h"
+#include "shell/notification_script.h"
 #include "ui/popup_manager.h"
 #include "ui/screen_manager.h"
 
@@ -91,6 +92,8 @@ void WireMenuLoader(GameObject* managers, const HomeScreenParts& home, const Top
     loader->m_levelListIcon = home.levelListIcon;
     loader->m_spinIcon = home.spinIcon;
     managers->AddComponent<MainSceneObjMgr>()->m_mainDialogManager = dialogs;
+    // Here, not with the splash: each open of the main scene starts clean.
+    managers->AddComponent<NotificationScript>();
 }
 
 }  // namespace
