@@ -11,6 +11,7 @@
 #include "scenes/main_scene_parts.h"
 #include "scenes/puzzle_screen_builder.h"
 #include "scenes/scene_kit.h"
+#include "scenes/settings_popup_builder.h"
 #include "screens/contny_effect_dialog.h"
 #include "screens/tap_to_continue_dialog.h"
 #include "screens/ui_controller.h"
@@ -147,6 +148,7 @@ void BuildMainScene(Scene&) {
     HubParts hubParts{bar, home, puzzle, tapToContinue};
     BuildFeatureDialogs(dialogs, managers, *hub, hubParts);
     hub->m_contnyEffectDialog = BuildPraisePopup(popups)->GetGameObject();
+    BuildSettingsPopup(popups);
     WireMenuLoader(managers, home, bar, dialogs);
     canvas->SetActive(true);
 }
