@@ -5,6 +5,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "puzzle/game_controller.h"
 #include "scenes/feature_dialogs_builder.h"
+#include "scenes/glowworm_flight_builder.h"
 #include "scenes/level_complete_builder.h"
 #include "scenes/level_lists_builder.h"
 #include "scenes/main_camera_builder.h"
@@ -147,6 +148,7 @@ void BuildMainScene(Scene&) {
     WireShell(managers, background, bar, lists, puzzle);
     HubParts hubParts{bar, home, puzzle, tapToContinue};
     BuildFeatureDialogs(dialogs, managers, *hub, hubParts);
+    BuildGlowwormFlight(screens.game, *hub);
     hub->m_contnyEffectDialog = BuildPraisePopup(popups)->GetGameObject();
     BuildSettingsPopup(popups);
     WireMenuLoader(managers, home, bar, dialogs);
