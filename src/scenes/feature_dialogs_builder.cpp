@@ -210,6 +210,7 @@ void BuildFeatureDialogs(GameObject* dialogs, GameObject* managers, GameScreenDi
     FreeCoins(dialogs, *manager);
     GameObject* secondMode = GameObject::Create("GameCopyMain", managers);
     secondMode->AddComponent<GameCopyMain>()->m_gameCopyIcon = parts.home.gameCopyIcon;
+    secondMode->GetComponent<GameCopyMain>()->m_settngIconObj = parts.home.settingsIcon;
     hub.m_gameCopyObj = secondMode;
 }
 

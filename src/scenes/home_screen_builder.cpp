@@ -5,9 +5,11 @@
 
 #include "scenes/main_scene_parts.h"
 #include "scenes/scene_kit.h"
+#include "scenes/settings_popup_builder.h"
 #include "screens/ui_controller.h"
 #include "shell/game_screen_dialog.h"
 #include "ui/animation_controller.h"
+#include "ui/popup_manager.h"
 
 namespace scenes {
 
@@ -95,6 +97,9 @@ HomeScreenParts BuildHomeScreen(GameObject* screen) {
     parts.giftBox = SideEntry(menu, "gift_box", {0, 1}, {110, top - 240}, "ui/gift_box.png", "Gift",
                               OnHub([](GameScreenDialog& hub) { hub.OnClickGifBox(); }));
     parts.giftBox->SetActive(false);
+    parts.settingsIcon = SideEntry(menu, "settings", {0, 1}, {110, top - 480}, "ui/icon_settings.png", "Settings", [] {
+        if (Qev::PopupManager::Exists()) Qev::PopupManager::Instance()->Show(kSettingsPopupId);
+    });
     return parts;
 }
 

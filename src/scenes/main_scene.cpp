@@ -5,17 +5,20 @@
 #include "engine/ui/canvas_scaler.h"
 #include "puzzle/game_controller.h"
 #include "scenes/feature_dialogs_builder.h"
+#include "scenes/glowworm_flight_builder.h"
 #include "scenes/level_complete_builder.h"
 #include "scenes/level_lists_builder.h"
 #include "scenes/main_camera_builder.h"
 #include "scenes/main_scene_parts.h"
 #include "scenes/puzzle_screen_builder.h"
 #include "scenes/scene_kit.h"
+#include "scenes/settings_popup_builder.h"
 #include "screens/contny_effect_dialog.h"
 #include "screens/tap_to_continue_dialog.h"
 #include "screens/ui_controller.h"
 #include "shell/game_screen_dialog.h"
 #include "shell/load_main_ui.h"
+#include "shell/notification_script.h"
 #include "ui/popup_manager.h"
 #include "ui/screen_manager.h"
 
@@ -91,6 +94,8 @@ void WireMenuLoader(GameObject* managers, const HomeScreenParts& home, const Top
     loader->m_levelListIcon = home.levelListIcon;
     loader->m_spinIcon = home.spinIcon;
     managers->AddComponent<MainSceneObjMgr>()->m_mainDialogManager = dialogs;
+    // Here, not with the splash: each open of the main scene starts clean.
+    managers->AddComponent<NotificationScript>();
 }
 
 }  // namespace
@@ -143,7 +148,9 @@ void BuildMainScene(Scene&) {
     WireShell(managers, background, bar, lists, puzzle);
     HubParts hubParts{bar, home, puzzle, tapToContinue};
     BuildFeatureDialogs(dialogs, managers, *hub, hubParts);
+    BuildGlowwormFlight(screens.game, *hub);
     hub->m_contnyEffectDialog = BuildPraisePopup(popups)->GetGameObject();
+    BuildSettingsPopup(popups);
     WireMenuLoader(managers, home, bar, dialogs);
     canvas->SetActive(true);
 }

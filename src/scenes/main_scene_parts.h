@@ -36,6 +36,7 @@ struct HomeScreenParts {
     engine::GameObject* gameCopyIcon = nullptr;  // the second mode's entry, hidden until unlocked
     engine::GameObject* giftBox = nullptr;       // hidden until its timer shows it
     engine::GameObject* startGuide = nullptr;    // the first run's pointer at the play button
+    engine::GameObject* settingsIcon = nullptr;  // opens the settings popup
 };
 
 // The bar across the top of every screen: back, titles, level, coins, stars.

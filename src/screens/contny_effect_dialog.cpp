@@ -8,7 +8,8 @@
 void ContnyEffectDialog::LoadData() {
     ++openCount_;
     StartEffect();
-    // Each praise hides itself; a newer one does not move an older hide.
+    // The latest praise owns the hide: an older hide would cut it short.
+    CancelInvoke("HideEffect");
     Invoke("HideEffect", [this] { HideEffect(); }, kShowSeconds);
 }
 

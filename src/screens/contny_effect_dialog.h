@@ -14,7 +14,7 @@ class ContnyEffectDialog : public Qev::Popup {
 public:
     static constexpr float kShowSeconds = 1.0f;
 
-    // Sets the grade, then hides the popup kShowSeconds later.
+    // Sets the grade, then hides the popup kShowSeconds after the latest praise.
     void LoadData();
     void StartEffect();
     // Hides the popup as cancelled; nothing when it is not showing.

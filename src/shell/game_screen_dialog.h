@@ -53,6 +53,7 @@ public:
     GameObjectRef m_contnyEffectDialog;  // carries ContnyEffectDialog
     GameObjectRef m_removeAdsTipDialog;
     GameObjectRef m_freeGlowwormDialog;  // carries FreeGlowwormDialog
+    GameObjectRef m_glowwormMoveDialog;  // carries GlowwormMoveDialog, on the puzzle screen
     GameObjectRef m_loadingDialog;       // carries ResumeWindow
     GameObjectRef m_gameCopyObj;         // carries GameCopyMain
     GameObjectRef m_netWolkErrorDialog;

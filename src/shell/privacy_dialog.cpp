@@ -8,13 +8,15 @@
 
 bool PrivacyDialog::IsPolicyUrl(const std::string& address) { return IsWebAddress(address, "https://"); }
 
-void PrivacyDialog::OnClickPrivacy() {
-    if (!IsPolicyUrl(privacyPolicyUrl)) {
-        engine::Log::Warning("[PrivacyDialog] Refused to open the privacy policy \"" + privacyPolicyUrl +
+void PrivacyDialog::OnClickPrivacy() { OpenPolicyUrl(privacyPolicyUrl); }
+
+void PrivacyDialog::OpenPolicyUrl(const std::string& address) {
+    if (!IsPolicyUrl(address)) {
+        engine::Log::Warning("[PrivacyDialog] Refused to open the privacy policy \"" + address +
                              "\": privacy.policyUrl in settings.json must be an https address.");
         return;
     }
-    engine::Application::OpenUrl(privacyPolicyUrl);
+    engine::Application::OpenUrl(address);
 }
 
 void PrivacyDialog::OnClickAgree() {

@@ -16,6 +16,8 @@ public:
     void OnClickPrivacy();
     void OnClickAgree();
     static bool IsPolicyUrl(const std::string& address);
+    // The one opener of the policy address (the settings popup's link too).
+    static void OpenPolicyUrl(const std::string& address);
 
     // From the game's settings file, set when the scene is built.
     std::string privacyPolicyUrl;

@@ -1,5 +1,5 @@
 // The praise popup: the grade of each streak length, the counters, the
-// restart past seven and the hide a second after each praise.
+// restart past seven and the hide a second after the latest praise.
 
 #include <gtest/gtest.h>
 
@@ -55,18 +55,21 @@ TEST_F(ContnyEffectDialogTest, AnUnbrokenRunCountsEachGradeOnceThenStartsOver) {
     EXPECT_EQ(praise_->OpenCount(), 8);
 }
 
-TEST_F(ContnyEffectDialogTest, PraiseLeavesOneSecondAfterTheWordThatShowedIt) {
+TEST_F(ContnyEffectDialogTest, PraiseLeavesOneSecondAfterTheLatestPraise) {
     CorrectWord();
     CorrectWord();
     EXPECT_TRUE(praise_->IsShowing());
-    Step(5, 0.1f);
-    CorrectWord();  // a second praise while the first is up
+    // Two more praises 0.4 s apart while the popup is up: each moves the hide.
+    for (int praise = 0; praise < 2; ++praise) {
+        Step(4, 0.1f);
+        CorrectWord();
+    }
+    Step(9, 0.1f);  // 1.7 s after the first, 0.9 s after the third praise
     EXPECT_TRUE(praise_->IsShowing());
-    Step(6, 0.1f);  // 1.1 s after the first praise: its hide has come
+    Step(2, 0.1f);  // 1.1 s after the third praise
     EXPECT_FALSE(praise_->IsShowing());
     EXPECT_TRUE(Qev::PopupManager::Instance()->ActivePopups().empty());
-    Step(10, 0.1f);  // the second hide finds nothing to do
-    EXPECT_FALSE(praise_->IsShowing());
+    EXPECT_FALSE(praise_->IsInvoking("HideEffect"));
 }
 
 }  // namespace
