@@ -11,11 +11,13 @@
 #include "scenes/main_scene_parts.h"
 #include "scenes/puzzle_screen_builder.h"
 #include "scenes/scene_kit.h"
+#include "scenes/store_builder.h"
 #include "screens/contny_effect_dialog.h"
 #include "screens/tap_to_continue_dialog.h"
 #include "screens/ui_controller.h"
 #include "shell/game_screen_dialog.h"
 #include "shell/load_main_ui.h"
+#include "ui/dialog_manager.h"
 #include "ui/popup_manager.h"
 #include "ui/screen_manager.h"
 
@@ -143,6 +145,7 @@ void BuildMainScene(Scene&) {
     WireShell(managers, background, bar, lists, puzzle);
     HubParts hubParts{bar, home, puzzle, tapToContinue};
     BuildFeatureDialogs(dialogs, managers, *hub, hubParts);
+    BuildStore(dialogs, *hub, managers->GetComponent<DialogManager>()->m_freeCoinDialog.Get());
     hub->m_contnyEffectDialog = BuildPraisePopup(popups)->GetGameObject();
     WireMenuLoader(managers, home, bar, dialogs);
     canvas->SetActive(true);
