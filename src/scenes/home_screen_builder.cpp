@@ -91,9 +91,12 @@ HomeScreenParts BuildHomeScreen(GameObject* screen) {
     SideEntry(menu, "home_story", {0, 1}, {110, top}, "ui/icon_home.png", "Home",
               OnHub([](GameScreenDialog& hub) { hub.OnClickOpenHomeStoryDialog(); }));
     // The one way into the store.
-    SideEntry(menu, "store", {1, 1}, {-110, top - 480}, "ui/icon_store.png", "Store", [] {
-        if (StoreDialog* store = StoreDialog::GetInstance()) store->OpenDialog();
-    });
+    // The store wakes at its first opening, so it is reached through the hub.
+    SideEntry(menu, "store", {1, 1}, {-110, top - 480}, "ui/icon_store.png", "Store",
+              OnHub([](GameScreenDialog& hub) {
+                  if (auto* store = hub.m_storeDialog ? hub.m_storeDialog->GetComponent<StoreDialog>() : nullptr)
+                      store->OpenDialog();
+              }));
     parts.gameCopyIcon = SideEntry(menu, "second_mode", {1, 1}, {-110, top - 240}, "gc/main_bee.png", "Garden",
                                    OnHub([](GameScreenDialog& hub) { hub.OnClickGameCopyIcon(); }));
     parts.gameCopyIcon->SetActive(false);
