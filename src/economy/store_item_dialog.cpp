@@ -65,6 +65,7 @@ void StoreItemDialog::FillBonusSlot(int slot, int boosterId, int count) {
     Show(m_propsObj, true);
     engine::GameObject* slotObj = m_propsObj ? m_propsObj->Child(static_cast<size_t>(slot)) : nullptr;
     if (!slotObj) return;
+    slotObj->SetActive(true);
     const size_t index = static_cast<size_t>(boosterId - 1);
     if (index >= m_propsSprites.size()) {
         engine::Log::Warning("[StoreItemDialog] Row " + std::to_string(m_itemInfo.m_id) + " names booster " +

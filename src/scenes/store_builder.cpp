@@ -24,8 +24,10 @@ constexpr float kContentHeight = 3590;
 constexpr float kWheelNotch = 120;
 
 // A booster bonus slot: child 0 the booster's picture, child 1 its count.
+// Hidden until the row names a booster for it.
 void BonusSlot(GameObject* panel, const std::string& name, float x) {
     GameObject* slot = Box(panel, name, {x, 0}, {170, 84});
+    slot->SetActive(false);
     AddIcon(Box(slot, "image", {-40, 0}, {72, 72}), nullptr);
     AddText(Box(slot, "count", {38, 0}, {90, 60}), "x0", 42, palette::kCocoa);
 }
