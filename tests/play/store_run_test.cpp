@@ -10,7 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/ad_listener_registry.h"
 #include "ads/ads_manager.h"
+#include "shell/game_screen_dialog.h"
 #include "data/data_storage_manager.h"
 #include "data/user_data_container.h"
 #include "economy/granted_purchases.h"
@@ -30,6 +32,9 @@
 #include "play/game_driver.h"
 #include "puzzle/game_controller.h"
 #include "rewards/get_free_coins_dialog.h"
+#include "secondmode/game_copy_main.h"
+#include "secondmode/gc_map_dialog.h"
+#include "engine/ui/ui_object.h"
 
 using namespace engine;
 
@@ -269,6 +274,17 @@ TEST_F(StoreRun, CoinPackWithAdRemovalPaysAndSavesNowAndDropsRowTwoTwoSecondsLat
     EXPECT_EQ(Coins(), coins + pack.m_golden) << "the rebuild grants nothing";
 }
 
+TEST_F(StoreRun, BackKeyClosesTheStoreAndItsRowsGo) {
+    ASSERT_NO_FATAL_FAILURE(OpenStore());
+    EXPECT_EQ(GameScreenDialog::GetInstance()->m_showDialog.Get(), store_->GetGameObject());
+    PressBack();
+    Step(2);
+    EXPECT_FALSE(store_->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(store_->m_storeItemObjs.empty());
+    EXPECT_FALSE(AdListenerRegistry::HasRewardListener(AdPlacement::APD_GET_GOLD_STORE_ADS))
+        << "destroyed rows leave the ad registry";
+}
+
 TEST_F(StoreRun, StraySuccessEventGrantsNothing) {
     ASSERT_NO_FATAL_FAILURE(OpenStore());
     const int coins = Coins(), hints = Boosters(2);
@@ -294,6 +310,19 @@ TEST_F(StoreRun, ProductTheStoreDoesNotKnowShowsPurchaseFailedAndGrantsNothing) 
     Step(30);
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(service_->Unfinished().size(), 1u) << "the store keeps what was not granted";
+}
+
+TEST_F(StoreRun, CoinsBoughtOverTheSecondModesMapCountUpOnItsCoinText) {
+    ASSERT_NO_FATAL_FAILURE(OpenStore());
+    GameObject* map = CreateUIObject("gc_map", GameObject::Find("MainCanvas"));
+    auto* mapDialog = map->AddComponent<GcMapDialog>();
+    mapDialog->m_coinsText = CreateUIObject("coins", map)->AddComponent<Text>();
+    GameCopyMain::GetInstance()->m_gcMapDialog = map;
+    const int coins = Coins();
+    Buy(3);
+    ASSERT_TRUE(FramesUntil([&] { return Coins() != coins; }, 120));
+    Step(40);
+    EXPECT_EQ(mapDialog->m_coinsText->GetText(), std::to_string(Coins()));
 }
 
 class StoreVideoRun : public StoreRun {
