@@ -5,8 +5,6 @@
 #include <random>
 
 #include "engine/core/log.h"
-#include "engine/core/main_thread_dispatcher.h"
-#include "engine/core/time.h"
 #include "platform/purchase_presenter.h"
 
 namespace {
@@ -141,32 +139,5 @@ void DesktopPurchaseService::RestoreTransactions(std::function<void(bool)> done)
 }
 
 void DesktopPurchaseService::Schedule(double seconds, std::function<void()> call) {
-    pending_.push_back({engine::Time::UnscaledTime() + std::max(seconds, 0.0), std::move(call)});
-    PostPump();
-}
-
-void DesktopPurchaseService::PostPump() {
-    if (pumpPosted_) return;
-    pumpPosted_ = true;
-    std::weak_ptr<DesktopPurchaseService> self = weak_from_this();
-    engine::MainThreadDispatcher::Post([self] {
-        if (auto service = self.lock()) service->Pump();
-    });
-}
-
-void DesktopPurchaseService::Pump() {
-    pumpPosted_ = false;
-    const double now = engine::Time::UnscaledTime();
-    std::vector<std::function<void()>> due;
-    for (auto it = pending_.begin(); it != pending_.end();) {
-        if (it->due <= now) {
-            due.push_back(std::move(it->call));
-            it = pending_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    std::shared_ptr<DesktopPurchaseService> keep = shared_from_this();
-    for (auto& call : due) call();
-    if (!pending_.empty()) PostPump();
+    timer_.After(seconds, std::move(call));
 }

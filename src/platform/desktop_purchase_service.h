@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/main_thread_timer.h"
 #include "platform/purchase_service.h"
 
 enum class PurchaseOutcome { Succeeds, Fails, NeverAnswers };
@@ -62,13 +63,6 @@ private:
     void Finish(const PurchaseRecord& purchase);
     // Runs `call` on the main thread once `seconds` of unscaled time passed.
     void Schedule(double seconds, std::function<void()> call);
-    void PostPump();
-    void Pump();
-
-    struct Pending {
-        double due = 0;
-        std::function<void()> call;
-    };
 
     engine::Ref<IPurchaseListener> listener_;
     std::vector<PurchaseProduct> catalogue_;
@@ -82,6 +76,5 @@ private:
     std::vector<PurchaseRecord> unfinished_;
     std::vector<PurchaseRecord> finished_;
     std::function<void(const PurchaseRecord&)> onFinished_;
-    std::vector<Pending> pending_;
-    bool pumpPosted_ = false;
+    MainThreadTimer timer_;
 };
