@@ -26,10 +26,6 @@ namespace {
 
 constexpr float kCountUpSeconds = 0.5f;
 
-void SetStoreReturn(bool set) {
-    if (UserDataContainer* user = UserDataContainer::GetInstance()) user->m_adsSetting.m_storeRetureGame = set;
-}
-
 std::string RowId() { return std::to_string(StoreDialog::m_chooseStoreItemInfo.m_id); }
 
 }  // namespace
@@ -45,6 +41,10 @@ void StoreDialog::Start() {
 }
 
 void StoreDialog::OnDestroy() { DestroyRows(); }
+
+void StoreDialog::SetStoreReturn(bool set) {
+    if (UserDataContainer* user = UserDataContainer::GetInstance()) user->m_adsSetting.m_storeRetureGame = set;
+}
 
 bool StoreDialog::AdsRemoved() {
     AdsManager* ads = AdsManager::GetInstance();

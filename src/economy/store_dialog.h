@@ -37,6 +37,9 @@ public:
     void GrantRemoveAds();
     void OnClickClose();
     void OnBackKey() override { OnClickClose(); }
+    // The store-return flag of the user data: set while a row's purchase
+    // or video is out, so its focus return opens no resume window.
+    static void SetStoreReturn(bool set);
 
     engine::Ref<engine::GameObject> m_storeItemPrfb;
     engine::Ref<engine::RectTransform> m_contentTrm;

@@ -1,11 +1,11 @@
 #include "economy/store_item_dialog.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "ads/ad_show_facade.h"
 #include "data/resource_manager.h"
-#include "data/user_data_container.h"
 #include "economy/purchase_manager.h"
 #include "economy/store_dialog.h"
 #include "engine/core/log.h"
@@ -14,10 +14,6 @@ namespace {
 
 void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
     if (go) go->SetActive(shown);
-}
-
-void SetStoreReturn(bool set) {
-    if (UserDataContainer* user = UserDataContainer::GetInstance()) user->m_adsSetting.m_storeRetureGame = set;
 }
 
 }  // namespace
@@ -79,21 +75,21 @@ void StoreItemDialog::FillBonusSlot(int slot, int boosterId, int count) {
 
 void StoreItemDialog::OnClickBuy() {
     StoreDialog::m_chooseStoreItemInfo = m_itemInfo;
-    SetStoreReturn(true);
+    StoreDialog::SetStoreReturn(true);
     if (m_itemInfo.m_id == kVideoRowId) {
         // A video that does not start brings nobody back from anywhere.
-        if (!AdShowFacade::GetInstance()->ShowRewardVideo(AdPlacement::APD_GET_GOLD_STORE_ADS)) SetStoreReturn(false);
+        if (!AdShowFacade::GetInstance()->ShowRewardVideo(AdPlacement::APD_GET_GOLD_STORE_ADS)) StoreDialog::SetStoreReturn(false);
         return;
     }
     PurchaseManager* purchases = PurchaseManager::GetInstance();
     if (!purchases) {
         engine::Log::Error("[StoreItemDialog] No PurchaseManager; nothing can be bought.");
-        SetStoreReturn(false);
+        StoreDialog::SetStoreReturn(false);
         return;
     }
     purchases->BuyProductByID(m_itemInfo.m_itemIDInStore);
     // Refused before it started: no result will come to clear the flag.
-    if (!purchases->m_purchaseInProgress && !purchases->m_grantAtOnce) SetStoreReturn(false);
+    if (!purchases->m_purchaseInProgress) StoreDialog::SetStoreReturn(false);
 }
 
 void StoreItemDialog::OnRewardVideoComplete(AdPlacement placement) {
@@ -102,5 +98,5 @@ void StoreItemDialog::OnRewardVideoComplete(AdPlacement placement) {
     if (!store) return;
     store->AwardCoins(kVideoCoins);
     store->m_playAdsMark = true;
-    SetStoreReturn(false);
+    StoreDialog::SetStoreReturn(false);
 }
