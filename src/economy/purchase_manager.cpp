@@ -77,7 +77,8 @@ void PurchaseManager::BuyProductByID(const std::string& productId) {
 }
 
 void PurchaseManager::RestorePurchases() {
-    // Only a phone's store of the other maker restores; a desktop has nothing to restore.
+    // Only iPhone and macOS players restore, through the store's extension;
+    // every other platform, the desktop among them, has nothing to restore.
     if (!IsInitialized()) return;
 }
 
