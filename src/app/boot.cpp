@@ -8,6 +8,7 @@
 #include "platform/ad_panel_presenter.h"
 #include "platform/analytics_service.h"
 #include "platform/desktop_analytics_service.h"
+#include "platform/purchase_panel_presenter.h"
 #include "scenes/scenes.h"
 #include "shell/game_scene_manager.h"
 
@@ -34,6 +35,8 @@ void Boot(const CommandLine& commandLine) {
         AnalyticsService::SetCurrent(std::move(analytics));
         // Ads show on screen only in a window; headless networks follow their scripts.
         AdPresenter::SetCurrent(std::make_shared<AdPanelPresenter>());
+        // Purchases are confirmed on a panel there too.
+        PurchasePresenter::SetCurrent(std::make_shared<PurchasePanelPresenter>());
     }
     scenes::RegisterScenes();
     engine::SceneManager::LoadSceneNow(GameSceneManager::SPLASH_WINDOW);

@@ -204,7 +204,13 @@ void UserDataContainer::OnApplicationFocus(bool focused) {
         StoreDayAndSave();
         return;
     }
-    if (m_adsSetting.m_storeRetureGame) return;
+    if (m_adsSetting.m_storeRetureGame) {
+        // The return from the store's payment sheet: swallowed once, so a
+        // purchase that never reported back cannot keep the resume window
+        // away for the rest of the run.
+        m_adsSetting.m_storeRetureGame = false;
+        return;
+    }
     if (m_adsSetting.m_chatInputRetureGame) {
         m_adsSetting.m_chatInputRetureGame = false;
         return;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/main_thread_dispatcher.h"
-#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "platform/ad_presenter.h"
 #include "platform/admob_app_open_ad.h"
@@ -90,33 +88,9 @@ AdmobAdSize AdmobSdk::AnchoredAdaptiveBannerSize(int screenWidth) const {
 }
 
 void AdmobSdk::Schedule(double seconds, std::function<void()> call) {
-    pending_.push_back({engine::Time::UnscaledTime() + std::max(seconds, 0.0), std::move(call)});
-    PostPump();
-}
-
-void AdmobSdk::PostPump() {
-    if (pumpPosted_) return;
-    pumpPosted_ = true;
     std::weak_ptr<AdmobSdk> self = weak_from_this();
-    engine::MainThreadDispatcher::Post([self] {
-        if (auto sdk = self.lock()) sdk->Pump();
+    // The SDK stays while its answers run.
+    timer_.After(seconds, [self, call = std::move(call)] {
+        if (auto sdk = self.lock()) call();
     });
-}
-
-void AdmobSdk::Pump() {
-    pumpPosted_ = false;
-    double now = engine::Time::UnscaledTime();
-    std::vector<std::function<void()>> due;
-    for (auto it = pending_.begin(); it != pending_.end();) {
-        if (it->due <= now) {
-            due.push_back(std::move(it->call));
-            it = pending_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    // What these calls schedule waits for a later frame.
-    std::shared_ptr<AdmobSdk> keep = shared_from_this();
-    for (auto& call : due) call();
-    if (!pending_.empty()) PostPump();
 }

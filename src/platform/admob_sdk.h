@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/ad_script.h"
+#include "platform/main_thread_timer.h"
 #include "platform/admob_sdk_types.h"
 
 class AdmobInterstitialAd;
@@ -67,7 +68,7 @@ public:
     // Runs `call` on the main thread once `seconds` of unscaled time passed,
     // at the earliest on the next frame.
     void Schedule(double seconds, std::function<void()> call);
-    size_t PendingCount() const { return pending_.size(); }
+    size_t PendingCount() const { return timer_.PendingCount(); }
     void NoteCreated() { ++created_; }
     void NoteReleased() { ++released_; }
     void NoteLoadRequest(const std::string& unitId) { loadRequests_.push_back(unitId); }
@@ -75,13 +76,6 @@ public:
 private:
     template <class Ad>
     void Load(int format, const std::string& unitId, LoadCallback<Ad> onLoaded);
-    void Pump();
-    void PostPump();
-
-    struct Pending {
-        double due = 0;
-        std::function<void()> call;
-    };
 
     AdScriptBook scripts_;
     bool pauseOnBackground_ = false;
@@ -93,6 +87,5 @@ private:
     std::vector<std::string> loadRequests_;
     int created_ = 0;
     int released_ = 0;
-    std::vector<Pending> pending_;
-    bool pumpPosted_ = false;
+    MainThreadTimer timer_;
 };

@@ -3,6 +3,7 @@
 // second mode, the gift box). Every press goes to the hub or the shell.
 // Captions stand on the light sky and hills, so they are dark.
 
+#include "economy/store_dialog.h"
 #include "scenes/main_scene_parts.h"
 #include "scenes/scene_kit.h"
 #include "scenes/settings_popup_builder.h"
@@ -91,6 +92,13 @@ HomeScreenParts BuildHomeScreen(GameObject* screen) {
               OnHub([](GameScreenDialog& hub) { hub.OnClickAdsGold(); }));
     SideEntry(menu, "home_story", {0, 1}, {110, top}, "ui/icon_home.png", "Home",
               OnHub([](GameScreenDialog& hub) { hub.OnClickOpenHomeStoryDialog(); }));
+    // The one way into the store.
+    // The store wakes at its first opening, so it is reached through the hub.
+    SideEntry(menu, "store", {1, 1}, {-110, top - 480}, "ui/icon_store.png", "Store",
+              OnHub([](GameScreenDialog& hub) {
+                  if (auto* store = hub.m_storeDialog ? hub.m_storeDialog->GetComponent<StoreDialog>() : nullptr)
+                      store->OpenDialog();
+              }));
     parts.gameCopyIcon = SideEntry(menu, "second_mode", {1, 1}, {-110, top - 240}, "gc/main_bee.png", "Garden",
                                    OnHub([](GameScreenDialog& hub) { hub.OnClickGameCopyIcon(); }));
     parts.gameCopyIcon->SetActive(false);

@@ -13,12 +13,14 @@
 #include "scenes/puzzle_screen_builder.h"
 #include "scenes/scene_kit.h"
 #include "scenes/settings_popup_builder.h"
+#include "scenes/store_builder.h"
 #include "screens/contny_effect_dialog.h"
 #include "screens/tap_to_continue_dialog.h"
 #include "screens/ui_controller.h"
 #include "shell/game_screen_dialog.h"
 #include "shell/load_main_ui.h"
 #include "shell/notification_script.h"
+#include "ui/dialog_manager.h"
 #include "ui/popup_manager.h"
 #include "ui/screen_manager.h"
 
@@ -149,6 +151,7 @@ void BuildMainScene(Scene&) {
     HubParts hubParts{bar, home, puzzle, tapToContinue};
     BuildFeatureDialogs(dialogs, managers, *hub, hubParts);
     BuildGlowwormFlight(screens.game, *hub);
+    BuildStore(dialogs, *hub, managers->GetComponent<DialogManager>()->m_freeCoinDialog.Get());
     hub->m_contnyEffectDialog = BuildPraisePopup(popups)->GetGameObject();
     BuildSettingsPopup(popups);
     WireMenuLoader(managers, home, bar, dialogs);

@@ -8,6 +8,7 @@
 #include "data/save_manager.h"
 #include "data/user_data_container.h"
 #include "data/user_level_data_manager.h"
+#include "economy/purchase_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
@@ -121,6 +122,16 @@ void BuildAds() {
     root->SetActive(true);
 }
 
+// The purchase manager, kept for the run. Built after the splash, whose
+// start loads the store table, so it starts with the table's products.
+void BuildPurchases() {
+    GameObject* root = GameObject::Create("PurchaseManager");
+    root->SetActive(false);
+    root->AddComponent<DontDestroy>();
+    root->AddComponent<PurchaseManager>()->m_initializeOnStart = true;
+    root->SetActive(true);
+}
+
 }  // namespace
 
 void BuildSplashScene(Scene&) {
@@ -128,6 +139,7 @@ void BuildSplashScene(Scene&) {
     BuildLoadingScreen();
     BuildTipCanvas();
     BuildAds();
+    BuildPurchases();
 }
 
 }  // namespace scenes

@@ -60,6 +60,7 @@ public:
     engine::Ref<engine::GameObject> m_gcTakeOffHeartDialog;
     engine::Ref<engine::GameObject> m_gcNoEnoughHeartDialog;
     engine::Ref<engine::GameObject> m_settngIconObj;
+    engine::Ref<engine::GameObject> m_gcMapDialog;  // carries GcMapDialog; active while the map shows
 
 protected:
     bool WantsUpdates() const override { return false; }

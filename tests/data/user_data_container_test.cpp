@@ -177,11 +177,12 @@ TEST_F(UserDataContainerTest, FocusRegainAnnouncesTheForegroundUnlessComingBackF
     GameEventManager::Register(EventType::ERT_APP_STATE_CHANGE_TO_FOREGROUND, listener);
     auto& ads = c->m_adsSetting;
 
+    // The return from the store is silent once, and the flag goes with it:
+    // a store press that never reported back cannot silence every later one.
     ads.m_storeRetureGame = true;
     engine::World::Get().NotifyFocus(true);
-    engine::World::Get().NotifyFocus(true);
     EXPECT_EQ(listener->count, 0);
-    ads.m_storeRetureGame = false;
+    EXPECT_FALSE(ads.m_storeRetureGame);
 
     ads.m_chatInputRetureGame = true;
     engine::World::Get().NotifyFocus(true);

@@ -1,0 +1,157 @@
+#include "economy/purchase_manager.h"
+
+#include <algorithm>
+
+#include "data/user_data_container.h"
+#include "economy/granted_purchases.h"
+#include "economy/store_dialog.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "foundation/game_event_manager.h"
+#include "guide/tip_manager.h"
+#include "platform/purchase_service.h"
+#include "services/analysis_event_manager.h"
+#include "services/log_instance.h"
+
+using GameEvent = GameConstants::GameEventType;
+
+PurchaseManager::ServiceHandles& PurchaseManager::Handles() {
+    static ServiceHandles handles;
+    static const bool hooked = (engine::World::AddResetHook([] { handles = {}; }), true);
+    (void)hooked;
+    return handles;
+}
+
+void PurchaseManager::Start() {
+    if (!m_initializeOnStart) return;
+    if (UserDataContainer* user = UserDataContainer::GetInstance()) Initialize(user->m_storeIDList);
+}
+
+void PurchaseManager::Update() {
+    if (!m_purchaseInProgress) return;
+    // Real time: a store's dialog runs while the game is paused.
+    waited_ += engine::Time::UnscaledDeltaTime();
+    if (waited_ < kPurchaseTimeoutSeconds) return;
+    LogInstance::Log("PurchaseManager: no answer from the store; the purchase is given up", 1);
+    EndPurchase();
+    ShowPurchaseTip(kTimedOutTip, true);
+    // The store gets its close button back; a late answer is still granted.
+    GameEventManager::Send(GameEvent::ERT_BUY_STORE_ITEM_FAISE);
+}
+
+void PurchaseManager::Initialize(const std::vector<std::string>& productIds) {
+    if (Handles().controller || Handles().extensions || productIds.empty()) return;
+    LogInstance::Log("PurchaseManager::Initialize start", 1);
+    std::shared_ptr<PurchaseService> service = PurchaseService::Current();
+    if (!service) {
+        LogInstance::Log("PurchaseManager::Initialize error", 1);
+        return;
+    }
+    service->Initialize(productIds, engine::Ref<IPurchaseListener>(this));
+}
+
+void PurchaseManager::BuyProductByID(const std::string& productId) {
+    AnalysisEventManager::Send("buy_" + productId);
+    LogInstance::Log("start store buy " + productId, 1);
+    if (m_grantAtOnce) {
+        grantable_ = productId;
+        GameEventManager::Send(GameEvent::ERT_BUY_STORE_ITEM_SUCCESS, GameEventManager::MakeArgs({productId}));
+        grantable_.reset();
+        return;
+    }
+    if (IsInitialized()) {
+        if (m_purchaseInProgress) return;
+        const PurchaseProduct* product = Handles().controller->WithID(productId);
+        if (product && product->availableToPurchase) {
+            asked_.push_back(productId);
+            m_purchaseInProgress = true;
+            waited_ = 0;
+            if (StoreDialog* store = StoreDialog::GetInstance()) store->SetCloseBtnMark(false);
+            Handles().controller->InitiatePurchase(productId);
+            return;
+        }
+        if (!product) engine::Log::Warning("PurchaseManager: the store does not sell \"" + productId + "\".");
+    }
+    ShowPurchaseTip(kPurchaseFailedTip, true);
+}
+
+void PurchaseManager::RestorePurchases() {
+    // Only iPhone and macOS players restore, through the store's extension;
+    // every other platform, the desktop among them, has nothing to restore.
+    if (!IsInitialized()) return;
+}
+
+void PurchaseManager::DoConfirmPendingPurchaseByID(const std::string& productId) {
+    if (!IsInitialized()) return;
+    const PurchaseProduct* product = Handles().controller->WithID(productId);
+    if (!product || !product->availableToPurchase || !m_purchaseInProgress) return;
+    Handles().controller->ConfirmPendingPurchase(productId);
+    EndPurchase();
+}
+
+void PurchaseManager::ShowPurchaseTip(const std::string& text, bool show) {
+    if (!show) return;
+    if (TipManager* tips = TipManager::GetInstance()) tips->ShowTips(text, kTipSeconds);
+}
+
+bool PurchaseManager::ClaimGrant(const std::string& productId) {
+    if (!grantable_ || *grantable_ != productId) return false;
+    grantable_.reset();
+    return true;
+}
+
+void PurchaseManager::OnInitialized(std::shared_ptr<IStoreController> controller,
+                                    std::shared_ptr<IExtensionProvider> extensions) {
+    Handles().controller = std::move(controller);
+    Handles().extensions = std::move(extensions);
+}
+
+void PurchaseManager::OnInitializeFailed(InitializationFailureReason) {}
+
+void PurchaseManager::OnInitializeFailed(InitializationFailureReason, const std::string&) {}
+
+PurchaseProcessingResult PurchaseManager::ProcessPurchase(const PurchaseRecord& purchase) {
+    const std::string& id = purchase.productId;
+    if (GrantedPurchases::Contains(purchase.transactionId)) {
+        LogInstance::Log("PurchaseManager: " + id + " of transaction " + purchase.transactionId +
+                             " was granted before; finished without a second grant", 1);
+        return PurchaseProcessingResult::Complete;
+    }
+    auto asked = std::find(asked_.begin(), asked_.end(), id);
+    if (asked == asked_.end()) {
+        engine::Log::Warning("PurchaseManager: a purchase of \"" + id +
+                             "\" arrived that was never asked for; nothing is granted and the store keeps it.");
+        return PurchaseProcessingResult::Pending;
+    }
+    asked_.erase(asked);
+    grantable_ = id;
+    GameEventManager::Send(GameEvent::ERT_BUY_STORE_ITEM_SUCCESS, GameEventManager::MakeArgs({id}));
+    // Still held: nobody granted it.
+    const bool granted = !grantable_.has_value();
+    grantable_.reset();
+    AnalysisEventManager::Send("PurchaseSuccess");
+    EndPurchase();
+    if (!granted) {
+        engine::Log::Warning("PurchaseManager: nothing granted the purchase of \"" + id +
+                             "\"; the store keeps it unfinished.");
+        return PurchaseProcessingResult::Pending;
+    }
+    // Saved before the store hears the transaction is done.
+    GrantedPurchases::Add(purchase.transactionId);
+    return PurchaseProcessingResult::Complete;
+}
+
+void PurchaseManager::OnPurchaseFailed(const PurchaseProduct& product, PurchaseFailureReason) {
+    auto asked = std::find(asked_.begin(), asked_.end(), product.id);
+    if (asked != asked_.end()) asked_.erase(asked);
+    EndPurchase();
+    ShowPurchaseTip(kPaymentFalseTip, true);
+    GameEventManager::Send(GameEvent::ERT_BUY_STORE_ITEM_FAISE);
+    AnalysisEventManager::Send("PurchaseFailed");
+}
+
+void PurchaseManager::EndPurchase() {
+    m_purchaseInProgress = false;
+    waited_ = 0;
+}
