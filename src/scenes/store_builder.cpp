@@ -49,13 +49,16 @@ GameObject* RowTemplate(GameObject* store) {
     noAds->SetActive(false);
     item->m_prizeNoAdsObj = noAds;
 
-    // The coin figure and the bonuses under it.
-    GameObject* coin = Box(row, "coin", {-180, 50}, {76, 76});
+    // The coin figure belongs to the coin look, so the remove-ads row, which
+    // pays no coins, shows no figure; it names what it sells there instead.
+    GameObject* coin = Box(gold, "coin", {190, 50}, {76, 76});
     AddIcon(coin, Art("ui/icon_coin.png"));
     item->m_goldImgObj = coin;
-    Text* figure = AddText(Box(row, "coins", {-20, 50}, {230, 90}), "0", 66, palette::kCocoa);
+    Text* figure = AddText(Box(gold, "coins", {350, 50}, {230, 90}), "0", 66, palette::kCocoa);
     figure->SetAlignment(TextAnchor::MiddleLeft);
     item->m_goldNumText = figure;
+    AddText(Box(noAds, "label", {300, 0}, {300, 90}), "No Ads", 60, palette::kCocoa)
+        ->SetAlignment(TextAnchor::MiddleLeft);
     GameObject* props = Box(row, "props", {-40, -62}, {360, 92});
     AddImage(Box(props, "plate", {0, 0}, {360, 92}), Rounded(64, 30), Color(1, 1, 1, 0.6f));
     BonusSlot(props, "slot_1", -90);
