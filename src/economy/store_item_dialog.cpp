@@ -30,6 +30,12 @@ std::string StoreItemDialog::PriceText(float price) {
 
 void StoreItemDialog::Start() {
     AdListenerRegistry::RegisterRewardListener(AdPlacement::APD_GET_GOLD_STORE_ADS, this);
+    if (m_buyBtn) {
+        engine::Ref<StoreItemDialog> self(this);
+        m_buyBtn->onClick.AddListener([self] {
+            if (self) self->OnClickBuy();
+        });
+    }
 }
 
 void StoreItemDialog::OnDestroy() { AdListenerRegistry::UnregisterRewardListener(this); }

@@ -11,6 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/render/texture.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/data_struct.h"
@@ -42,6 +43,9 @@ public:
     engine::Ref<engine::GameObject> m_noAdsObj;
     engine::Ref<engine::GameObject> m_propsObj;
     std::vector<std::shared_ptr<engine::Sprite>> m_propsSprites;  // by booster id - 1
+    // The row's buy button; each row made from the template wires its own
+    // (a handler copied from the template would buy the template's row).
+    engine::Ref<engine::Button> m_buyBtn;
 
 protected:
     void Start() override;

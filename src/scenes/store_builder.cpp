@@ -76,9 +76,9 @@ GameObject* RowTemplate(GameObject* store) {
     item->m_moreObj = more;
 
     // The buy button: the price, or "FREE" with a video on the video row.
-    Button* buy = TextButton(row, "buy", {320, -10}, {300, 150}, "ui/button_green.png", "", [item] {
-        item->OnClickBuy();
-    });
+    // The button plays its sound; each row wires the press to itself.
+    Button* buy = TextButton(row, "buy", {320, -10}, {300, 150}, "ui/button_green.png", "", [] {});
+    item->m_buyBtn = buy;
     GameObject* buyObj = buy->GetGameObject();
     item->m_priceObj = AddText(Box(buyObj, "price", {0, 6}, {260, 100}), "$0", 56, Color::White());
     GameObject* free = Box(buyObj, "free", {0, 6}, {260, 100});

@@ -69,11 +69,13 @@ protected:
                 return item;
         return nullptr;
     }
-    // The row's buy button.
+    // A press on the row's own buy button (rows are copies of one template,
+    // so this also checks each copy buys its own row).
     void Buy(int id) {
         StoreItemDialog* row = Row(id);
         ASSERT_NE(row, nullptr) << "no row " << id;
-        row->OnClickBuy();
+        ASSERT_TRUE(row->m_buyBtn) << "row " << id << " has no buy button";
+        row->m_buyBtn->onClick.Invoke();
     }
     static int Coins() { return GameController::Instance()->Coins(); }
     static int Boosters(int id) { return PropsController::SelectPropsData(id)->m_count; }
