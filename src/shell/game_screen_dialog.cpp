@@ -195,20 +195,21 @@ void GameScreenDialog::ShowPlayWindow(int mode) {
 }
 
 void GameScreenDialog::OpenShowPrizeDialog(const DataStruct::PropsData& prize1,
-                                           const std::optional<DataStruct::PropsData>& prize2) {
-    if (auto* d = DialogOn<ShowPrizeDialog>(m_showPrizeDialog, "m_showPrizeDialog")) d->OpenDialog(prize1, prize2, nullptr);
+                                           const std::optional<DataStruct::PropsData>& prize2, GrantStep onGranted) {
+    if (auto* d = DialogOn<ShowPrizeDialog>(m_showPrizeDialog, "m_showPrizeDialog"))
+        d->OpenDialog(prize1, prize2, nullptr, std::move(onGranted));
 }
 
 void GameScreenDialog::OpenGetPrizeDialog(const DataStruct::PropsData& prize1, const DataStruct::PropsData& prize2,
-                                          int source, const Qev::PopupData& completeData) {
+                                          int source, const Qev::PopupData& completeData, GrantStep onGranted) {
     if (auto* d = DialogOn<GetPrizeDialog>(m_getPrizeDialog, "m_getPrizeDialog"))
-        d->OpenDialog(prize1, prize2, source, completeData);
+        d->OpenDialog(prize1, prize2, source, completeData, std::move(onGranted));
 }
 
 void GameScreenDialog::OpenGetFreePrizeDialog(const DataStruct::PropsData& prize1, const DataStruct::PropsData& prize2,
-                                              int source, const Qev::PopupData& completeData) {
+                                              int source, const Qev::PopupData& completeData, GrantStep onGranted) {
     if (auto* d = DialogOn<GetPrizeDialog>(m_getFreePrizeDialog, "m_getFreePrizeDialog"))
-        d->OpenDialog(prize1, prize2, source, completeData);
+        d->OpenDialog(prize1, prize2, source, completeData, std::move(onGranted));
 }
 
 void GameScreenDialog::ShowGetCompleteGifPrizeDialog(int levelNumber) {

@@ -7,6 +7,7 @@
 // each press closes the dialog on top, and a screen change closes the
 // dialogs left over the screen it leaves.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -129,11 +130,15 @@ public:
 
     // ---- Dialog openers (arguments passed on unchanged) ----
     void ShowPlayWindow(int mode);
-    void OpenShowPrizeDialog(const DataStruct::PropsData& prize1, const std::optional<DataStruct::PropsData>& prize2);
+    // `onGranted` runs in the grant's own step: where the offering feature
+    // records that its prize was taken.
+    using GrantStep = std::function<void()>;
+    void OpenShowPrizeDialog(const DataStruct::PropsData& prize1, const std::optional<DataStruct::PropsData>& prize2,
+                             GrantStep onGranted = {});
     void OpenGetPrizeDialog(const DataStruct::PropsData& prize1, const DataStruct::PropsData& prize2, int source,
-                            const Qev::PopupData& completeData);
+                            const Qev::PopupData& completeData, GrantStep onGranted = {});
     void OpenGetFreePrizeDialog(const DataStruct::PropsData& prize1, const DataStruct::PropsData& prize2, int source,
-                                const Qev::PopupData& completeData);
+                                const Qev::PopupData& completeData, GrantStep onGranted = {});
     void ShowGetCompleteGifPrizeDialog(int levelNumber);
     void ShowLuckyCardDialog();
     void ShowLuckyChestDialog();
