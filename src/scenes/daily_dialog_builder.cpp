@@ -42,13 +42,13 @@ GameObject* Cell(GameObject* row, DailyDialogBase* calendar, int day) {
     AddImage(dateBg, Rounded(48, 20), special ? palette::kHoney : palette::kApricot);
     AddText(Fill(dateBg, "label"), "DAY", 30, palette::kCream);
     item->m_dateBgObj = dateBg;
-    item->m_dayNumObj = Box(cell, "day_num", {0, special ? -2 : -22}, {130, 80});
+    item->m_dayNumObj = Box(cell, "day_num", {special ? 0 : -8, special ? -2 : -22}, {130, 80});
     AddText(item->m_dayNumObj.Get(), std::to_string(day), special ? 46 : 60, palette::kCocoa);
     if (special) AddIcon(Box(cell, "gift", {0, -54}, {64, 64}), Art("ui/gift_box.png"));
 
-    GameObject* makeUp = Box(cell, "make_up", {46, -56}, {56, 56});
+    GameObject* makeUp = Box(cell, "make_up", {50, -62}, {60, 60});
     AddImage(makeUp, Rounded(48, 24), palette::kTeal);
-    AddIcon(Box(makeUp, "icon", {0, 0}, {40, 40}), Art("ui/icon_video.png"));
+    AddIcon(Box(makeUp, "icon", {0, 0}, {46, 46}), Art("ui/icon_video.png"));
     makeUp->SetActive(false);
     item->m_makeUpObj = makeUp;
 

@@ -13,6 +13,8 @@
 
 #include "ads/ad_show_facade.h"
 #include "ads/ads_manager.h"
+#include "data/data_loader_instance.h"
+#include "data/resource_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
@@ -48,6 +50,7 @@ protected:
     void SetUp() override {
         HubTest::SetUp();
         bus_ = engine::GameObject::Create("bus")->AddComponent<GameEventManager>();
+        LoadArt();
         for (int day = 1; day <= GameConstants::DAILY_DAYS; ++day) user_->m_dailyItemTable[day] = TableRow(day);
         engine::GameObject* canvas = engine::CreateUIObject("canvas");
         canvas->AddComponent<engine::Canvas>();
@@ -61,6 +64,19 @@ protected:
         hub_->m_showPrizeDialog = Dialog<ShowPrizeDialog>("show prize");
         game_->SetLastCompletedLevelNumber(5);
         Step();
+    }
+
+    // The image archive, so the calendar is drawn with its pictures.
+    void LoadArt() {
+        engine::GameObject* art = engine::GameObject::Create("art");
+        auto* resources = art->AddComponent<ResourceManager>();
+        ASSERT_TRUE(art->AddComponent<DataLoaderInstance>()->LoadImageItemData());
+        resources->Initialize();
+        for (int i = 0; i < 600 && !resources->IsLoadingImageComplete(); ++i) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_TRUE(resources->IsLoadingImageComplete());
     }
 
     // The hub's daily entry, and the frames for its scroll.
