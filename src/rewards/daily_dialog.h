@@ -1,13 +1,9 @@
 #pragma once
-// DailyDialog: the daily calendar of the old home UI. Declared with its
-// entry point, which only shows it and takes the hub's shown-dialog slot;
-// the rewards subsystem builds out the rest.
+// DailyDialog: the daily calendar of the old home UI, the one start-up's
+// UI mark picks. All of it is the shared calendar.
 
-#include "shell/hub_dialog.h"
+#include "rewards/daily_dialog_base.h"
 
-class DailyDialog : public HubDialog {
+class DailyDialog : public DailyDialogBase {
     ENGINE_COMPONENT(DailyDialog)
-
-public:
-    void LoadData() { ShowDialog(); }
 };

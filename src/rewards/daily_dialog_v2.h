@@ -1,13 +1,18 @@
 #pragma once
-// DailyDialogV2: the daily calendar of the new home UI. Declared with its
-// entry point, which only shows it and takes the hub's shown-dialog slot;
-// the rewards subsystem builds out the rest.
+// DailyDialogV2: the daily calendar of the new home UI. Beside the shared
+// calendar it takes the quick-claim event, which repeats the last claim.
 
-#include "shell/hub_dialog.h"
+#include "foundation/game_event_manager.h"
+#include "rewards/daily_dialog_base.h"
 
-class DailyDialogV2 : public HubDialog {
+class DailyDialogV2 : public DailyDialogBase, public GameEventManager::IEventReceiver {
     ENGINE_COMPONENT(DailyDialogV2)
 
 public:
-    void LoadData() { ShowDialog(); }
+    // ERT_OPEN_QUICK_GET_DAILY_REWORD: GetPrize of the last row tried, if
+    // any; other events are ignored.
+    void OnEvent(GameEventManager::EventType eventType, const GameEventManager::EventArgs& args) override;
+
+protected:
+    void Awake() override;
 };

@@ -25,6 +25,7 @@
 #include "rewards/quests_dialog_v2.h"
 #include "rewards/show_prize_dialog.h"
 #include "rewards/spin_wheel_dialog.h"
+#include "scenes/daily_dialog_builder.h"
 #include "scenes/dialog_card.h"
 #include "scenes/level_flow_windows_builder.h"
 #include "scenes/scene_kit.h"
@@ -182,8 +183,8 @@ void BuildFeatureDialogs(GameObject* dialogs, GameObject* managers, GameScreenDi
     hub.m_topBarContainerObj = parts.bar.container;
     if (parts.tapToContinue) hub.m_tapToContinueDialog = parts.tapToContinue->GetGameObject();
 
-    hub.m_dailyDialog = Simple<DailyDialog>(dialogs, "daily", "Daily Rewards", "Come back every day for a gift.");
-    hub.m_dailyDialogV2 = Simple<DailyDialogV2>(dialogs, "daily_v2", "Daily Rewards", "Come back every day for a gift.");
+    hub.m_dailyDialog = BuildDailyDialog<DailyDialog>(dialogs, "daily")->GetGameObject();
+    hub.m_dailyDialogV2 = BuildDailyDialog<DailyDialogV2>(dialogs, "daily_v2")->GetGameObject();
     hub.m_questsDialog = Simple<QuestsDialog>(dialogs, "quests", "Quests", "Find words, earn stars, win coins.");
     hub.m_questsDialogV2 = Simple<QuestsDialogV2>(dialogs, "quests_v2", "Quests", "Find words, earn stars, win coins.");
     hub.m_spinDialog = Simple<SpinWheelDialog>(dialogs, "spin", "Lucky Spin", "Spin the wheel for a prize.");

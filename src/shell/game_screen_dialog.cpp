@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <string>
 
 #include "data/user_data_container.h"
@@ -9,6 +10,7 @@
 #include "economy/coin_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/prefs/preference_store.h"
 #include "engine/ui/text.h"
 #include "foundation/prefs_date_util.h"
 #include "guide/dialogue_guide_dialog.h"
@@ -74,13 +76,12 @@ void EnableAttention(const engine::Ref<engine::GameObject>& icon) {
         animator->SetEnabled(true);
 }
 
-// Whether the day stored under the key lies after today (the device clock
-// was set back); the day count alone cannot tell, it stops at 0.
-bool StoredDayIsAhead(const char* key) {
-    const std::string text = PrefsDateUtil::GetString(key, "");
+// A stored day value, when its text is a whole number.
+std::optional<int64_t> StoredDay(const std::string& text) {
     int64_t stored = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), stored);
-    return error == std::errc() && end == text.data() + text.size() && stored > PrefsDateUtil::TodaySeconds();
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return stored;
 }
 
 int LastCompletedLevel() {
@@ -336,11 +337,29 @@ void GameScreenDialog::HideHomeStar() { Activate(m_homeStarObj, false); }
 
 int GameScreenDialog::GetDailyToDay() {
     if (!PrefsDateUtil::HasKey(kDailyRecordKey)) PrefsDateUtil::StoreTodaySeconds(kDailyRecordKey);
+    const std::string text = PrefsDateUtil::GetString(kDailyRecordKey, "");
+    const std::optional<int64_t> stored = StoredDay(text);
+    const bool readable = stored.has_value();
     const int day = PrefsDateUtil::GetDaysSinceStoredDay(kDailyRecordKey) + 1;
     // A clock set back before the cycle's start restarts it like a full cycle
-    // does, so the day always indexes the 28 claimed flags.
-    if (day >= 1 && day <= GameConstants::DAILY_DAYS && !StoredDayIsAhead(kDailyRecordKey)) return day;
+    // does, so the day always indexes the 28 claimed flags; the day count
+    // alone cannot tell, it stops at 0.
+    const bool ahead = readable && *stored > PrefsDateUtil::TodaySeconds();
+    if (readable && day >= 1 && day <= GameConstants::DAILY_DAYS && !ahead) return day;
+    if (!readable)
+        engine::Log::Warning("[GameScreenDialog] \"DailyRecord\" holds \"" + text.substr(0, 32) +
+                             "\", not a day; the daily cycle starts again today.");
+    // Only a cycle run to its end pays again; a restart for a clock set back
+    // or an unreadable record keeps the flags, so no day pays twice.
+    const bool cycleOver = readable && day > GameConstants::DAILY_DAYS;
+    if (UserDataContainer* user = UserDataContainer::Instance(); user && cycleOver) user->m_getDailyReward.fill(false);
     PrefsDateUtil::StoreTodaySeconds(kDailyRecordKey);
+    // Stored at once: a new cycle's claims saved beside an old record would
+    // clear them again on the next start.
+    if (cycleOver)
+        if (auto saved = engine::PreferenceStore::Save(); !saved)
+            engine::Log::Warning("[GameScreenDialog] The new daily cycle's start was not stored: " +
+                                 saved.Reason());
     return PrefsDateUtil::GetDaysSinceStoredDay(kDailyRecordKey) + 1;
 }
 
