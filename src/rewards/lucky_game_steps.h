@@ -1,0 +1,26 @@
+#pragma once
+// The small steps the lucky card game and the lucky chest share: showing a
+// part, locking a button, and moving a part to a world point.
+
+#include <functional>
+
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+
+namespace luckygame {
+
+void SetShown(const engine::Ref<engine::GameObject>& go, bool shown);
+// The interactable state of the button on `go`, when it has one.
+void SetInteractable(const engine::Ref<engine::GameObject>& go, bool interactable);
+// The button component on `go` switched on or off (apart from its
+// interactable state).
+void SetButtonOn(const engine::Ref<engine::GameObject>& go, bool on);
+// Moves `go` to the world point `to` with the tweens' default easing; a
+// tween already moving it is dropped first. `arrived` runs at the end.
+void MoveTo(const engine::Ref<engine::GameObject>& go, engine::Vec3 to, float seconds,
+            std::function<void()> arrived = {});
+// Drops whatever tween moves `go`.
+void StopMoving(const engine::Ref<engine::GameObject>& go);
+
+}  // namespace luckygame
