@@ -2,10 +2,8 @@
 
 #include <cmath>
 #include <numbers>
-#include <optional>
 #include <string>
 
-#include "ads/ad_show_facade.h"
 #include "ads/ads_manager.h"
 #include "data/resource_manager.h"
 #include "data/user_data_container.h"
@@ -17,7 +15,6 @@
 #include "rewards/lucky_game_steps.h"
 #include "rewards/prize_data.h"
 #include "services/log_instance.h"
-#include "shell/game_screen_dialog.h"
 
 using engine::GameObject;
 using engine::Vec3;
@@ -213,10 +210,7 @@ void LuckyCardDialog::OverTurnCardOne() {
 }
 
 void LuckyCardDialog::GetPrize() {
-    if (m_prizeIndex < 0 || m_prizeIndex >= static_cast<int>(m_prizeDatas.size())) return;
-    if (GameScreenDialog* hub = GameScreenDialog::GetInstance())
-        hub->OpenShowPrizeDialog(m_prizeDatas[m_prizeIndex], std::nullopt);
-    m_prizeDatas.erase(m_prizeDatas.begin() + m_prizeIndex);
+    if (!luckygame::HandOver(m_prizeDatas, m_prizeIndex)) return;
     Invoke("ChangeBtnInteractable", [this] { ChangeBtnInteractable(true); }, kUnlockDelay);
 }
 
@@ -262,20 +256,8 @@ void LuckyCardDialog::ChangeBtnInteractable(bool interactable) {
 void LuckyCardDialog::ShowCloseIcon() { luckygame::SetShown(m_closeObj, true); }
 void LuckyCardDialog::ShowNextIcon() { luckygame::SetShown(m_btnNextObj, true); }
 
-void LuckyCardDialog::OnClickClose() {
-    if (!m_isWatchedAds) {
-        const bool shown = AdShowFacade::GetInstance()->ShowInterstitial(AdPlacement::ATD_NONE);
-        LogInstance::Log(shown ? "luckyCard-close-showIntertitial-success" : "luckyCard-close-showIntertitial-error",
-                         1);
-    }
-    CloseDialog();
-    LogInstance::Log("luckyCard-close", 1);
-}
-
-void LuckyCardDialog::OnClickNext() {
-    OnClickClose();
-    if (GameScreenDialog* hub = GameScreenDialog::GetInstance()) hub->ShowHomeStoryDialog();
-}
+void LuckyCardDialog::OnClickClose() { luckygame::Leave(*this, m_isWatchedAds, "luckyCard"); }
+void LuckyCardDialog::OnClickNext() { luckygame::LeaveForNext(*this, m_isWatchedAds, "luckyCard"); }
 
 // ---- Card parts ----
 

@@ -1,8 +1,6 @@
 #include "rewards/lucky_chest_dialog.h"
 
-#include <optional>
 
-#include "ads/ad_show_facade.h"
 #include "ads/ads_manager.h"
 #include "data/resource_manager.h"
 #include "data/user_data_container.h"
@@ -12,7 +10,6 @@
 #include "rewards/lucky_game_steps.h"
 #include "rewards/prize_data.h"
 #include "services/log_instance.h"
-#include "shell/game_screen_dialog.h"
 #include "ui/animation_controller.h"
 
 namespace {
@@ -130,10 +127,7 @@ void LuckyChestDialog::OnRewardVideoComplete(AdPlacement placement) {
 }
 
 void LuckyChestDialog::GetPrize() {
-    if (m_prizeIndex < 0 || m_prizeIndex >= static_cast<int>(m_prizeDatas.size())) return;
-    if (GameScreenDialog* hub = GameScreenDialog::GetInstance())
-        hub->OpenShowPrizeDialog(m_prizeDatas[m_prizeIndex], std::nullopt);
-    m_prizeDatas.erase(m_prizeDatas.begin() + m_prizeIndex);
+    if (!luckygame::HandOver(m_prizeDatas, m_prizeIndex)) return;
     Invoke("ChangeBtnInteractable", [this] { ChangeBtnInteractable(true); }, kUnlockDelay);
 }
 
@@ -146,20 +140,8 @@ void LuckyChestDialog::Update() {
     if (video_.EndedUnpaid()) ChangeBtnInteractable(true);
 }
 
-void LuckyChestDialog::OnClickClose() {
-    if (!m_isWatchedAds) {
-        const bool shown = AdShowFacade::GetInstance()->ShowInterstitial(AdPlacement::ATD_NONE);
-        LogInstance::Log(shown ? "luckyChest-close-showIntertitial-success" : "luckyChest-close-showIntertitial-error",
-                         1);
-    }
-    CloseDialog();
-    LogInstance::Log("luckyChest-close", 1);
-}
-
-void LuckyChestDialog::OnClickNext() {
-    OnClickClose();
-    if (GameScreenDialog* hub = GameScreenDialog::GetInstance()) hub->ShowHomeStoryDialog();
-}
+void LuckyChestDialog::OnClickClose() { luckygame::Leave(*this, m_isWatchedAds, "luckyChest"); }
+void LuckyChestDialog::OnClickNext() { luckygame::LeaveForNext(*this, m_isWatchedAds, "luckyChest"); }
 
 void LuckyChestDialog::SetChestChoosable(int chest, bool choosable) {
     if (chest < 0 || chest >= static_cast<int>(m_chestObjs.size())) return;

@@ -3,10 +3,15 @@
 // part, locking a button, and moving a part to a world point.
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "foundation/data_struct.h"
+
+class HubDialog;
 
 namespace luckygame {
 
@@ -22,5 +27,15 @@ void MoveTo(const engine::Ref<engine::GameObject>& go, engine::Vec3 to, float se
             std::function<void()> arrived = {});
 // Drops whatever tween moves `go`.
 void StopMoving(const engine::Ref<engine::GameObject>& go);
+
+// Hands prize `index` alone to the grant dialog and takes it out of the
+// pool; false when there is no such prize.
+bool HandOver(std::vector<DataStruct::PropsData>& prizes, int index);
+
+// Leaving a game: an interstitial when no video of this opening was
+// watched, then the dialog closes; log lines start with `game`.
+void Leave(HubDialog& dialog, bool watchedAds, const std::string& game);
+// Next: leaving, then on through the hub's home story step.
+void LeaveForNext(HubDialog& dialog, bool watchedAds, const std::string& game);
 
 }  // namespace luckygame

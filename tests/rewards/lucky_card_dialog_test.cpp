@@ -177,7 +177,7 @@ TEST_F(LuckyGamesTest, CardGameLooksRight) {
     ASSERT_TRUE(FramesUntil([&] { return grants_.size() == 1; }, 4.0f));
     // The grant dialog here is a bare stand-in; the game's own look is the point.
     prizeDialog_->GetGameObject()->SetActive(false);
-    StepAndNote();
+    FramesFor(1.6f);  // the controls are free again
     SaveScreenshot("lucky_card");
 }
 

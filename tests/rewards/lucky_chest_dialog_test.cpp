@@ -166,7 +166,7 @@ TEST_F(LuckyGamesTest, ChestLooksRight) {
     Tap(chest_->m_chestObjs[1].Get());
     WatchVideo();
     prizeDialog_->GetGameObject()->SetActive(false);
-    FramesFor(1.1f);
+    FramesFor(1.6f);  // the close icon is free again
     SaveScreenshot("lucky_chest");
 }
 
