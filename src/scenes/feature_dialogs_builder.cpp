@@ -28,6 +28,7 @@
 #include "scenes/daily_dialog_builder.h"
 #include "scenes/dialog_card.h"
 #include "scenes/level_flow_windows_builder.h"
+#include "scenes/lucky_games_builder.h"
 #include "scenes/scene_kit.h"
 #include "screens/contny_effect_dialog.h"
 #include "screens/not_enough_star_dialog.h"
@@ -188,8 +189,8 @@ void BuildFeatureDialogs(GameObject* dialogs, GameObject* managers, GameScreenDi
     hub.m_questsDialog = Simple<QuestsDialog>(dialogs, "quests", "Quests", "Find words, earn stars, win coins.");
     hub.m_questsDialogV2 = Simple<QuestsDialogV2>(dialogs, "quests_v2", "Quests", "Find words, earn stars, win coins.");
     hub.m_spinDialog = Simple<SpinWheelDialog>(dialogs, "spin", "Lucky Spin", "Spin the wheel for a prize.");
-    hub.m_luckyCardDialog = Simple<LuckyCardDialog>(dialogs, "lucky_card", "Lucky Card", "Pick a card for a prize.");
-    hub.m_luckyChestDialog = Simple<LuckyChestDialog>(dialogs, "lucky_chest", "Lucky Chest", "Open a chest for a prize.");
+    hub.m_luckyCardDialog = BuildLuckyCardDialog(dialogs)->GetGameObject();
+    hub.m_luckyChestDialog = BuildLuckyChestDialog(dialogs)->GetGameObject();
     hub.m_getPrizeDialog = Simple<GetPrizeDialog>(dialogs, "get_prize", "Your Prize", "Well done!");
     hub.m_getFreePrizeDialog = Simple<GetPrizeDialog>(dialogs, "get_free_prize", "Your Prize", "Well done!");
     hub.m_showPrizeDialog = Simple<ShowPrizeDialog>(dialogs, "show_prize", "Your Prize", "Well done!");
