@@ -22,8 +22,8 @@ constexpr float kPaperHeight = 1400;
 constexpr float kWheelSize = 760;
 constexpr float kWheelY = 40;
 // Where a prize sits on its segment, from the wheel's centre.
-constexpr float kPrizeIconRadius = 250;
-constexpr float kPrizeCountRadius = 162;
+constexpr float kPrizeIconRadius = 212;
+constexpr float kPrizeCountRadius = 298;
 
 const char* PrizePicture(int id) {
     switch (id) {
@@ -39,8 +39,8 @@ void Segment(GameObject* wheel, int slot) {
     const DataStruct::PropsData prize = PrizeData::GetReward(slot);
     GameObject* segment = Fill(wheel, "slot_" + std::to_string(slot));
     segment->GetTransform()->SetLocalEulerAngles({0, 0, -360.f * slot / PrizeData::kSlotCount});
-    AddIcon(Box(segment, "icon", {0, kPrizeIconRadius}, {104, 104}), Art(PrizePicture(prize.m_id)));
-    AddText(Box(segment, "count", {0, kPrizeCountRadius}, {150, 64}), "x" + std::to_string(prize.m_count), 46,
+    AddIcon(Box(segment, "icon", {0, kPrizeIconRadius}, {96, 96}), Art(PrizePicture(prize.m_id)));
+    AddText(Box(segment, "count", {0, kPrizeCountRadius}, {150, 64}), "x" + std::to_string(prize.m_count), 42,
             palette::kCocoa);
 }
 
