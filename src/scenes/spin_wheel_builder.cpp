@@ -60,7 +60,7 @@ void TopRow(GameObject* card, SpinWheelDialog* dialog) {
     fillImage->SetFillMethod(Image::FillMethod::Horizontal);
     fillImage->SetFillAmount(0);
     dialog->m_spinProcImg = fillImage;
-    dialog->m_spinTimesShow = AddText(Box(bar, "times", {0, 0}, {300, 56}), "0 / 8", 38, palette::kInk);
+    dialog->m_spinTimesShow = AddText(Box(bar, "times", {0, 0}, {300, 56}), "0 / 8", 38, palette::kCream);
     dialog->m_prizeImg = AddIcon(Box(card, "gift", {360, kRowY + 6}, {120, 120}), Art("ui/gift_box.png"));
 }
 
@@ -91,7 +91,9 @@ void Buttons(Card& c, SpinWheelDialog* dialog) {
     next->GetGameObject()->SetActive(false);
     dialog->m_btnNextObj = next->GetGameObject();
 
-    GameObject* close = Box(c.card, "close", {400, kPaperHeight / 2 - 40}, {110, 110});
+    // The corner keeps its place while the icon in it waits to be shown.
+    GameObject* corner = Box(c.card, "close", {400, kPaperHeight / 2 - 40}, {110, 110});
+    GameObject* close = Fill(corner, "icon");
     AddIcon(close, Art("ui/icon_close.png"));
     AddButton(close, [dialog] { dialog->CloseDialog(); });
     close->SetActive(false);
