@@ -30,6 +30,7 @@
 #include "scenes/level_flow_windows_builder.h"
 #include "scenes/lucky_games_builder.h"
 #include "scenes/scene_kit.h"
+#include "scenes/spin_wheel_builder.h"
 #include "screens/contny_effect_dialog.h"
 #include "screens/not_enough_star_dialog.h"
 #include "screens/play_window.h"
@@ -188,7 +189,7 @@ void BuildFeatureDialogs(GameObject* dialogs, GameObject* managers, GameScreenDi
     hub.m_dailyDialogV2 = BuildDailyDialog<DailyDialogV2>(dialogs, "daily_v2")->GetGameObject();
     hub.m_questsDialog = Simple<QuestsDialog>(dialogs, "quests", "Quests", "Find words, earn stars, win coins.");
     hub.m_questsDialogV2 = Simple<QuestsDialogV2>(dialogs, "quests_v2", "Quests", "Find words, earn stars, win coins.");
-    hub.m_spinDialog = Simple<SpinWheelDialog>(dialogs, "spin", "Lucky Spin", "Spin the wheel for a prize.");
+    hub.m_spinDialog = BuildSpinWheel(dialogs)->GetGameObject();
     hub.m_luckyCardDialog = BuildLuckyCardDialog(dialogs)->GetGameObject();
     hub.m_luckyChestDialog = BuildLuckyChestDialog(dialogs)->GetGameObject();
     hub.m_getPrizeDialog = Simple<GetPrizeDialog>(dialogs, "get_prize", "Your Prize", "Well done!");
