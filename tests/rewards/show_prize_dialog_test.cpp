@@ -85,6 +85,7 @@ TEST_F(ShowPrize, BoosterDiscountIsSetByAPrizeWithOneAndKeptByAPrizeWithout) {
 
 TEST_F(ShowPrize, StepRunsWithTheGrantBeforeItsSave) {
     std::string savedWhenStepRan = "unset";
+    const std::string before = SavedUserData();
     Grant()->OpenDialog(Prize(4, 10), std::nullopt, nullptr, [&] {
         savedWhenStepRan = SavedUserData();
         user_->m_getDailyReward[0] = true;
@@ -92,8 +93,8 @@ TEST_F(ShowPrize, StepRunsWithTheGrantBeforeItsSave) {
     EXPECT_FALSE(user_->m_getDailyReward[0]) << "nothing recorded while only shown";
     Grant()->OnClickOK();
     EXPECT_TRUE(user_->m_getDailyReward[0]);
-    EXPECT_EQ(savedWhenStepRan, "") << "the step comes before the save";
-    EXPECT_NE(SavedUserData(), "");
+    EXPECT_EQ(savedWhenStepRan, before) << "the step comes before the save";
+    EXPECT_NE(SavedUserData(), before) << "and its claim is saved with the grant";
 }
 
 TEST_F(ShowPrize, GrantOpenedOverAnUnconfirmedOnePaysThatOneFirst) {
@@ -119,7 +120,7 @@ TEST_F(ShowPrize, PrizeOfUnknownKindIsLoggedAndGrantsNothing) {
     Grant()->OnClickOK();
     EXPECT_EQ(Boosters(2), hints + 1) << "the known prize is still paid";
     EXPECT_EQ(game_->Coins(), 0);
-    EXPECT_TRUE(log_.Has(LogLevel::Warning, "[ShowPrizeDialog] A prize of unknown kind 9 was not granted."));
+    EXPECT_TRUE(log_.Has(engine::LogLevel::Warning, "[ShowPrizeDialog] A prize of unknown kind 9 was not granted."));
 }
 
 TEST_F(ShowPrize, NextShowsWithTheGiftMarkAndLeadsToTheSpinWheel) {
