@@ -86,7 +86,10 @@ ShowPrizeDialog* GrantDialog(GameObject* dialogs) {
     Layouts layouts = PrizeLayouts(c.card, true);
     grant->m_onePropObj = layouts.one;
     grant->m_twoPropObj = layouts.two;
-    grant->m_showTitleImg = c.card->FindChild("ribbon")->GetComponent<Image>();
+    // The title picture the dialog sets carries its own words.
+    GameObject* ribbon = c.card->FindChild("ribbon");
+    grant->m_showTitleImg = ribbon->GetComponent<Image>();
+    ribbon->FindChild("title")->SetActive(false);
     grant->m_coinsEffPos = RectOf(layouts.one);
     grant->m_okBtnObj = TextButton(c.card, "ok", {0, -290}, {420, 150}, "ui/button_green.png", "OK", [grant] {
         grant->OnClickOK();
@@ -119,17 +122,17 @@ GetPrizeDialog* ClaimDialog(GameObject* dialogs, const std::string& name, bool f
 // The bar toward the next gift: the fill (child 0) and its percent
 // (child 1) over a track.
 GameObject* GiftBar(GameObject* card) {
-    constexpr Vec2 kFillSize{624, 54};
-    GameObject* bar = Box(card, "gift_bar", {0, 90}, {640, 70});
-    AddImage(bar, Rounded(64, 34), palette::kWood);
+    constexpr Vec2 kFillSize{624, 48};
+    GameObject* bar = Box(card, "gift_bar", {-40, 90}, {640, 64});
+    AddImage(bar, Rounded(64, 31), palette::kWood);
     Image* fill = AddImage(Box(bar, "fill", {0, 0}, kFillSize), Pill(int(kFillSize.x), int(kFillSize.y)),
                            palette::kHoney);
     fill->SetType(Image::Type::Filled);
     fill->SetFillMethod(Image::FillMethod::Horizontal);
     fill->SetFillAmount(0);
-    AddText(Box(bar, "percent", {0, 0}, {300, 70}), "0%", 40, palette::kInk);
-    AddText(Box(bar, "caption", {0, 100}, {700, 80}), "Next gift", 44, palette::kCocoa, false);
-    AddIcon(Box(bar, "gift", {360, 10}, {130, 130}), Art("common/giftbox_open.png"));
+    AddText(Box(bar, "percent", {0, 0}, {300, 64}), "0%", 40, palette::kInk);
+    AddText(Box(bar, "caption", {40, 100}, {700, 80}), "Next gift", 44, palette::kCocoa, false);
+    AddIcon(Box(bar, "gift", {400, 10}, {130, 130}), Art("common/giftbox_open.png"));
     return bar;
 }
 
@@ -144,7 +147,8 @@ GetCompleteGifPrizeDialog* LevelGift(GameObject* dialogs) {
     gift->m_giftBarObj = GiftBar(c.card);
     // Two faces on one button: the free gift (child 0) and Next (child 1).
     GameObject* main = Box(c.card, "next", {0, -290}, {380, 150});
-    AddImage(main, Art("ui/button_green.png", 40), Color::White(), true);
+    SpritePtr green = Art("ui/button_green.png", 40);
+    AddImage(main, green ? green : Rounded(96, 36), green ? Color::White() : palette::kLeaf, true);
     GameObject* freeFace = Fill(main, "free_face");
     AddText(Box(freeFace, "label", {40, 0}, {260, 150}), "Free", 63, Color::White());
     AddIcon(Box(freeFace, "icon", {-110, 6}, {70, 70}), Art("ui/icon_video.png"));

@@ -7,6 +7,8 @@
 
 #include <memory>
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <thread>
 
@@ -16,6 +18,7 @@
 #include "ads/ads_manager.h"
 #include "data/data_loader_instance.h"
 #include "data/data_storage_manager.h"
+#include "data/resource_manager.h"
 #include "data/save_manager.h"
 #include "economy/props_controller.h"
 #include "engine/assets/file_system.h"
@@ -60,6 +63,12 @@ protected:
         saves_ = data->AddComponent<SaveManager>();
         saves_->Register(game_);
         PropsController::InitPropsData();
+
+        // The built image archive, so the dialogs show their pictures.
+        auto* resources = data->AddComponent<ResourceManager>();
+        std::ifstream file(engine::Paths::StreamingAssetsPath() + "/res.bin", std::ios::binary);
+        ASSERT_TRUE(file) << "the built image archive is missing";
+        resources->LoadArchiveBytes(std::string(std::istreambuf_iterator<char>(file), {}));
 
         engine::GameObject* canvas = engine::CreateUIObject("canvas");
         canvas->AddComponent<engine::Canvas>();
