@@ -4,6 +4,7 @@
 
 #include "data/user_data_container.h"
 #include "engine/core/game_object.h"
+#include "guide/home_story.h"
 #include "foundation/game_constants.h"
 #include "play/game_driver.h"
 #include "puzzle/game_controller.h"
@@ -15,7 +16,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kDialogs = "MainCanvas/MainDialogs/";
 constexpr int kQuest = 1;
 constexpr int kCoins = 30;
 
@@ -30,20 +30,28 @@ protected:
         coins.m_discount = -1;
         DataStruct::PropsData none;
         none.m_id = -1;
-        GameScreenDialog::GetInstance()->OpenGetPrizeDialog(
+        // The install day's home story stands over the dialogs; the player
+        // leaves it first.
+        if (HomeStory* story = GameObject::FindObjectOfType<HomeStory>()) story->CloseDialog();
+        GameScreenDialog* hub = GameScreenDialog::GetInstance();
+        ASSERT_NE(hub, nullptr);
+        hub->OpenGetPrizeDialog(
             coins, none, int(GameConstants::PrizeSource::QUESTS), nullptr, [] {
                 UserDataContainer::Instance()->m_questsCompletedRecords[kQuest - 1] = true;
             });
-        ASSERT_TRUE(FramesUntil([] { return GameObject::Find(std::string(kDialogs) + "get_prize")->ActiveSelf(); }));
+        ASSERT_TRUE(hub->m_getPrizeDialog->ActiveSelf());
         Step(3 * 60);  // the free take comes after 2 s
-        TapPath(std::string(kDialogs) + "get_prize/card/take");
-        ASSERT_TRUE(FramesUntil([] { return GameObject::Find(std::string(kDialogs) + "show_prize")->ActiveSelf(); }));
+        auto* claim = hub->m_getPrizeDialog->GetComponent<GetPrizeDialog>();
+        ASSERT_TRUE(claim->m_btnGetObj->ActiveInHierarchy());
+        Tap(claim->m_btnGetObj.Get());
+        ASSERT_TRUE(FramesUntil([hub] { return hub->m_showPrizeDialog->ActiveSelf(); }, 120));
     }
     static bool QuestClaimed() { return UserDataContainer::Instance()->m_questsCompletedRecords[kQuest - 1]; }
 };
 
 TEST_F(PrizeGrantRun, QuitBeforeTheGrantIsConfirmedKeepsThePrizeOffered) {
     StartGame();
+    ASSERT_NE(GameController::Instance(), nullptr);
     const int coins = GameController::Instance()->Coins();
     ClaimQuestPrize();
     EXPECT_FALSE(QuestClaimed());
@@ -56,11 +64,12 @@ TEST_F(PrizeGrantRun, QuitBeforeTheGrantIsConfirmedKeepsThePrizeOffered) {
 
 TEST_F(PrizeGrantRun, GrantConfirmedBeforeTheQuitIsPaidOnce) {
     StartGame();
+    ASSERT_NE(GameController::Instance(), nullptr);
     const int coins = GameController::Instance()->Coins();
     ClaimQuestPrize();
     Step(20);
     SaveScreenshot("play_prize_grant");
-    TapPath(std::string(kDialogs) + "show_prize/card/ok");
+    Tap(GameScreenDialog::GetInstance()->m_showPrizeDialog->GetComponent<ShowPrizeDialog>()->m_okBtnObj.Get());
     EXPECT_EQ(GameController::Instance()->Coins(), coins + kCoins);
     EXPECT_TRUE(QuestClaimed());
     QuitGame();
