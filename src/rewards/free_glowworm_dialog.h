@@ -1,30 +1,37 @@
 #pragma once
-// FreeGlowwormDialog: the free-glowworm offer. Declared with its entry
-// point, which only shows it and takes the hub's shown-dialog slot, and the
-// payment of its video, which closes the offer and sends the glowworms; the
-// rewards subsystem builds out the rest.
+// FreeGlowwormDialog: the free-glowworm offer when a level starts: a
+// rewarded video for two or three glowworms, which fly to words of the
+// board.
 
 #include "ads/ad_listener_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
-#include "screens/glowworm_move_dialog.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "shell/hub_dialog.h"
 
 class FreeGlowwormDialog : public HubDialog, public IRewardVideoListener {
     ENGINE_COMPONENT(FreeGlowwormDialog)
 
 public:
-    void LoadData() { ShowDialog(); }
+    static constexpr float kCloseIconDelay = 1.0f;
+    // From this many counted words on, three glowworms instead of two.
+    static constexpr int kWordsForThree = 3;
 
-    void OnRewardVideoComplete(AdPlacement placement) override {
-        if (placement != AdPlacement::APD_GET_FREE_GLOWWORM_ADS) return;
-        CloseDialog();
-        if (!m_glowwormMoveDialog) return;
-        if (auto* flight = m_glowwormMoveDialog->GetComponent<GlowwormMoveDialog>()) flight->LoadData();
-    }
+    // Opens the offer; its close control comes a second later.
+    void LoadData();
+    void OnClickWatch();
+    void OnClickClose();
+    void ShowCloseIcon();
+    void OnRewardVideoComplete(AdPlacement placement) override;
+    void OnBackKey() override { OnClickClose(); }
 
+    engine::Ref<engine::Text> m_tipText;
+    engine::Ref<engine::Image> m_imgflower1;
+    engine::Ref<engine::Image> m_imgflower2;
     // Carries the GlowwormMoveDialog of the puzzle screen.
     engine::Ref<engine::GameObject> m_glowwormMoveDialog;
+    engine::Ref<engine::GameObject> m_closeObj;
 
 protected:
     void Awake() override {

@@ -3,15 +3,10 @@
 #include "ads/ad_show_facade.h"
 #include "ads/ads_manager.h"
 #include "engine/ui/button.h"
+#include "rewards/prize_cell.h"
+#include "shell/game_screen_dialog.h"
 
-namespace {
-
-void SetUsable(const engine::Ref<engine::GameObject>& buttonObject, bool usable) {
-    if (auto* button = buttonObject ? buttonObject->GetComponent<engine::Button>() : nullptr)
-        button->interactable = usable;
-}
-
-}  // namespace
+using prize_cell::SetUsable;
 
 void GetFreeCoinsDialog::OpenDialog(AdPlacement placement) {
     m_adsPlacement = placement;
@@ -30,4 +25,18 @@ void GetFreeCoinsDialog::OnClickFreeCoin() {
 void GetFreeCoinsDialog::OnClickFreeClose() {
     if (!m_isWatchedAds) AdShowFacade::GetInstance()->ShowInterstitial(AdPlacement::ATD_NONE);
     CloseDialog();
+}
+
+void GetFreeCoinsDialog::OnRewardVideoComplete(AdPlacement placement) {
+    if (placement != AdPlacement::APD_GET_GOLD_STORE_CLOSE_ADS) return;
+    OnClickFreeClose();
+    GameScreenDialog* hub = GameScreenDialog::GetInstance();
+    if (!hub) return;
+    DataStruct::PropsData coins;
+    coins.m_id = prize_cell::kCoinsId;
+    coins.m_count = kVideoCoins;
+    coins.m_discount = prize_cell::kNoDiscount;
+    DataStruct::PropsData none;
+    none.m_id = -1;
+    hub->OpenShowPrizeDialog(coins, none);
 }

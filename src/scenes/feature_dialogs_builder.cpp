@@ -14,21 +14,16 @@
 #include "puzzle/letter_wheel.h"
 #include "rewards/daily_dialog.h"
 #include "rewards/daily_dialog_v2.h"
-#include "rewards/free_glowworm_dialog.h"
-#include "rewards/get_complete_gif_prize_dialog.h"
-#include "rewards/get_free_coins_dialog.h"
-#include "rewards/get_prize_dialog.h"
-#include "rewards/gift_box_dialog.h"
 #include "rewards/lucky_card_dialog.h"
 #include "rewards/lucky_chest_dialog.h"
 #include "rewards/quests_dialog.h"
 #include "rewards/quests_dialog_v2.h"
-#include "rewards/show_prize_dialog.h"
 #include "rewards/spin_wheel_dialog.h"
 #include "scenes/daily_dialog_builder.h"
 #include "scenes/dialog_card.h"
 #include "scenes/level_flow_windows_builder.h"
 #include "scenes/lucky_games_builder.h"
+#include "scenes/prize_dialogs_builder.h"
 #include "scenes/scene_kit.h"
 #include "scenes/spin_wheel_builder.h"
 #include "screens/contny_effect_dialog.h"
@@ -98,15 +93,6 @@ NewUserGuide* FirstLevelGuide(GameObject* dialogs, const HubParts& parts) {
     return guide;
 }
 
-// Shown after every level; it says no more than that the next one waits
-// until the gift rule is built.
-GetCompleteGifPrizeDialog* LevelGift(GameObject* dialogs) {
-    Card c = DialogCard(dialogs, "level_gift", "Well Played", "The next level is ready for you.");
-    auto* gift = c.root->AddComponent<GetCompleteGifPrizeDialog>();
-    TextButton(c.card, "next", {0, -290}, {460, 150}, "ui/button_green.png", "Next", [gift] { gift->OnClickNext(); });
-    return gift;
-}
-
 // The guide's bubble after the first level.
 DialogueGuideDialog* DialogueGuide(GameObject* dialogs) {
     Card c = DialogCard(dialogs, "dialogue_guide", "Dovik",
@@ -129,28 +115,6 @@ PrivacyDialog* Privacy(GameObject* dialogs) {
         privacy->OnClickAgree();
     });
     return privacy;
-}
-
-void FreeCoins(GameObject* dialogs, DialogManager& manager) {
-    Card c = DialogCard(dialogs, "free_coins", "Free Coins", "Watch a short video for 100 coins.");
-    auto* offer = c.root->AddComponent<GetFreeCoinsDialog>();
-    GameObject* root = c.root;
-    offer->m_getBtnObj = TextButton(c.card, "watch", {-210, -290}, {380, 150}, "ui/button_green.png", "Watch",
-                                    [offer] { offer->OnClickFreeCoin(); })->GetGameObject();
-    TextButton(c.card, "close", {210, -290}, {380, 150}, "ui/button_orange.png", "Close", [offer] {
-        offer->OnClickFreeClose();
-    });
-    manager.m_freeCoinDialog = root;
-
-    Card box = DialogCard(dialogs, "gift_box_dialog", "Gift Box", "Watch a short video for a handful of coins.");
-    auto* gift = box.root->AddComponent<GiftBoxDialog>();
-    TextButton(box.card, "open", {-210, -290}, {380, 150}, "ui/button_green.png", "Open", [gift] {
-        gift->OnClickOpenBtn();
-    });
-    TextButton(box.card, "close", {210, -290}, {380, 150}, "ui/button_orange.png", "Close", [gift] {
-        gift->OnClickCloseBtn();
-    });
-    manager.m_giftBoxDialog = box.root;
 }
 
 }  // namespace
@@ -192,11 +156,7 @@ void BuildFeatureDialogs(GameObject* dialogs, GameObject* managers, GameScreenDi
     hub.m_spinDialog = BuildSpinWheel(dialogs)->GetGameObject();
     hub.m_luckyCardDialog = BuildLuckyCardDialog(dialogs)->GetGameObject();
     hub.m_luckyChestDialog = BuildLuckyChestDialog(dialogs)->GetGameObject();
-    hub.m_getPrizeDialog = Simple<GetPrizeDialog>(dialogs, "get_prize", "Your Prize", "Well done!");
-    hub.m_getFreePrizeDialog = Simple<GetPrizeDialog>(dialogs, "get_free_prize", "Your Prize", "Well done!");
-    hub.m_showPrizeDialog = Simple<ShowPrizeDialog>(dialogs, "show_prize", "Your Prize", "Well done!");
-    hub.m_freeGlowwormDialog = Simple<FreeGlowwormDialog>(dialogs, "free_glowworm", "Glowworms", "Glowworms light up words for you.");
-    hub.m_getCompleteGifPrizeDialog = LevelGift(dialogs)->GetGameObject();
+    BuildPrizeDialogs(dialogs, hub);
     hub.m_StartCmdLevelTipDialog = BuildReplayTip(dialogs)->GetGameObject();
     hub.m_playWindowDialog = BuildPlayWindow(dialogs)->GetGameObject();
     hub.m_loadingDialog = BuildResumeWindow(dialogs)->GetGameObject();
@@ -210,7 +170,7 @@ void BuildFeatureDialogs(GameObject* dialogs, GameObject* managers, GameScreenDi
     hub.m_privacyDialog = Privacy(dialogs)->GetGameObject();
 
     auto* manager = managers->AddComponent<DialogManager>();
-    FreeCoins(dialogs, *manager);
+    BuildFreeOffers(dialogs, *manager);
     GameObject* secondMode = GameObject::Create("GameCopyMain", managers);
     secondMode->AddComponent<GameCopyMain>()->m_gameCopyIcon = parts.home.gameCopyIcon;
     secondMode->GetComponent<GameCopyMain>()->m_settngIconObj = parts.home.settingsIcon;

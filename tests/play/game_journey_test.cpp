@@ -48,6 +48,13 @@ protected:
         Step(20);
         SaveScreenshot("level_gift_" + std::to_string(next - 1));
         TapPath("MainCanvas/MainDialogs/level_gift/card/next");
+        if (next - 1 != 1) {
+            // Past level 1 the gift leads to a prize game by level number
+            // (level 2: the lucky chest); its Next goes on through the hub.
+            GameObject* chest = GameObject::Find("MainCanvas/MainDialogs/lucky_chest");
+            ASSERT_TRUE(chest && chest->ActiveSelf()) << "level " << next - 1 << " leads to the lucky chest";
+            GameScreenDialog::GetInstance()->ShowHomeStoryDialog();
+        }
         ASSERT_TRUE(PlayingLevel(game, next)) << "Next did not open level " << next;
         EXPECT_EQ(ShownDialogs(), std::vector<std::string>{});
     }
