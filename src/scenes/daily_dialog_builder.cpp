@@ -97,7 +97,7 @@ GameObject* PrizeSlot(GameObject* panel, const std::string& name, float x, engin
     GameObject* frame = Box(panel, name + "_frame", {x, -20}, {170, 170});
     AddImage(frame, Rounded(64, 28), palette::kCream);
     GameObject* slot = Fill(frame, name);
-    AddIcon(Box(slot, "icon", {0, 14}, {110, 110}), nullptr);
+    AddPictureSlot(Box(slot, "icon", {0, 14}, {110, 110}));
     GameObject* amount = Box(slot, "amount", {0, -58}, {160, 50});
     AddText(Fill(amount, "text"), "x0", 40, palette::kCocoa);
     GameObject* badge = Box(frame, "discount", {58, 70}, {96, 48});

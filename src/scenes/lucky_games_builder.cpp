@@ -73,7 +73,7 @@ GameObject* Card_(GameObject* parent, LuckyCardDialog* dialog, int index) {
     SpritePtr back = Art("ui/card_back.png");
     AddImage(card, back ? back : Rounded(64, 20), back ? Color::White() : palette::kTeal, true);
     // Children in the game's order: the prize, its amount, the choose mark.
-    AddIcon(Box(card, "prize", {0, 40}, {140, 140}), nullptr);
+    AddPictureSlot(Box(card, "prize", {0, 40}, {140, 140}));
     AddText(Box(card, "amount", {0, -80}, {200, 70}), "", 56, palette::kCocoa);
     VideoMark(card, {0, -95}, 96);
     AddButton(card, [dialog, index] { dialog->OnClickOpenLuckyCard(index); });

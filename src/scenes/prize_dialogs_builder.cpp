@@ -39,7 +39,7 @@ void Halo(GameObject* layout, const std::string& name, float x) {
 // label child 0), hidden until a discounted booster shows.
 void PrizeCell(GameObject* layout, const std::string& name, float x) {
     GameObject* cell = Box(layout, name, {x, 20}, kCellSize);
-    AddIcon(cell, nullptr);
+    AddPictureSlot(cell);
     AddText(Box(cell, "count", {0, -150}, {320, 80}), "", 56, palette::kCocoa);
     GameObject* badge = Box(cell, "badge", {100, 100}, {130, 76});
     AddImage(badge, Rounded(64, 30), palette::kTerracotta);

@@ -64,6 +64,12 @@ Image* AddIcon(GameObject* go, const SpritePtr& sprite) {
     return image;
 }
 
+Image* AddPictureSlot(GameObject* go) {
+    Image* image = AddImage(go, nullptr);
+    image->SetPreserveAspect(true);
+    return image;
+}
+
 Text* AddText(GameObject* go, const std::string& text, int size, Color color, bool bold) {
     return AddLabel(go, text, size, color, bold);
 }

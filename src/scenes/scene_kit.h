@@ -70,6 +70,9 @@ engine::Image* AddImage(engine::GameObject* go, const SpritePtr& sprite,
                         engine::Color color = engine::Color::White(), bool catchesPointer = false);
 // An image keeping its picture's shape inside the box.
 engine::Image* AddIcon(engine::GameObject* go, const SpritePtr& sprite);
+// An icon whose picture a component sets when it shows (a prize, a bonus):
+// untinted, unlike the faint stand-in AddIcon draws for a missing picture.
+engine::Image* AddPictureSlot(engine::GameObject* go);
 engine::Text* AddText(engine::GameObject* go, const std::string& text, int size,
                       engine::Color color = palette::kInk, bool bold = true);
 

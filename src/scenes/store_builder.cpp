@@ -28,7 +28,7 @@ constexpr float kWheelNotch = 120;
 void BonusSlot(GameObject* panel, const std::string& name, float x) {
     GameObject* slot = Box(panel, name, {x, 0}, {170, 84});
     slot->SetActive(false);
-    AddIcon(Box(slot, "image", {-40, 0}, {72, 72}), nullptr);
+    AddPictureSlot(Box(slot, "image", {-40, 0}, {72, 72}));
     AddText(Box(slot, "count", {38, 0}, {90, 60}), "x0", 42, palette::kCocoa);
 }
 
@@ -42,7 +42,7 @@ GameObject* RowTemplate(GameObject* store) {
 
     // What the row gives.
     GameObject* gold = Box(row, "prize_gold", {-370, 0}, {220, 200});
-    item->m_imgMoreGold = AddIcon(Box(gold, "more_gold", {0, 0}, {200, 154}), nullptr);
+    item->m_imgMoreGold = AddPictureSlot(Box(gold, "more_gold", {0, 0}, {200, 154}));
     item->m_prizeGoldObj = gold;
     GameObject* noAds = Box(row, "prize_no_ads", {-370, 0}, {220, 200});
     AddIcon(Box(noAds, "icon", {0, 0}, {170, 170}), Art("ui/icon_no_ads.png"));
