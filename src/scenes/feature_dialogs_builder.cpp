@@ -27,6 +27,7 @@
 #include "rewards/spin_wheel_dialog.h"
 #include "scenes/dialog_card.h"
 #include "scenes/level_flow_windows_builder.h"
+#include "scenes/quests_dialog_builder.h"
 #include "scenes/scene_kit.h"
 #include "screens/contny_effect_dialog.h"
 #include "screens/not_enough_star_dialog.h"
@@ -184,8 +185,8 @@ void BuildFeatureDialogs(GameObject* dialogs, GameObject* managers, GameScreenDi
 
     hub.m_dailyDialog = Simple<DailyDialog>(dialogs, "daily", "Daily Rewards", "Come back every day for a gift.");
     hub.m_dailyDialogV2 = Simple<DailyDialogV2>(dialogs, "daily_v2", "Daily Rewards", "Come back every day for a gift.");
-    hub.m_questsDialog = Simple<QuestsDialog>(dialogs, "quests", "Quests", "Find words, earn stars, win coins.");
-    hub.m_questsDialogV2 = Simple<QuestsDialogV2>(dialogs, "quests_v2", "Quests", "Find words, earn stars, win coins.");
+    hub.m_questsDialog = BuildQuestsDialog(dialogs)->GetGameObject();
+    hub.m_questsDialogV2 = BuildQuestsDialogV2(dialogs)->GetGameObject();
     hub.m_spinDialog = Simple<SpinWheelDialog>(dialogs, "spin", "Lucky Spin", "Spin the wheel for a prize.");
     hub.m_luckyCardDialog = Simple<LuckyCardDialog>(dialogs, "lucky_card", "Lucky Card", "Pick a card for a prize.");
     hub.m_luckyChestDialog = Simple<LuckyChestDialog>(dialogs, "lucky_chest", "Lucky Chest", "Open a chest for a prize.");
