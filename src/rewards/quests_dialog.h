@@ -1,13 +1,12 @@
 #pragma once
-// QuestsDialog: the quests list of the old home UI. Declared with its entry
-// point, which only shows it and takes the hub's shown-dialog slot; the
-// rewards subsystem builds out the rest.
+// QuestsDialog: the quests list of the old home UI. It leaves out the
+// table's first quest, so its daily section shows quests 2 and 3.
 
-#include "shell/hub_dialog.h"
+#include "rewards/quests_list_dialog.h"
 
-class QuestsDialog : public HubDialog {
+class QuestsDialog : public QuestsListDialog<QuestsDialog> {
     ENGINE_COMPONENT(QuestsDialog)
 
 public:
-    void LoadData() { ShowDialog(); }
+    static constexpr int kStartIndex = 1;
 };

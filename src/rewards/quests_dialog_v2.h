@@ -1,13 +1,12 @@
 #pragma once
-// QuestsDialogV2: the quests list of the new home UI. Declared with its
-// entry point, which only shows it and takes the hub's shown-dialog slot;
-// the rewards subsystem builds out the rest.
+// QuestsDialogV2: the quests list of the new home UI. It lists every quest
+// of the table, so its daily section shows quests 1 to 3.
 
-#include "shell/hub_dialog.h"
+#include "rewards/quests_list_dialog.h"
 
-class QuestsDialogV2 : public HubDialog {
+class QuestsDialogV2 : public QuestsListDialog<QuestsDialogV2> {
     ENGINE_COMPONENT(QuestsDialogV2)
 
 public:
-    void LoadData() { ShowDialog(); }
+    static constexpr int kStartIndex = 0;
 };

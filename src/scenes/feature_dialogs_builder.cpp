@@ -24,6 +24,7 @@
 #include "scenes/level_flow_windows_builder.h"
 #include "scenes/lucky_games_builder.h"
 #include "scenes/prize_dialogs_builder.h"
+#include "scenes/quests_dialog_builder.h"
 #include "scenes/scene_kit.h"
 #include "scenes/spin_wheel_builder.h"
 #include "screens/contny_effect_dialog.h"
@@ -151,8 +152,8 @@ void BuildFeatureDialogs(GameObject* dialogs, GameObject* managers, GameScreenDi
 
     hub.m_dailyDialog = BuildDailyDialog<DailyDialog>(dialogs, "daily")->GetGameObject();
     hub.m_dailyDialogV2 = BuildDailyDialog<DailyDialogV2>(dialogs, "daily_v2")->GetGameObject();
-    hub.m_questsDialog = Simple<QuestsDialog>(dialogs, "quests", "Quests", "Find words, earn stars, win coins.");
-    hub.m_questsDialogV2 = Simple<QuestsDialogV2>(dialogs, "quests_v2", "Quests", "Find words, earn stars, win coins.");
+    hub.m_questsDialog = BuildQuestsDialog(dialogs)->GetGameObject();
+    hub.m_questsDialogV2 = BuildQuestsDialogV2(dialogs)->GetGameObject();
     hub.m_spinDialog = BuildSpinWheel(dialogs)->GetGameObject();
     hub.m_luckyCardDialog = BuildLuckyCardDialog(dialogs)->GetGameObject();
     hub.m_luckyChestDialog = BuildLuckyChestDialog(dialogs)->GetGameObject();
