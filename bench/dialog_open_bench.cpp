@@ -26,6 +26,7 @@
 #include "scenes/daily_dialog_builder.h"
 #include "scenes/dialog_card.h"
 #include "shell/hub_dialog.h"
+#include "headless_screen.h"
 
 namespace {
 
@@ -35,20 +36,10 @@ using Clock = std::chrono::steady_clock;
 // A fresh headless world with the UI, a screen-sized canvas and the
 // player's data (the daily table in it).
 struct DialogScreen {
-    std::unique_ptr<Backend> backend = Backend::MakeHeadless();
+    bench::HeadlessScreen screen;
     GameObject* canvas = nullptr;
 
     DialogScreen() {
-        World::Reset();
-        Paths::SetAssetsRoot(Paths::ExecutableFolder() + "/../assets");
-        PreferenceStore::ResetForTesting();
-        UISystem::Install();
-        RunOptions options;
-        options.headless = true;
-        options.width = 540;
-        options.height = 960;
-        (void)backend->Open(options);
-        Backend::SetCurrent(backend.get());
         auto* user = GameObject::Create("services")->AddComponent<UserDataContainer>();
         for (int day = 1; day <= GameConstants::DAILY_DAYS; ++day)
             user->m_dailyItemTable[day] = {day, 1, 4, day * 10, -1, day % 7 ? -1 : 2, day % 7 ? -1 : 2, 30, -1};
@@ -59,8 +50,6 @@ struct DialogScreen {
     ~DialogScreen() {
         World::Reset();
         Texture::ReleaseAllUploads();
-        Backend::SetCurrent(nullptr);
-        PreferenceStore::ResetForTesting();
     }
     static void Frame() {
         World::Get().Step(1.0f / 60.0f);

@@ -35,6 +35,7 @@
 #include "data/resource_manager.h"
 #include "shell/splash_window.h"
 #include "ui/screen_manager.h"
+#include "headless_screen.h"
 
 namespace {
 
@@ -56,30 +57,9 @@ double PeakRssMiB() {
 // A fresh world with the UI and a headless 540 x 960 window, on a data
 // folder of its own so every run is a first run.
 struct Game {
-    std::unique_ptr<Backend> backend = Backend::MakeHeadless();
-    std::string data = std::filesystem::temp_directory_path() / "dovik-bench-data";
+    bench::HeadlessScreen screen{std::filesystem::temp_directory_path() / "dovik-bench-data", true};
 
-    Game() {
-        std::filesystem::remove_all(data);
-        World::Reset();
-        Paths::SetAssetsRoot(Paths::ExecutableFolder() + "/../assets");
-        Paths::SetPersistentDataPath(data);
-        PreferenceStore::ResetForTesting();
-        UISystem::Install();
-        AudioSystem::Install();
-        RunOptions options;
-        options.headless = true;
-        options.width = 540;
-        options.height = 960;
-        (void)backend->Open(options);
-        Backend::SetCurrent(backend.get());
-        scenes::RegisterScenes();
-    }
-    ~Game() {
-        World::Reset();
-        Backend::SetCurrent(nullptr);
-        std::filesystem::remove_all(data);
-    }
+    Game() { scenes::RegisterScenes(); }
 
     static void Frame(float dt = 1.0f / 60.0f) {
         World::Get().Step(dt);

@@ -25,6 +25,7 @@
 #include "scenes/scenes.h"
 #include "shell/game_screen_dialog.h"
 #include "ui/screen_manager.h"
+#include "headless_screen.h"
 
 namespace {
 
@@ -36,19 +37,6 @@ using Clock = std::chrono::steady_clock;
 class MainScreen {
 public:
     MainScreen() {
-        std::filesystem::remove_all(data_);
-        World::Reset();
-        Paths::SetAssetsRoot(Paths::ExecutableFolder() + "/../assets");
-        Paths::SetPersistentDataPath(data_);
-        PreferenceStore::ResetForTesting();
-        UISystem::Install();
-        AudioSystem::Install();
-        RunOptions options;
-        options.headless = true;
-        options.width = 540;
-        options.height = 960;
-        (void)backend_->Open(options);
-        Backend::SetCurrent(backend_.get());
         scenes::RegisterScenes();
         SceneManager::LoadSceneNow("SplashScene");
         for (int i = 0; i < 5000 && !Up(); ++i) {
@@ -57,11 +45,6 @@ public:
         }
         if (auto* story = GameObject::FindObjectOfType<HomeStory>()) story->CloseDialog();
         for (int i = 0; i < 60; ++i) Frame();
-    }
-    ~MainScreen() {
-        World::Reset();
-        Backend::SetCurrent(nullptr);
-        std::filesystem::remove_all(data_);
     }
     static void Frame(float dt = 1.0f / 60.0f) {
         World::Get().Step(dt);
@@ -80,8 +63,7 @@ private:
         return Qev::ScreenManager::Exists() && Qev::ScreenManager::Instance()->CurrentScreenId() == "main" &&
                GameScreenDialog::GetInstance() != nullptr;
     }
-    std::unique_ptr<Backend> backend_ = Backend::MakeHeadless();
-    std::string data_ = std::filesystem::temp_directory_path() / "dovik-quests-bench-data";
+    bench::HeadlessScreen screen_{std::filesystem::temp_directory_path() / "dovik-quests-bench-data", true};
 };
 
 void BM_OpenQuestsList(benchmark::State& state) {
