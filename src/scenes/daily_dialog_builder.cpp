@@ -22,7 +22,6 @@ constexpr float kColumnStep = 165, kRowStep = 190;
 constexpr int kRows = 6;
 constexpr float kContentWidth = 840, kContentHeight = kRows * kRowStep;
 constexpr float kViewportHeight = 4.5f * kRowStep;  // half a row peeks out below
-constexpr float kWheelNotch = 120;
 
 GameObject* Cell(GameObject* row, DailyDialogBase* calendar, int day) {
     const int column = (day - 1) % DailyDialogBase::kCellsPerRow;
@@ -65,21 +64,9 @@ GameObject* Cell(GameObject* row, DailyDialogBase* calendar, int day) {
 void Calendar(GameObject* card, DailyDialogBase* calendar) {
     GameObject* view = Box(card, "scroll", {0, kPaperHeight / 2 - 130 - kViewportHeight / 2},
                            {kContentWidth + 20, kViewportHeight});
-    AddImage(view, nullptr, Color(1, 1, 1, 0), true);  // drags start anywhere on it
-    GameObject* viewport = Fill(view, "viewport");
-    viewport->AddComponent<RectMask2D>();
-    GameObject* content = CreateUIObject("content", viewport);
-    RectTransform* rect = RectOf(content);
-    rect->SetAnchors({0.5f, 1}, {0.5f, 1});
-    rect->SetPivot({0.5f, 1});
-    rect->SetAnchoredPosition({0, 0});
-    rect->SetSizeDelta({kContentWidth, kContentHeight});
-    auto* scroll = view->AddComponent<ScrollRect>();
-    scroll->content = rect;
-    scroll->viewport = RectOf(viewport);
-    scroll->horizontal = false;
-    scroll->movementType = ScrollRect::MovementType::Elastic;
-    scroll->scrollSensitivity = kWheelNotch;
+    ScrollRect* scroll = VerticalScroll(view, {kContentWidth, kContentHeight});
+    RectTransform* rect = scroll->content.Get();
+    GameObject* content = rect->GetGameObject();
     calendar->m_scrollRect = scroll;
     calendar->m_contentTrm = rect;
     for (int r = 0; r < kRows; ++r) {

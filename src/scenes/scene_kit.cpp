@@ -4,6 +4,7 @@
 
 #include "data/resource_manager.h"
 #include "engine/core/log.h"
+#include "engine/ui/clipper.h"
 #include "engine/render/rounded_shape.h"
 #include "ui/button_sound.h"
 #include "ui/popup_manager.h"
@@ -68,6 +69,25 @@ Image* AddPictureSlot(GameObject* go) {
     Image* image = AddImage(go, nullptr);
     image->SetPreserveAspect(true);
     return image;
+}
+
+ScrollRect* VerticalScroll(GameObject* view, Vec2 contentSize) {
+    constexpr float kWheelNotch = 120;
+    AddImage(view, nullptr, Color(1, 1, 1, 0), true);
+    GameObject* viewport = Fill(view, "viewport");
+    viewport->AddComponent<RectMask2D>();
+    RectTransform* rect = RectOf(CreateUIObject("content", viewport));
+    rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    rect->SetPivot({0.5f, 1});
+    rect->SetAnchoredPosition({0, 0});
+    rect->SetSizeDelta(contentSize);
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->content = rect;
+    scroll->viewport = RectOf(viewport);
+    scroll->horizontal = false;
+    scroll->movementType = ScrollRect::MovementType::Elastic;
+    scroll->scrollSensitivity = kWheelNotch;
+    return scroll;
 }
 
 Text* AddText(GameObject* go, const std::string& text, int size, Color color, bool bold) {

@@ -13,6 +13,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_object.h"
 
@@ -84,6 +85,11 @@ engine::Button* AddButton(engine::GameObject* go, std::function<void()> onClick)
 engine::Button* TextButton(engine::GameObject* parent, std::string name, engine::Vec2 position,
                            engine::Vec2 size, std::string_view picture, const std::string& label,
                            std::function<void()> onClick);
+
+// Makes `view` a vertical scroll view: drags start anywhere on it, its
+// content is clipped to it and hangs from its top, `contentSize` big, and a
+// mouse-wheel notch scrolls one list row's worth.
+engine::ScrollRect* VerticalScroll(engine::GameObject* view, engine::Vec2 contentSize);
 
 // Adds `popup` to the table of the popup manager on `popupsRoot` (or the
 // scene's one) under `id`.

@@ -21,7 +21,6 @@ namespace {
 constexpr Vec2 kRowSize{1000, 300};
 // Rows stand 1620 down to -1630 from the content's middle (eleven rows).
 constexpr float kContentHeight = 3590;
-constexpr float kWheelNotch = 120;
 
 // A booster bonus slot: child 0 the booster's picture, child 1 its count.
 // Hidden until the row names a booster for it.
@@ -108,21 +107,8 @@ StoreDialog* BuildStore(GameObject* dialogs, GameScreenDialog& hub, GameObject* 
     GameObject* view = Fill(root, "scroll");
     RectOf(view)->SetOffsetMax({0, -280});
     RectOf(view)->SetOffsetMin({0, 200});
-    AddImage(view, nullptr, Color(1, 1, 1, 0), true);  // drags start anywhere on it
-    GameObject* viewport = Fill(view, "viewport");
-    viewport->AddComponent<RectMask2D>();
-    GameObject* content = CreateUIObject("content", viewport);
-    RectTransform* rect = RectOf(content);
-    rect->SetAnchors({0.5f, 1}, {0.5f, 1});
-    rect->SetPivot({0.5f, 1});
-    rect->SetAnchoredPosition({0, 0});
-    rect->SetSizeDelta({kRowSize.x, kContentHeight});
-    auto* scroll = view->AddComponent<ScrollRect>();
-    scroll->content = rect;
-    scroll->viewport = RectOf(viewport);
-    scroll->horizontal = false;
-    scroll->movementType = ScrollRect::MovementType::Elastic;
-    scroll->scrollSensitivity = kWheelNotch;
+    ScrollRect* scroll = VerticalScroll(view, {kRowSize.x, kContentHeight});
+    RectTransform* rect = scroll->content.Get();
     store->m_contentTrm = rect;
     store->m_scrollRect = scroll;
 
