@@ -79,17 +79,15 @@ Button* IconButton(GameObject* card, const std::string& name, Vec2 position, std
 }
 
 ShowPrizeDialog* GrantDialog(GameObject* dialogs) {
-    Card c = DialogCard(dialogs, "show_prize", "Your Prize", "");
+    Card c = DialogCard(dialogs, "show_prize", "You Won!", "");
     c.message->GetGameObject()->SetActive(false);
     auto* grant = c.root->AddComponent<ShowPrizeDialog>();
     grant->m_propsImgList = PrizePictures();
     Layouts layouts = PrizeLayouts(c.card, true);
     grant->m_onePropObj = layouts.one;
     grant->m_twoPropObj = layouts.two;
-    // The title picture the dialog sets carries its own words.
-    GameObject* ribbon = c.card->FindChild("ribbon");
-    grant->m_showTitleImg = ribbon->GetComponent<Image>();
-    ribbon->FindChild("title")->SetActive(false);
+    // The dialog sets its own ribbon picture; the words stay on it.
+    grant->m_showTitleImg = c.card->FindChild("ribbon")->GetComponent<Image>();
     grant->m_coinsEffPos = RectOf(layouts.one);
     grant->m_okBtnObj = TextButton(c.card, "ok", {0, -290}, {420, 150}, "ui/button_green.png", "OK", [grant] {
         grant->OnClickOK();

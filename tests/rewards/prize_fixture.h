@@ -59,7 +59,9 @@ protected:
         engine::GameObject::Create("bus")->AddComponent<GameEventManager>();
         engine::GameObject* data = engine::GameObject::Create("data");
         data->AddComponent<DataStorageManager>();
-        (void)data->AddComponent<DataLoaderInstance>()->LoadPropsPriceItemData();
+        auto* loader = data->AddComponent<DataLoaderInstance>();
+        (void)loader->LoadPropsPriceItemData();
+        (void)loader->LoadImageItemData();  // image ids to pictures, as the game maps them
         saves_ = data->AddComponent<SaveManager>();
         saves_->Register(game_);
         PropsController::InitPropsData();
