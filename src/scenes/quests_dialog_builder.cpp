@@ -34,7 +34,7 @@ Text* Label(GameObject* parent, const std::string& name, Vec2 at, Vec2 size, con
 void PrizeCell(GameObject* layout, const std::string& name, float x) {
     GameObject* cell = Box(layout, name, {x, 0}, {96, 110});
     GameObject* picture = Box(cell, "picture", {0, 12}, {72, 72});
-    AddIcon(picture, nullptr);
+    AddPictureSlot(picture);
     Label(picture, "count", {0, -52}, {110, 40}, "x0", 32, palette::kCocoa);
 }
 
@@ -53,7 +53,8 @@ GameObject* RowTemplate(GameObject* root) {
     SpritePtr card = Art("quests/content_bg1.png", 36);
     AddImage(Fill(row, "card"), card ? card : Rounded(96, 36), card ? Color::White() : palette::kCream);
 
-    Text* text = Label(row, "content", {-150, 28}, {560, 52}, "", 38, palette::kInk);
+    // Clear of the prize pictures, for the longest quest text.
+    Text* text = Label(row, "content", {-170, 28}, {520, 52}, "", 34, palette::kInk);
     text->SetAlignment(TextAnchor::MiddleLeft);
     item->m_contentText = text;
 
@@ -102,7 +103,7 @@ GameObject* RowTemplate(GameObject* root) {
 GameObject* Section(GameObject* panel, const std::string& name, const std::string& title, float top, int rows,
                     Ref<Image>& titleImage) {
     GameObject* ribbon = Box(panel, name + "_title", {0, top - kTitleHeight / 2}, {460, kTitleHeight});
-    titleImage = AddIcon(ribbon, nullptr);
+    titleImage = AddPictureSlot(ribbon);
     Label(ribbon, "text", {0, 8}, {380, 64}, title, 44, palette::kCream);
     const float height = rows * (kRowHeight + kRowSpacing);
     GameObject* column = Box(panel, name, {0, top - kTitleHeight - 6 - height / 2}, {kRowWidth, height});
