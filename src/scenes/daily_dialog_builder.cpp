@@ -41,7 +41,7 @@ GameObject* Cell(GameObject* row, DailyDialogBase* calendar, int day) {
     AddImage(dateBg, Rounded(48, 20), special ? palette::kHoney : palette::kApricot);
     AddText(Fill(dateBg, "label"), "DAY", 30, palette::kCream);
     item->m_dateBgObj = dateBg;
-    item->m_dayNumObj = Box(cell, "day_num", {special ? 0 : -8, special ? -2 : -22}, {130, 80});
+    item->m_dayNumObj = Box(cell, "day_num", {special ? 0.0f : -8.0f, special ? -2.0f : -22.0f}, {130, 80});
     AddText(item->m_dayNumObj.Get(), std::to_string(day), special ? 46 : 60, palette::kCocoa);
     if (special) AddIcon(Box(cell, "gift", {0, -54}, {64, 64}), Art("ui/gift_box.png"));
 
