@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/smooth_damp.h"
 #include "engine/core/time.h"
 #include "engine/ui/rect_transform_utility.h"
 
@@ -24,24 +25,6 @@ float RubberDelta(float overStretching, float viewSize) {
     if (!(viewSize > 0)) return 0;
     float k = 1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1);
     return k * viewSize * (overStretching < 0 ? -1.0f : 1.0f);
-}
-
-// A critically damped spring towards target, reaching it in about smoothTime.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    float omega = 2 / smoothTime;
-    float x = omega * dt;
-    float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    float change = current - target;
-    float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * decay;
-    float output = target + (change + temp) * decay;
-    // Never overshoot the target.
-    if ((target - current > 0) == (output > target)) {
-        output = target;
-        velocity = 0;
-    }
-    return output;
 }
 
 bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
