@@ -87,6 +87,7 @@ public:
     bool m_firstSendCoinMark = false;                // (saved)
     bool m_levelStart_2 = false;
     bool m_getSendCoinMark = false;
+    bool m_levelComplete_1 = false;                  // level 1 just completed the first time
     bool m_firstSpinWheelMark = false;               // (saved)
     std::unordered_map<int32_t, DataStruct::UserLevelData> m_levelDataInfo;  // (saved) by level number
     bool m_nextLevelMark = false;

@@ -1,10 +1,11 @@
 #pragma once
-// DialogueGuideDialog: the guide's speech bubble. Declared with its entry
-// point, which keeps the arguments and shows it, and a way on: after the
-// first level the bubble stands where the tap-to-continue window would, so
-// continuing shows the level-complete popup with the kept data. The
-// tutorials subsystem builds out the rest.
+// DialogueGuideDialog: Dovik's speech bubble. Shows a run of consecutive
+// texts, one per tap; a start-guide run hands over to the start guide, a
+// level-guide run ending on the all-words text to the start-coin gift.
 
+#include "engine/core/ref.h"
+#include "engine/ui/text.h"
+#include "foundation/game_constants.h"
 #include "shell/hub_dialog.h"
 #include "ui/popup.h"
 
@@ -12,19 +13,25 @@ class DialogueGuideDialog : public HubDialog {
     ENGINE_COMPONENT(DialogueGuideDialog)
 
 public:
-    void OpenDialog(int textId, int a, int b, const Qev::PopupData& data) {
-        m_textId = textId;
-        m_argA = a;
-        m_argB = b;
-        m_data = data;
-        ShowDialog();
-    }
+    static constexpr int kStartCoins = 200;
 
-    // Hides the bubble; with level-complete data, that popup follows.
+    // Starts a run of `count` texts from `textId`, replacing any run on show.
+    void OpenDialog(int textId, int count, GameConstants::GuideType guideType, const Qev::PopupData& completeArgs);
+    // The tap on the bubble: the next text, or the end of the run.
     void OnClickContinue();
-    // The bubble is the finished level's way on: back continues too.
+    // Back is a tap on the bubble, so the run can always be left.
     void OnBackKey() override { OnClickContinue(); }
 
-    int m_textId = 0, m_argA = 0, m_argB = 0;
-    Qev::PopupData m_data;
+    engine::Ref<engine::Text> m_contentText;
+
+    int m_curTextId = 0;
+    int m_startTextId = 0;
+    int m_textCount = 0;
+    GameConstants::GuideType m_guideType = GameConstants::GuideType::START_GUIDE;
+    Qev::PopupData m_completeArgs;
+
+private:
+    void LogGuideStep() const;
+    void ShowText(int textId);
+    void OfferStartCoins();
 };

@@ -1,15 +1,21 @@
 #pragma once
-// UserGuideChatDialog: the chat-style guide. Declared with its spotlight
-// step's entry, which only counts the start for now; the tutorials
-// subsystem builds out the rest.
+// UserGuideChatDialog: a three-step spotlight guide held by the hub. Its
+// first tap ends the whole first-run guide when the second level's start
+// is under way; otherwise the spotlight moves on, waits 3 s after the
+// second tap, and the third tap ends it.
 
-#include "shell/hub_dialog.h"
+#include "guide/spotlight_guide.h"
 
-class UserGuideChatDialog : public HubDialog {
+class UserGuideChatDialog : public SpotlightGuideBehaviour<UserGuideChatDialog> {
     ENGINE_COMPONENT(UserGuideChatDialog)
 
 public:
-    void StartGuide() { ++m_guideStarts; }
+    static constexpr float kWaitSeconds = 3;
 
-    int m_guideStarts = 0;
+    UserGuideChatDialog()
+        : SpotlightGuideBehaviour({true, false, false, HandMove::FromCentreBySteps, "UserGuideChatDialog"}) {}
+
+    void OnClickStep_One();
+    void OnClickStep_Two();
+    void OnClickStep_Three();
 };

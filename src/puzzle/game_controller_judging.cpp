@@ -307,9 +307,11 @@ engine::Routine GameController::LevelCompleteSequence(std::shared_ptr<ActiveLeve
     co_await engine::WaitForSeconds(1.0f);
     UserDataContainer* user = UserDataContainer::Instance();
     if (user && user->m_firstSendCoinMark && level->levelData->LevelNumber == 1 && !repeat) {
+        user->m_levelComplete_1 = true;
         co_await engine::WaitForSeconds(1.0f);
         if (GameScreenDialog* hub = GameScreenDialog::GetInstance()) {
-            hub->ShowDialogueGuideDialog(static_cast<int>(GameConstants::LanguageTextId::CONNECT_WORD_COMPLETE), 1, 2, data);
+            hub->ShowDialogueGuideDialog(static_cast<int>(GameConstants::LanguageTextId::CONNECT_WORD_COMPLETE), 1,
+                                         static_cast<int>(GameConstants::GuideType::LEVEL_GUIDE), data);
         }
     } else if (GameScreenDialog* hub = GameScreenDialog::GetInstance()) {
         hub->OpenTapToContinueDialog(data);

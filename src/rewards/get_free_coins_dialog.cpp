@@ -32,11 +32,5 @@ void GetFreeCoinsDialog::OnRewardVideoComplete(AdPlacement placement) {
     OnClickFreeClose();
     GameScreenDialog* hub = GameScreenDialog::GetInstance();
     if (!hub) return;
-    DataStruct::PropsData coins;
-    coins.m_id = prize_cell::kCoinsId;
-    coins.m_count = kVideoCoins;
-    coins.m_discount = prize_cell::kNoDiscount;
-    DataStruct::PropsData none;
-    none.m_id = -1;
-    hub->OpenShowPrizeDialog(coins, none);
+    hub->OpenShowPrizeDialog(prize_cell::Coins(kVideoCoins), prize_cell::NoPrize());
 }

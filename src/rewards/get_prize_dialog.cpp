@@ -5,6 +5,7 @@
 #include "data/user_data_container.h"
 #include "engine/core/log.h"
 #include "foundation/game_constants.h"
+#include "puzzle/game_controller.h"
 #include "services/log_instance.h"
 #include "shell/game_screen_dialog.h"
 #include "ui/animation_controller.h"
@@ -130,6 +131,12 @@ void GetPrizeDialog::GetPrizeData() {
         return;
     }
     grant->OpenDialog(m_prize1, m_prize2, m_completeData, ClaimStep());
+}
+
+void GetPrizeDialog::OnClickClose() {
+    ClosePrizeDialog();
+    if (m_completeData)
+        if (GameController* game = GameController::Instance()) game->ShowCompletePanel(m_completeData);
 }
 
 void GetPrizeDialog::ClosePrizeDialog() {

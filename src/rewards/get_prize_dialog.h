@@ -36,7 +36,9 @@ public:
     void ClosePrizeDialog();
     // Shows the free take button.
     void ShowBtn();
-    void OnBackKey() override { ClosePrizeDialog(); }
+    // The close mark and back: a prize left after a level still leads on to its popup.
+    void OnClickClose();
+    void OnBackKey() override { OnClickClose(); }
 
     // Set in the scene.
     prize_cell::Sprites m_propsImgList;

@@ -7,18 +7,11 @@
 
 #include <vector>
 
-#include "ads/ad_listener_registry.h"
-#include "engine/core/game_object.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
 #include "engine/render/texture.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
-#include "foundation/data_struct.h"
-#include "rewards/reward_video_wait.h"
-#include "shell/hub_dialog.h"
+#include "rewards/lucky_game_dialog.h"
 
-class LuckyCardDialog : public HubDialog, public IRewardVideoListener {
+class LuckyCardDialog : public LuckyGameDialog {
     ENGINE_COMPONENT(LuckyCardDialog)
 
 public:
@@ -55,20 +48,12 @@ public:
 
     // Set in the scene.
     std::vector<SpritePtr> m_coinOrPropsSprites;  // by prize id - 1
-    engine::Ref<engine::Image> m_titleBgImg;
-    engine::Ref<engine::GameObject> m_closeObj;
-    engine::Ref<engine::GameObject> m_btnNextObj;
     std::vector<engine::Ref<engine::GameObject>> m_cardObjs;
     std::vector<SpritePtr> m_cardSprites;  // 0 the face, 1 the back
-    engine::Ref<engine::GameObject> m_chooseTextObj;
-    std::vector<engine::Ref<engine::RectTransform>> m_triangleTargets;
     engine::Ref<engine::RectTransform> m_centreTrs;
 
     // Run time.
-    std::vector<DataStruct::PropsData> m_prizeDatas;
     std::vector<engine::Vec3> m_cardPositions;  // each card's place at rest
-    int m_selectIndex = 0;
-    int m_prizeIndex = 0;
     bool m_overTurnAllMark = false;
     bool m_overTurnOneMark = false;
     bool m_halfTurnMark = false;
@@ -81,12 +66,10 @@ public:
     float m_rotateRadius = 0;
     int m_rotateTurns = 1;
     float m_angle1 = 0, m_angle2 = 90, m_angle3 = 180;
-    bool m_isWatchedAds = false;
 
 protected:
     void Start() override;
     void Update() override;
-    bool WantsUpdates() const override { return true; }
 
 private:
     void Whirl(int card, float& angle);
@@ -100,6 +83,4 @@ private:
     // The video of a pick closed unpaid: the card stays face down and may be
     // picked again, and the controls come back.
     void OnVideoClosedUnpaid();
-
-    RewardVideoWait video_;
 };

@@ -8,6 +8,20 @@
 
 namespace prize_cell {
 
+DataStruct::PropsData Coins(int count) {
+    DataStruct::PropsData coins;
+    coins.m_id = kCoinsId;
+    coins.m_count = count;
+    coins.m_discount = kNoDiscount;
+    return coins;
+}
+
+DataStruct::PropsData NoPrize() {
+    DataStruct::PropsData none;
+    none.m_id = -1;
+    return none;
+}
+
 bool IsPrize(const DataStruct::PropsData* prize) { return prize && prize->m_id != -1; }
 
 std::string Plain(float value) {

@@ -19,6 +19,11 @@ using Sprites = std::vector<std::shared_ptr<engine::Sprite>>;
 constexpr int kCoinsId = 4;
 constexpr float kNoDiscount = -1;
 
+// `count` coins, with no discount.
+DataStruct::PropsData Coins(int count);
+// The second prize of a grant that has only one.
+DataStruct::PropsData NoPrize();
+
 // A prize counts as a second one unless it is missing or has id -1.
 bool IsPrize(const DataStruct::PropsData* prize);
 

@@ -6,10 +6,8 @@
 
 #include "foundation/game_settings.h"
 #include "guide/dialogue_guide_dialog.h"
-#include "guide/home_story.h"
 #include "guide/new_user_guide.h"
-#include "guide/user_guide_chat_dialog.h"
-#include "guide/user_guide_continue_dialog.h"
+#include "guide/home_story.h"
 #include "puzzle/game_controller.h"
 #include "puzzle/letter_wheel.h"
 #include "rewards/daily_dialog.h"
@@ -21,6 +19,8 @@
 #include "rewards/spin_wheel_dialog.h"
 #include "scenes/daily_dialog_builder.h"
 #include "scenes/dialog_card.h"
+#include "scenes/first_run_guides_builder.h"
+#include "scenes/home_story_builder.h"
 #include "scenes/level_flow_windows_builder.h"
 #include "scenes/lucky_games_builder.h"
 #include "scenes/prize_dialogs_builder.h"
@@ -43,67 +43,6 @@ namespace scenes {
 using namespace engine;
 
 namespace {
-
-constexpr int kMaxWheelLetters = 8;
-
-template <class T>
-GameScreenDialog::GameObjectRef Simple(GameObject* dialogs, const std::string& name, const std::string& title,
-                                       const std::string& message) {
-    return SimpleDialog<T>(dialogs, name, title, message)->GetGameObject();
-}
-
-HomeStory* HomeStoryDialog(GameObject* dialogs) {
-    Card c = DialogCard(dialogs, "home_story", "Dovik's Home",
-                        "Every level you finish brings stars to make Dovik's home cosy again.", 1240);
-    GameObject* room = Box(c.card, "room", {0, 170}, {400, 620});
-    AddImage(room, Rounded(64, 20), palette::kWood);
-    AddIcon(Box(room, "picture", {0, 0}, {380, 600}), Art("story/poor_home.jpg"));
-    RectOf(c.message->GetGameObject())->SetAnchoredPosition({0, -270});
-    auto* story = c.root->AddComponent<HomeStory>();
-    TextButton(c.card, "menu", {-220, -480}, {380, 160}, "ui/button_orange.png", "Menu", [story] {
-        story->OnClickBtnBack();
-    });
-    TextButton(c.card, "next", {220, -480}, {380, 160}, "ui/button_green.png", "Play", [story] {
-        story->OnClickBtnNext();
-    });
-    return story;
-}
-
-NewUserGuide* FirstLevelGuide(GameObject* dialogs, const HubParts& parts) {
-    GameObject* root = Fill(dialogs, "new_user_guide");
-    root->SetActive(false);
-    auto* guide = root->AddComponent<NewUserGuide>();
-    // Where the top bar stands on other levels (the guide's level hides it):
-    // clear of the board, the spelled word and the wheel.
-    GameObject* tip = Box(root, "tip", {0, 0}, {1000, 120});
-    AnchorAt(tip, {0.5f, 1}, {0, -kTopBarHeight / 2});
-    AddImage(tip, Rounded(96, 40), palette::kShade);
-    AddText(Fill(tip, "text"), "Drag across the letters to spell a word", 40, palette::kCream);
-    guide->m_tipObj = tip;
-    GameObject* hand = Box(root, "hand", {120, -560}, {150, 150});
-    AddIcon(hand, Art("ui/icon_hand.png"));
-    guide->m_handObj = hand;
-    // One marker a wheel letter, on a copy of the wheel's rectangle: the
-    // wheel places each where its tile stands.
-    if (parts.puzzle.controller && parts.puzzle.controller->letterWheel) {
-        RectTransform* wheel = parts.puzzle.controller->letterWheel->RectT();
-        GameObject* steps = Box(root, "steps", wheel->AnchoredPosition(), wheel->SizeDelta());
-        for (int i = 0; i < kMaxWheelLetters; ++i)
-            guide->m_stepOnePoinRrecTrs.push_back(RectOf(Box(steps, "step_" + std::to_string(i), {0, 0}, {10, 10})));
-    }
-    return guide;
-}
-
-// The guide's bubble after the first level.
-DialogueGuideDialog* DialogueGuide(GameObject* dialogs) {
-    Card c = DialogCard(dialogs, "dialogue_guide", "Dovik",
-                        "Well done! Levels solved with few hints bring stars; coin cells and extra words bring coins.");
-    auto* guide = c.root->AddComponent<DialogueGuideDialog>();
-    TextButton(c.card, "continue", {0, -290}, {460, 150}, "ui/button_green.png", "Continue", [guide] {
-        guide->OnClickContinue();
-    });
-    return guide;
-}
 
 PrivacyDialog* Privacy(GameObject* dialogs) {
     Card c = DialogCard(dialogs, "privacy", "Privacy", "We keep your progress on this device only.");
@@ -161,13 +100,11 @@ void BuildFeatureDialogs(GameObject* dialogs, GameObject* managers, GameScreenDi
     hub.m_StartCmdLevelTipDialog = BuildReplayTip(dialogs)->GetGameObject();
     hub.m_playWindowDialog = BuildPlayWindow(dialogs)->GetGameObject();
     hub.m_loadingDialog = BuildResumeWindow(dialogs)->GetGameObject();
-    hub.m_dialogueGiudeDialog = DialogueGuide(dialogs)->GetGameObject();
-    hub.m_userGuideChatDialog = Simple<UserGuideChatDialog>(dialogs, "chat_guide", "Dovik", "Let me show you around.");
-    hub.m_userGuideContinueDialog = Simple<UserGuideContinueDialog>(dialogs, "continue_guide", "Dovik", "Let's go on!");
-    HomeStory* story = HomeStoryDialog(dialogs);
+    hub.m_dialogueGiudeDialog = BuildDialogueGuide(dialogs)->GetGameObject();
+    HomeStory* story = BuildHomeStory(dialogs);
     hub.m_homeStoryDialog = story->GetGameObject();
     story->m_notEnoughStarDialog = BuildNotEnoughStarDialog(dialogs)->GetGameObject();
-    hub.m_newUserGuideDialog = FirstLevelGuide(dialogs, parts)->GetGameObject();
+    hub.m_newUserGuideDialog = BuildFirstLevelGuide(dialogs, parts)->GetGameObject();
     hub.m_privacyDialog = Privacy(dialogs)->GetGameObject();
 
     auto* manager = managers->AddComponent<DialogManager>();

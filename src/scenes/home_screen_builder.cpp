@@ -4,6 +4,7 @@
 // Captions stand on the light sky and hills, so they are dark.
 
 #include "economy/store_dialog.h"
+#include "scenes/guide_spotlights_builder.h"
 #include "scenes/main_scene_parts.h"
 #include "scenes/scene_kit.h"
 #include "scenes/settings_popup_builder.h"
@@ -68,11 +69,6 @@ HomeScreenParts BuildHomeScreen(GameObject* screen) {
     AddButton(play, [] {
         if (UIController* shell = UIController::Instance()) shell->OnMainScreenPlayClicked();
     });
-    GameObject* guide = Box(play, "start_guide", {250, -120}, {150, 150});
-    AddIcon(guide, Art("ui/icon_hand.png"));
-    guide->SetActive(false);
-    parts.startGuide = guide;
-
     GameObject* row = Box(menu, "feature_icons", {0, -560}, {1000, 250});
     parts.dailyIcon = FeatureIcon(row, "daily", -360, "main/daily_logo.png", "Daily",
                                   OnHub([](GameScreenDialog& hub) { hub.OnClickDaily(); }), &parts.dailyIconObj);
@@ -108,6 +104,8 @@ HomeScreenParts BuildHomeScreen(GameObject* screen) {
     parts.settingsIcon = SideEntry(menu, "settings", {0, 1}, {110, top - 480}, "ui/icon_settings.png", "Settings", [] {
         if (Qev::PopupManager::Exists()) Qev::PopupManager::Instance()->Show(kSettingsPopupId);
     });
+    // Last, so that its overlay covers the whole menu.
+    parts.startGuide = BuildStartGuide(menu, play);
     return parts;
 }
 

@@ -6,6 +6,7 @@
 #include "puzzle/game_controller.h"
 #include "scenes/feature_dialogs_builder.h"
 #include "scenes/glowworm_flight_builder.h"
+#include "scenes/guide_spotlights_builder.h"
 #include "scenes/level_complete_builder.h"
 #include "scenes/level_lists_builder.h"
 #include "scenes/main_camera_builder.h"
@@ -155,6 +156,7 @@ void BuildMainScene(Scene&) {
     hub->m_contnyEffectDialog = BuildPraisePopup(popups)->GetGameObject();
     BuildSettingsPopup(popups);
     WireMenuLoader(managers, home, bar, dialogs);
+    BuildGuideSpotlights(canvas, *hub, home);
     canvas->SetActive(true);
 }
 

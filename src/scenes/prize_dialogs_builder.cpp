@@ -112,7 +112,7 @@ GetPrizeDialog* ClaimDialog(GameObject* dialogs, const std::string& name, bool f
     claim->m_btnGetObjByAds = IconButton(c.card, "double", {210, -290}, "ui/button_green.png", "  x2",
                                          "ui/icon_video.png", [claim] { claim->OnClickGet(true); })->GetGameObject();
     claim->m_btnCloseObj = TextButton(c.card, "close", {380, 420}, {110, 110}, "ui/button_grey.png", "X", [claim] {
-        claim->ClosePrizeDialog();
+        claim->OnClickClose();
     })->GetGameObject();
     return claim;
 }

@@ -17,6 +17,7 @@
 #include "foundation/ad_placement.h"
 #include "foundation/common_util.h"
 #include "foundation/image_res_id.h"
+#include "guide/home_story_user_guide_dialog.h"
 #include "puzzle/game_controller.h"
 #include "screens/ui_controller.h"
 #include "services/log_instance.h"
@@ -187,7 +188,7 @@ engine::Routine LevelCompletePopup::PlayResultSequence(ResultPlan plan) {
     GameController* game = GameController::Instance();
     if (user && game && !user->m_storySecondGuideCompleteMark && game->LastCompletedLevelNumber() == 1 &&
         user->m_isCommonStatus && m_homeStoryUserGuideDialog) {
-        m_homeStoryUserGuideDialog->SetActive(true);  // the home story guide opens itself when shown
+        if (auto* guide = m_homeStoryUserGuideDialog->GetComponent<HomeStoryUserGuideDialog>()) guide->OpenDiaolg();
     }
     resultRoutine_.reset();
 }

@@ -245,9 +245,10 @@ void GameScreenDialog::OpenTapToContinueDialog(const Qev::PopupData& completionD
     dialog->OpenDialog(completionData);
 }
 
-void GameScreenDialog::ShowDialogueGuideDialog(int textId, int a, int b, const Qev::PopupData& completionData) {
+void GameScreenDialog::ShowDialogueGuideDialog(int textId, int textCount, int guideType,
+                                               const Qev::PopupData& completionData) {
     if (auto* d = DialogOn<DialogueGuideDialog>(m_dialogueGiudeDialog, "m_dialogueGiudeDialog"))
-        d->OpenDialog(textId, a, b, completionData);
+        d->OpenDialog(textId, textCount, static_cast<GameConstants::GuideType>(guideType), completionData);
 }
 
 void GameScreenDialog::ShowNewUserGuide() {

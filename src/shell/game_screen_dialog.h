@@ -146,7 +146,7 @@ public:
     void ShowStartCmdLevelTipDialog(int level, int index);
     // Its tap calls GameController::ShowCompletePanel with the same data.
     void OpenTapToContinueDialog(const Qev::PopupData& completionData);
-    void ShowDialogueGuideDialog(int textId, int a, int b, const Qev::PopupData& completionData);
+    void ShowDialogueGuideDialog(int textId, int textCount, int guideType, const Qev::PopupData& completionData);
     void ShowNewUserGuide();
     void StartContinueUserGuide();
     void ShowLoadingDialog();

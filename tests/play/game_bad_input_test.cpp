@@ -56,7 +56,7 @@ TEST_F(GameBadInput, NoPicturesAtAllStillReachesAPlayableMainScreen) {
     EXPECT_TRUE(log_.Has(LogLevel::Warning, "no picture"));
     SaveScreenshot("bad_input_no_pictures");
     // Play still opens level 1 on plain shapes.
-    TapPath("MainCanvas/MainDialogs/home_story/card/next");
+    PlayFromTheHomeStory();
     ASSERT_TRUE(FramesUntil([] { return playtest::CurrentScreen() == "game"; }, 120));
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/assets/paths.h"
 #include "engine/core/world.h"
+#include "data/user_data_container.h"
 #include "effects/black_screen_spread.h"
 #include "engine/prefs/preference_store.h"
 #include "scenes/scenes.h"
@@ -54,6 +55,8 @@ void GameDriver::StartFromSplash() {
     scenes::RegisterScenes();
     SceneManager::LoadSceneNow("SplashScene");
     ASSERT_TRUE(FramesUntil(MainSceneUp)) << "start-up did not reach the main scene";
+    if (UserDataContainer* user = UserDataContainer::Instance(); user && homeStoryGuideDone_)
+        user->m_storySecondGuideCompleteMark = true;
     ASSERT_TRUE(FramesUntil(OpeningRevealDone)) << "the main scene's opening reveal never finished";
 }
 
@@ -99,6 +102,13 @@ void GameDriver::PressBack() {
     Frame();
 }
 
+void GameDriver::PlayFromTheHomeStory() {
+    GameObject* back = GameObject::Find("MainCanvas/MainDialogs/home_story/room/back");
+    if (back && back->ActiveInHierarchy()) Tap(back);
+    else PressBack();
+    TapPath("MainCanvas/MainDialogs/home_story/room/main_panel/card/next");
+}
+
 void GameRun::QuitGame() {
     World::Get().NotifyPause(true);
     World::Get().NotifyQuit();
@@ -112,6 +122,22 @@ void GameRun::PlayLevelThrough(GameController& game) {
     ASSERT_NE(level, nullptr);
     ASSERT_TRUE(FramesUntil([&] { return game.ValidWords() != nullptr; })) << "the word list never loaded";
     for (const auto& word : level->levelData->Words()) DragWord(*game.letterWheel, word->Word());
+}
+
+bool GameRun::TakeTheStartCoins() {
+    const std::string dialogs = "MainCanvas/MainDialogs/";
+    auto shown = [&](const std::string& name) {
+        return FramesUntil([&] {
+            GameObject* go = GameObject::Find(dialogs + name);
+            return go && go->ActiveInHierarchy();
+        }, 300);
+    };
+    if (!shown("get_free_prize/card/take")) return false;
+    TapPath(dialogs + "get_free_prize/card/take");
+    if (!shown("show_prize/card/ok")) return false;
+    Step(30);  // the grant's prize has come in
+    TapPath(dialogs + "show_prize/card/ok");
+    return true;
 }
 
 Lumora::LevelCompletePopup* GameRun::PopupWithButtons() {

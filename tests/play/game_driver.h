@@ -63,10 +63,18 @@ protected:
     // Escape (the back key) down for a frame, then up.
     void PressBack();
 
+    // Leaves Dovik's room for play as a player does: its back button (Escape
+    // while the first run's story covers it), then the leave panel's Play.
+    void PlayFromTheHomeStory();
+
     testsupport::TempFolder data_;
     // Whether the stand-in networks serve ads; no network does unless a test
     // wants ads on screen.
     bool adsFilled_ = false;
+    // Whether the run starts with the home story guide behind it. The runs
+    // here follow other flows through the level-complete popup, which the
+    // guide would cover after level 1; its own run clears this.
+    bool homeStoryGuideDone_ = true;
 };
 
 // A new player's game on a data folder of its own, which a restart keeps.
@@ -78,6 +86,10 @@ protected:
 
     // Spells every word of the level in play.
     void PlayLevelThrough(GameController& game);
+    // The start coins that the first completion of level 1 offers: takes
+    // them in the free claim dialog and OKs the grant; false when either
+    // dialog never came.
+    bool TakeTheStartCoins();
     // The level-complete popup once its buttons show; null when it never did.
     Lumora::LevelCompletePopup* PopupWithButtons();
     // Steps until level `number` is in play on the puzzle screen.

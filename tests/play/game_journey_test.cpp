@@ -87,8 +87,8 @@ TEST_F(GameJourney, FirstLevelsLeadOnThroughTheirWindowsAndARestartCarriesOn) {
     StartGame();
     SaveScreenshot("main_screen");
     // On the install day the home story opens over the main screen; its
-    // way out leads to play, as the play button does.
-    TapPath("MainCanvas/MainDialogs/home_story/card/next");
+    // leave panel's Play leads to play, as the play button does.
+    PlayFromTheHomeStory();
     ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "game"; }));
     GameController* game = GameController::Instance();
     ASSERT_NE(game, nullptr);
@@ -97,20 +97,25 @@ TEST_F(GameJourney, FirstLevelsLeadOnThroughTheirWindowsAndARestartCarriesOn) {
     Step(30);
     SaveScreenshot("level_in_play");
 
-    // The first completion of level 1 ends the first run and brings the
-    // guide's bubble in place of the tap-to-continue window; level 2 has
-    // the window.
+    // The first completion of level 1 ends the first run and offers the
+    // start coins in place of the tap-to-continue window; level 2 has the
+    // window.
     EXPECT_TRUE(UserDataContainer::Instance()->m_showGuideMark);
     PlayLevelThrough(*game);
     ASSERT_EQ(game->LastCompletedLevelNumber(), 1);
     EXPECT_FALSE(UserDataContainer::Instance()->m_showGuideMark);
-    ASSERT_TRUE(FramesUntil([] { return GameObject::FindObjectOfType<DialogueGuideDialog>() != nullptr; }, 300));
-    // Coins come from coin cells and extra words, not from every level.
-    EXPECT_EQ(CardText("dialogue_guide").find("every level brings coins"), std::string::npos);
+    const int coinsBefore = game->Coins();
+    ASSERT_TRUE(FramesUntil([] {
+        GameObject* claim = GameObject::Find("MainCanvas/MainDialogs/get_free_prize");
+        return claim && claim->ActiveSelf();
+    }, 300));
+    EXPECT_EQ(GameObject::FindObjectOfType<DialogueGuideDialog>(), nullptr) << "the bubble's text is never read";
     Step(20);
-    SaveScreenshot("dialogue_guide");
-    TapPath("MainCanvas/MainDialogs/dialogue_guide/card/continue");
+    SaveScreenshot("start_coins");
+    ASSERT_TRUE(TakeTheStartCoins());
     ContinueFromThePopupTo(*game, 2);
+    EXPECT_EQ(game->Coins(), coinsBefore + 200);
+    EXPECT_FALSE(UserDataContainer::Instance()->m_firstSendCoinMark);
 
     PlayLevelThrough(*game);
     ASSERT_EQ(game->LastCompletedLevelNumber(), 2);
@@ -154,7 +159,7 @@ TEST_F(GameJourney, FirstLevelsLeadOnThroughTheirWindowsAndARestartCarriesOn) {
 
 TEST_F(GameJourney, QuickSwipesAsTouchScreensDeliverThemCompleteLevel1) {
     StartGame();
-    TapPath("MainCanvas/MainDialogs/home_story/card/next");
+    PlayFromTheHomeStory();
     ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "game"; }));
     GameController* game = GameController::Instance();
     auto level = game->CurrentActiveLevel();
@@ -199,7 +204,7 @@ TEST_F(GameJourney, ABoosterBoughtOutlivesAKillSoonAfter) {
 // must save the level in play as going to the background does.
 TEST_F(GameJourney, ClosingTheWindowMidLevelKeepsTheWordsFound) {
     StartGame();
-    TapPath("MainCanvas/MainDialogs/home_story/card/next");
+    PlayFromTheHomeStory();
     ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "game"; }));
     GameController* game = GameController::Instance();
     ASSERT_TRUE(FramesUntil([&] { return game->ValidWords() != nullptr; })) << "the word list never loaded";

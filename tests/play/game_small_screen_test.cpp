@@ -50,11 +50,17 @@ protected:
 TEST_F(GameSmallScreen, CardsStayInsideAShortScreenWithAMargin) {
     OpenBackend(720, 700);
     StartGame();
-    // The first-run story card, the tallest, stands at start.
+    // The first-run room stands at start; its leave panel is a card.
     ASSERT_EQ(ShownDialogs(), std::vector<std::string>{"home_story"});
+    GameObject* counter = GameObject::Find("MainCanvas/MainDialogs/home_story/room/star_counter");
+    ASSERT_NE(counter, nullptr);
+    const Rect stars = OnScreen(counter);
+    EXPECT_GE(stars.y, 0);
+    EXPECT_LE(stars.y + stars.height, Application::ScreenHeight()) << "the star counter stays on a short screen";
+    PressBack();
     Step(20);
     SaveScreenshot("home_story_720x700");
-    ExpectInsideTheScreen("home_story", "next");
+    ExpectInsideTheScreen("home_story/room/main_panel", "next");
 
     PressBack();
     TapPath("MainCanvas/screens/main/menu/feature_icons/spin/plate");

@@ -25,12 +25,11 @@ protected:
     // A new player's first run up to the popup of level 1, its buttons shown.
     Lumora::LevelCompletePopup* FinishLevelOne() {
         StartGame();
-        TapPath(std::string(kDialogs) + "home_story/card/next");
+        PlayFromTheHomeStory();
         GameController* game = GameController::Instance();
         if (!game || !PlayingLevel(*game, 1)) return nullptr;
         PlayLevelThrough(*game);
-        if (!FramesUntil([] { return GameObject::Find(std::string(kDialogs) + "dialogue_guide"); }, 300)) return nullptr;
-        TapPath(std::string(kDialogs) + "dialogue_guide/card/continue");
+        if (!TakeTheStartCoins()) return nullptr;
         return PopupWithButtons();
     }
 
@@ -59,6 +58,12 @@ TEST_F(GameWayBack, EscapeClosesTheTopDialogOfTheMainScreenAndQuitsOnlyWhenNoneI
         SCOPED_TRACE(c.dialog);
         c.open();
         ASSERT_EQ(ShownDialogs(), Names{c.dialog});
+        if (std::string_view(c.dialog) == "home_story") {
+            // The room's back first: its leave panel, which Escape closes with it.
+            PressBack();
+            ASSERT_EQ(ShownDialogs(), Names{c.dialog});
+            EXPECT_TRUE(GameObject::Find(std::string(kDialogs) + "home_story/room/main_panel"));
+        }
         PressBack();
         EXPECT_EQ(ShownDialogs(), Names{});
         EXPECT_EQ(CurrentScreen(), "main");
@@ -110,13 +115,16 @@ TEST_F(GameWayBack, EscapeOverTheLevelFlowClosesTheDialogAndLeavesAWayOn) {
     EXPECT_FALSE(Application::IsQuitting());
 }
 
-TEST_F(GameWayBack, EscapeOnTheFirstLevelsBubbleGoesOnToThePopup) {
+TEST_F(GameWayBack, EscapeOnTheFirstLevelsStartCoinsGoesOnToThePopup) {
     StartGame();
-    TapPath(std::string(kDialogs) + "home_story/card/next");
+    PlayFromTheHomeStory();
     GameController* game = GameController::Instance();
     ASSERT_TRUE(PlayingLevel(*game, 1));
     PlayLevelThrough(*game);
-    ASSERT_TRUE(FramesUntil([] { return GameObject::Find(std::string(kDialogs) + "dialogue_guide"); }, 300));
+    ASSERT_TRUE(FramesUntil([] {
+        GameObject* claim = GameObject::Find(std::string(kDialogs) + "get_free_prize");
+        return claim && claim->ActiveSelf();
+    }, 300));
     PressBack();
     EXPECT_NE(PopupWithButtons(), nullptr) << "the finished level was left without its popup";
 }
@@ -133,33 +141,44 @@ TEST_F(GameWayBack, ReplaysPlayAgainClosedReturnsToThePopupWithItsButtons) {
     EXPECT_TRUE(PopupButtonsShown(*popup));
 }
 
-TEST_F(GameWayBack, OnTheInstallDayTheStoryCardLeadsBackToTheMainScreen) {
+TEST_F(GameWayBack, OnTheInstallDayBackOpensTheUnfinishedRoomWhoseLeavePanelPlaysOnOrGoesHome) {
     ASSERT_NE(FinishLevelOne(), nullptr);
     QuitGame();
     // Later on the install day play goes on at once; back opens the
-    // unfinished room, whose card leads home.
+    // unfinished room, whose leave panel plays on or, on Escape, goes home.
     StartGame();
     GameController* game = GameController::Instance();
     ASSERT_TRUE(PlayingLevel(*game, 2));
     TapPath("MainCanvas/top_bar_layer/top_bar/back_button");
     ASSERT_EQ(ShownDialogs(), Names{"home_story"});
-    TapPath(std::string(kDialogs) + "home_story/card/menu");
-    ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "main"; }, 60));
+    PlayFromTheHomeStory();
     EXPECT_EQ(ShownDialogs(), Names{});
+    EXPECT_TRUE(PlayingLevel(*game, 2));
+
+    TapPath("MainCanvas/top_bar_layer/top_bar/back_button");
+    TapPath(std::string(kDialogs) + "home_story/room/back");
+    ASSERT_TRUE(GameObject::Find(std::string(kDialogs) + "home_story/room/main_panel/card/next"));
     PressBack();
-    EXPECT_TRUE(Application::IsQuitting());
+    EXPECT_EQ(ShownDialogs(), Names{});
+    EXPECT_TRUE(FramesUntil([] { return CurrentScreen() == "main"; }, 120)) << "the main screen is out of reach";
+    EXPECT_FALSE(Application::IsQuitting());
 }
 
-TEST_F(GameWayBack, TheFirstRunsCardLeadsFromTheBoardToABareMainScreen) {
+TEST_F(GameWayBack, TheFirstRunsBoardStepsBackThroughTheRoomToTheMainScreenAndPlayBringsTheHandBack) {
     StartGame();
-    TapPath(std::string(kDialogs) + "home_story/card/next");
+    PlayFromTheHomeStory();
     ASSERT_TRUE(PlayingLevel(*GameController::Instance(), 1));
     ASSERT_EQ(ShownDialogs(), Names{"new_user_guide"}) << "the first level's hand";
     PressBack();  // the first level shows no top bar
     ASSERT_EQ(ShownDialogs(), (Names{"home_story", "new_user_guide"}));
-    TapPath(std::string(kDialogs) + "home_story/card/menu");
-    ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "main"; }, 60));
-    EXPECT_EQ(ShownDialogs(), Names{}) << "the hand stays with the board";
+    PressBack();  // the room's back: its leave panel
+    ASSERT_EQ(ShownDialogs(), (Names{"home_story", "new_user_guide"}));
+    PressBack();
+    ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "main"; }, 120));
+    EXPECT_EQ(ShownDialogs(), Names{}) << "the hand left with the board";
+    TapPath(std::string(kMenu) + "play_button");
+    ASSERT_TRUE(PlayingLevel(*GameController::Instance(), 1));
+    EXPECT_TRUE(FramesUntil([] { return ShownDialogs() == Names{"new_user_guide"}; }, 120));
 }
 
 TEST_F(GameWayBack, ARestartThatGoesStraightOnToTheNextLevelShowsItsRoomAndBackButton) {
@@ -182,8 +201,9 @@ TEST_F(GameWayBack, AScreenChangeClosesACardLeftOpen) {
     QuitGame();
     StartGame();
     ASSERT_TRUE(PlayingLevel(*GameController::Instance(), 2));
-    TapPath("MainCanvas/top_bar_layer/top_bar/back_button");
-    TapPath(std::string(kDialogs) + "home_story/card/menu");
+    // While the room is unfinished, back leads into it first; the way home
+    // is taken here directly.
+    Qev::ScreenManager::Instance()->Home();
     ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "main"; }, 60));
 
     // The completed level 1 in the level list offers its replay tip.
@@ -201,7 +221,7 @@ TEST_F(GameWayBack, AScreenChangeClosesACardLeftOpen) {
     Qev::ScreenManager::Instance()->Back();
     Frame();
     ASSERT_EQ(ShownDialogs(), (Names{"replay_tip", "home_story"}));
-    TapPath(std::string(kDialogs) + "home_story/card/next");
+    PlayFromTheHomeStory();
     ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "game"; }, 60));
     EXPECT_EQ(ShownDialogs(), Names{});
 }

@@ -43,7 +43,7 @@ protected:
 
 TEST_F(LastWordHighlight, LoopsOnTheLastWordsCellsStaysWhenFoundAndIsGoneOnTheNextBoard) {
     StartGame();
-    TapPath("MainCanvas/MainDialogs/home_story/card/next");
+    PlayFromTheHomeStory();
     ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "game"; }));
     GameController* game = GameController::Instance();
     ASSERT_NE(game, nullptr);
@@ -84,9 +84,8 @@ TEST_F(LastWordHighlight, LoopsOnTheLastWordsCellsStaysWhenFoundAndIsGoneOnTheNe
     Step(24);  // the letters have landed
     SaveScreenshot("last_word_found");
 
-    // On to level 2: the guide's bubble of the first run, the popup, the gift.
-    ASSERT_TRUE(FramesUntil([] { return GameObject::FindObjectOfType<DialogueGuideDialog>() != nullptr; }, 300));
-    TapPath("MainCanvas/MainDialogs/dialogue_guide/card/continue");
+    // On to level 2: the start coins of the first run, the popup, the gift.
+    ASSERT_TRUE(TakeTheStartCoins());
     Lumora::LevelCompletePopup* popup = PopupWithButtons();
     ASSERT_NE(popup, nullptr);
     Tap(popup->m_nextBtnObj.Get());

@@ -33,12 +33,11 @@ protected:
     // A new player's first run up to the popup of level 1, its buttons shown.
     Lumora::LevelCompletePopup* FinishLevelOne() {
         StartGame();
-        TapPath(Dialog("home_story/card/next"));
+        PlayFromTheHomeStory();
         GameController* game = GameController::Instance();
         if (!game || !PlayingLevel(*game, 1)) return nullptr;
         PlayLevelThrough(*game);
-        if (!FramesUntil([] { return GameObject::Find(Dialog("dialogue_guide")); }, 300)) return nullptr;
-        TapPath(Dialog("dialogue_guide/card/continue"));
+        if (!TakeTheStartCoins()) return nullptr;
         return PopupWithButtons();
     }
     // The popup's Replay, with the player holding `coins`.

@@ -227,16 +227,17 @@ TEST_F(WheelTest, WhileTheGuideRunsTilesKeepLetterOrderAndAShuffleOnlyLocks) {
     screen_.controller->SetLastCompletedLevelNumber(0);
     SetupLetters("TON");
     for (int i = 0; i < 3; ++i) EXPECT_EQ(guide->m_stepOnePoinRrecTrs[size_t(i)]->AnchoredPosition(), TilePos(i));
-    EXPECT_EQ(guide->CheckCount(), 1);
+    EXPECT_EQ(guide->m_stepNum, 1);  // the wheel had the guide pick its step
     EXPECT_NEAR(TilePos(0).y, 230, 1e-3);  // three letters: the last scale entry, 460 wide
 
     data_->m_showGuideMark = true;
+    guide->m_stepNum = 0;
     Vec2 first = TilePos(0);
     wheel_->Scramble();
     EXPECT_TRUE(wheel_->IsScrambling());
     Frame(2, 0.3f);  // past the 0.35 s animation
     EXPECT_EQ(TilePos(0), first);
-    EXPECT_EQ(guide->CheckCount(), 1);  // the animated placing leaves the guide alone
+    EXPECT_EQ(guide->m_stepNum, 0);  // the animated placing leaves the guide alone
 }
 
 TEST_F(WheelTest, ScaleEntriesMatchByCountElseTheLastEntryApplies) {

@@ -28,10 +28,8 @@
 #include "rewards/show_prize_dialog.h"
 #include "scenes/daily_dialog_builder.h"
 #include "shell/hub_fixture.h"
-#include "support/ad_fill.h"
-#include "support/fake_presenter.h"
+#include "support/ad_stand_in.h"
 #include "support/log_capture.h"
-#include "support/shipped_ad_ids.h"
 
 namespace {
 
@@ -262,15 +260,10 @@ class DailyMakeUpTest : public DailyDialogTest {
 protected:
     void SetUp() override {
         DailyDialogTest::SetUp();
-        testsupport::UseShippedAdIds();
-        presenter_ = std::make_shared<testsupport::FakePresenter>();
-        AdPresenter::SetCurrent(presenter_);
+        presenter_ = testsupport::UseFakeAdPresenter();
     }
     void StartAds(bool filled) {
-        if (filled) testsupport::QuickAdFill();
-        else testsupport::NoAdFill();
-        ads_ = engine::GameObject::Create("ads")->AddComponent<AdsManager>();
-        ads_->SetAdsShowLimit(false);
+        ads_ = testsupport::StartAdsManager(filled);
         if (filled) {
             ASSERT_TRUE(FramesUntil([&] { return ads_->IsRewardVideoReady(); }));
         } else {

@@ -11,6 +11,7 @@
 #include "engine/core/transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_object.h"
+#include "guide/home_story_user_guide_dialog.h"
 #include "rewards/get_complete_gif_prize_dialog.h"
 #include "shell/game_screen_dialog.h"
 #include "support/ad_world.h"
@@ -219,4 +220,39 @@ TEST(LevelCompleteBar, TargetFollowsThePlaceInTheCategory) {
     EXPECT_FLOAT_EQ(Lumora::LevelCompletePopup::CategoryProgressTarget(3, 0), 0.095f);
 }
 
+// After its buttons show, the popup opens the home story guide only after
+// the first level, for a common player, while the guide is not yet done.
+TEST_F(LevelComplete, OpensTheHomeStoryGuideOnlyAfterLevelOneForACommonPlayerOnce) {
+    UserDataContainer* user = user_;
+    testsupport::LevelAt* game = testsupport::AdWorldTest::level_;
+    engine::GameObject* parent = engine::CreateUIObject("guide parent");
+    engine::GameObject* guide = engine::CreateUIObject("guide", parent);
+    guide->SetActive(false);
+    parent->SetActive(false);
+    guide->AddComponent<HomeStoryUserGuideDialog>();
+    popup_->m_homeStoryUserGuideDialog = guide;
+
+    struct Case {
+        int lastLevel;
+        bool common, done, opens;
+    };
+    for (const Case c : {Case{1, true, false, true}, Case{2, true, false, false}, Case{1, false, false, false},
+                         Case{1, true, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.lastLevel << c.common << c.done);
+        game->Set(c.lastLevel);
+        user->m_isCommonStatus = c.common;
+        user->m_storySecondGuideCompleteMark = c.done;
+        parent->SetActive(false);
+        Show(Data(false, 0));
+        Step(20, kDt);
+        engine::Clock::Set(engine::Clock::UtcNowMs() + 1000);
+        Step(40, kDt);
+        ASSERT_FALSE(popup_->IsResultSequenceRunning());
+        EXPECT_EQ(parent->ActiveSelf(), c.opens);
+        popup_->OnBackClicked();
+        Step(10, kDt);
+    }
+}
+
 }  // namespace
+

@@ -14,6 +14,7 @@
 #include "foundation/game_event_manager.h"
 #include "hub_fixture.h"
 #include "guide/new_user_guide.h"
+#include "guide/spotlight_image.h"
 #include "guide/user_guide_chat_dialog.h"
 #include "rewards/daily_dialog.h"
 #include "rewards/daily_dialog_v2.h"
@@ -318,21 +319,28 @@ TEST_F(GameScreenDialogTest, GuideStepsReachTheGuidesTheHubHolds) {
     hub_->m_newUserGuideDialog = Dialog<NewUserGuide>("new user guide");
     auto* guide = On<NewUserGuide>(hub_->m_newUserGuideDialog);
     guide->m_tipObj = Hidden("tip");
-    hub_->m_userGuideChatDialog = Dialog<UserGuideChatDialog>("chat guide");
-    auto* chat = On<UserGuideChatDialog>(hub_->m_userGuideChatDialog);
+    // The chat guide on a canvas, with its overlay and one step to aim at.
+    engine::GameObject* canvas = engine::CreateUIObject("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    hub_->m_userGuideChatDialog = Hidden("chat guide", canvas);
+    auto* chat = hub_->m_userGuideChatDialog->AddComponent<UserGuideChatDialog>();
+    hub_->m_userGuideChatDialog->AddComponent<SpotlightImage>();
+    engine::GameObject* step = engine::CreateUIObject("step", hub_->m_userGuideChatDialog.Get());
+    engine::CreateUIObject("hand", step);
+    chat->m_stepRects.push_back(engine::RectOf(step));
     Step();
 
-    hub_->ShowNewUserGuide();
-    hub_->m_newUserGuideDialog->SetActive(false);
-    hub_->StartUserGuide();  // the guide is hidden: only its lines restart
-    EXPECT_FALSE(guide->m_showLineMark);
-    EXPECT_FALSE(guide->m_tipObj->ActiveSelf());
-    EXPECT_EQ(guide->GuideStarts(), 1);
-    hub_->ShowNewUserGuide();
-    hub_->StartUserGuide();
+    hub_->ShowNewUserGuide();  // opens at step 1 and has the hub start its displays
+    EXPECT_TRUE(hub_->m_newUserGuideDialog->ActiveSelf());
+    EXPECT_EQ(guide->m_stepNum, 1);
     EXPECT_TRUE(guide->m_showLineMark);
     EXPECT_TRUE(guide->m_tipObj->ActiveSelf());
-    EXPECT_EQ(guide->GuideStarts(), 2);
+    hub_->m_newUserGuideDialog->SetActive(false);
+    guide->m_tipObj->SetActive(false);
+    hub_->StartUserGuide();  // a hidden guide restarts too: it shows again with its tip
+    EXPECT_TRUE(hub_->m_newUserGuideDialog->ActiveSelf());
+    EXPECT_TRUE(guide->m_showLineMark);
+    EXPECT_TRUE(guide->m_tipObj->ActiveSelf());
 
     struct Case {
         bool guideMark, chatShown, started;
@@ -341,9 +349,9 @@ TEST_F(GameScreenDialogTest, GuideStepsReachTheGuidesTheHubHolds) {
         SCOPED_TRACE(testing::Message() << c.guideMark << c.chatShown);
         user_->m_showGuideMark = c.guideMark;
         hub_->m_userGuideChatDialog->SetActive(c.chatShown);
-        const int before = chat->m_guideStarts;
+        chat->m_guideMaterial = nullptr;
         EXPECT_EQ(hub_->CheckGuide(), c.started);
-        EXPECT_EQ(chat->m_guideStarts, before + (c.started ? 1 : 0));
+        EXPECT_EQ(chat->m_guideMaterial != nullptr, c.started) << "the chat guide's spotlight aimed or not";
     }
     EXPECT_FALSE(hub_->CheckDailyGuide());
 }

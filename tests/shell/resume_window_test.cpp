@@ -17,9 +17,7 @@
 #include "scenes/level_flow_windows_builder.h"
 #include "shell/hub_fixture.h"
 #include "shell/resume_window.h"
-#include "support/ad_fill.h"
-#include "support/fake_presenter.h"
-#include "support/shipped_ad_ids.h"
+#include "support/ad_stand_in.h"
 
 namespace {
 
@@ -40,23 +38,18 @@ protected:
         HubTest::SetUp();
         bus_ = engine::GameObject::Create("bus")->AddComponent<GameEventManager>();
         game_->SetLastCompletedLevelNumber(5);
-        testsupport::UseShippedAdIds();
         engine::GameObject* canvas = engine::CreateUIObject("canvas");
         canvas->AddComponent<engine::Canvas>();
         canvas->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight = 0.5f;
         window_ = scenes::BuildResumeWindow(canvas);
         hub_->m_loadingDialog = window_->GetGameObject();
-        presenter_ = std::make_shared<testsupport::FakePresenter>();
-        AdPresenter::SetCurrent(presenter_);
+        presenter_ = testsupport::UseFakeAdPresenter();
     }
 
     // The ad networks start; with fill, until an app-open ad and a banner
     // have loaded.
     void StartAds(bool filled) {
-        if (filled) testsupport::QuickAdFill();
-        else testsupport::NoAdFill();
-        ads_ = engine::GameObject::Create("ads")->AddComponent<AdsManager>();
-        ads_->SetAdsShowLimit(false);
+        ads_ = testsupport::StartAdsManager(filled);
         FramesFor(1.0f);
         if (filled) {
             ASSERT_TRUE(FramesUntil([&] { return ads_->IsOpenScreenAdReady() && ads_->IsBannerReady(); }));
@@ -93,7 +86,7 @@ TEST_F(ResumeWindowTest, WithoutAnAdTheBarFillsInThreeSecondsAndTheWindowHides) 
     StartAds(false);
     // The room is open with its snow: the window stops it while it stands.
     auto* story = On<HomeStory>(hub_->m_homeStoryDialog);
-    story->m_snowObj = Hidden("snow", story->GetGameObject());
+    story->m_fyingSnowObj = Hidden("snow", story->GetGameObject());
     story->ShowHomeScene(true, false, false, false, false, false, false, false, false, false, false);
     story->ControlFyingSnow(true);
     const int counter = user_->m_resumeLoadCounter;
@@ -101,7 +94,7 @@ TEST_F(ResumeWindowTest, WithoutAnAdTheBarFillsInThreeSecondsAndTheWindowHides) 
     ComeBack();
     ASSERT_TRUE(Shown());
     EXPECT_EQ(user_->m_resumeLoadCounter, counter + 1);
-    EXPECT_FALSE(story->m_snowObj->ActiveSelf());
+    EXPECT_FALSE(story->m_fyingSnowObj->ActiveSelf());
     EXPECT_TRUE(Logged("ResumeWindow::OpenDialog() start."));
     int frames = 0;
     while (Percent() != "100%" && frames < 400) {
@@ -113,7 +106,7 @@ TEST_F(ResumeWindowTest, WithoutAnAdTheBarFillsInThreeSecondsAndTheWindowHides) 
     EXPECT_TRUE(Logged("ResumeWindow::UpdateDelayShowBar() open ads not ready."));
     Step();
     EXPECT_FALSE(Shown());
-    EXPECT_TRUE(story->m_snowObj->ActiveSelf());
+    EXPECT_TRUE(story->m_fyingSnowObj->ActiveSelf());
     EXPECT_TRUE(Logged("ResumeWindow::Close loadingPanel."));
     EXPECT_EQ(hub_->m_showDialog.Get(), story->GetGameObject()) << "the window gives the hub's slot back";
 }

@@ -78,10 +78,10 @@ class TextSource(support.ScratchContent):
     def test_the_shipped_texts_hold_what_the_code_asks_for(self):
         shipped = texts.read_source(support.CONTENT / "text" / "language.tsv", self.problems)
         self.assertFalse(self.problems, self.problems.items)
-        # The guide and the ad tip ask for 56 to 61; the guide's run spells EAT, ATE and AT.
+        # The guide and the ad tip ask for 56 to 61; the guide's run spells ON, TON and TO.
         self.assertGreaterEqual(len(shipped), 62)
         self.assertIn("video", shipped[56].lower())
-        for index, word in ((58, "EAT"), (59, "ATE"), (60, "AT")):
+        for index, word in ((58, "ON"), (59, "TON"), (60, "TO")):
             self.assertIn(word, shipped[index])
 
 

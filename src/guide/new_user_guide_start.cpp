@@ -1,0 +1,42 @@
+#include "guide/new_user_guide_start.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/render/material.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/rect_transform.h"
+#include "foundation/event_permeate.h"
+#include "guide/spotlight_guide.h"
+#include "guide/spotlight_image.h"
+
+void NewUserGuideStart::Resfrseh() {
+    engine::GameObject* self = GetGameObject();
+    if (!m_target) {
+        engine::Log::Warning("NewUserGuideStart: no target to point at; the start guide stays dark");
+        return;
+    }
+    if (auto* permeate = self->GetComponent<EventPermeate>()) permeate->target = m_target->GetGameObject();
+    m_targetRadius = kTargetRadius;
+    const engine::Vec2 centre = m_target->AnchoredPosition();
+    auto* overlay = self->GetComponent<SpotlightImage>();
+    if (overlay && !overlay->GetMaterial()) overlay->SetMaterial(std::make_shared<engine::Material>());
+    m_guideMaterial = overlay ? overlay->GetMaterial() : nullptr;
+    m_curRadius = SpotlightGuide::CoverCanvas(SpotlightGuide::CanvasOf(self), centre, m_corners, m_curRadius);
+    if (m_guideMaterial) {
+        m_guideMaterial->SetVector(SpotlightImage::kCenter, {centre.x, centre.y, 0, 0});
+        m_guideMaterial->SetFloat(SpotlightImage::kSize, m_curRadius);
+    }
+    ShowStartHand();
+}
+
+void NewUserGuideStart::ShowStartHand() {
+    if (!m_startHandObj) return;
+    engine::TweenManager::Instance().Kill(m_startHandObj.Get());
+    SpotlightGuide::BobHand(m_startHandObj.Get(), kHandDrop);
+}
+
+void NewUserGuideStart::Update() {
+    SpotlightGuide::CloseIn(m_curRadius, m_targetRadius, m_radiusVelocity, engine::Time::DeltaTime(),
+                            m_guideMaterial.get());
+}
