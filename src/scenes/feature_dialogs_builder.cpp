@@ -26,13 +26,13 @@
 #include "scenes/prize_dialogs_builder.h"
 #include "scenes/quests_dialog_builder.h"
 #include "scenes/scene_kit.h"
+#include "scenes/second_mode_builder.h"
 #include "scenes/spin_wheel_builder.h"
 #include "screens/contny_effect_dialog.h"
 #include "screens/not_enough_star_dialog.h"
 #include "screens/play_window.h"
 #include "screens/start_cmd_level_tip_dialog.h"
 #include "screens/tap_to_continue_dialog.h"
-#include "secondmode/game_copy_main.h"
 #include "shell/game_screen_dialog.h"
 #include "shell/privacy_dialog.h"
 #include "shell/resume_window.h"
@@ -109,10 +109,7 @@ void BuildFeatureDialogs(GameObject* dialogs, GameObject* managers, GameScreenDi
 
     auto* manager = managers->AddComponent<DialogManager>();
     BuildFreeOffers(dialogs, *manager);
-    GameObject* secondMode = GameObject::Create("GameCopyMain", managers);
-    secondMode->AddComponent<GameCopyMain>()->m_gameCopyIcon = parts.home.gameCopyIcon;
-    secondMode->GetComponent<GameCopyMain>()->m_settngIconObj = parts.home.settingsIcon;
-    hub.m_gameCopyObj = secondMode;
+    BuildSecondMode(dialogs, managers, hub, parts);
 }
 
 }  // namespace scenes

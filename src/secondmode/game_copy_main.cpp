@@ -53,7 +53,8 @@ bool GameCopyMain::CheckStartNextCateInfo(int& openLevel) const {
 }
 
 void GameCopyMain::ShowGcIconHand() {
-    if (m_gcIconHandObj) m_gcIconHandObj->SetActive(true);
+    engine::GameObject* hand = m_gameCopyIcon ? m_gameCopyIcon->Child(2) : nullptr;
+    if (hand) hand->SetActive(true);
 }
 
 void GameCopyMain::ShowLoadingDialog() {
@@ -63,6 +64,7 @@ void GameCopyMain::ShowLoadingDialog() {
 void GameCopyMain::StartGcLevel(int levelNumber) {
     if (UserDataContainer* user = UserDataContainer::Instance())
         user->m_gameCopyData.m_copyLevelIndex = levelNumber - 1;
+    m_playLevelIndex = levelNumber - 1;
     if (GameScreenDialog* hub = GameScreenDialog::GetInstance()) hub->ShowPlayWindow(1);
     if (m_settngIconObj) m_settngIconObj->SetActive(false);
 }
@@ -71,3 +73,27 @@ void GameCopyMain::LoadGcLevel() {
     if (GameScreenDialog* hub = GameScreenDialog::GetInstance()) hub->ShowPropsBtnUI();
     if (UserDataContainer* user = UserDataContainer::Instance()) user->m_contnyWordNum = 0;
 }
+
+// Stand-ins until the controller is built.
+void GameCopyMain::Start() {}
+void GameCopyMain::OnClickStartGameCopy() {}
+void GameCopyMain::LoadGcCategoryLevelText() {}
+void GameCopyMain::GetGcCategoryLevelDatas() {}
+void GameCopyMain::ShowGcMapDialog() {}
+void GameCopyMain::StartNextCategory() {}
+bool GameCopyMain::CheckHeartInfo() { return false; }
+void GameCopyMain::ShowGcTaskTipDialog(int, int) {}
+void GameCopyMain::ShowUnLockTipDialog() {}
+void GameCopyMain::ShowTaskShowDialog() {}
+void GameCopyMain::StartMoveEffect() {}
+void GameCopyMain::UpdateCollect() {}
+void GameCopyMain::ShowCoolDialog() {}
+void GameCopyMain::HideCoolDialog() {}
+void GameCopyMain::ShowGcSettlementDialog() {}
+void GameCopyMain::UpdateLevelIndex() {}
+void GameCopyMain::CloseGcGame() {}
+bool GameCopyMain::CheckBoardCellByIndex(Cell) const { return false; }
+void GameCopyMain::CheckCollectMarkInfo(int, int) {}
+engine::GameObject* GameCopyMain::GetMoveBoardByIndex(int, int) const { return nullptr; }
+const std::vector<std::shared_ptr<GcLevelDataEx>>* GameCopyMain::LevelDataExs() const { return nullptr; }
+bool GameCopyMain::MapShown() const { return m_gcMapDialog && m_gcMapDialog->ActiveInHierarchy(); }

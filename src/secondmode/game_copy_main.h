@@ -1,67 +1,122 @@
 #pragma once
-// GameCopyMain: the second game mode's controller. Declared here with the
-// fields the text-resource loader reads and sets, and what the screen
-// manager and the main screen hub call on the way out of a second-mode
-// level; the second mode builds out the rest.
+// GameCopyMain: the second game mode's controller. It keeps the mode's
+// dialogs, builds the current category's level set, starts and settles
+// levels, takes hearts and moves the player on to the next category.
 
 #include <cstdint>
 #include <memory>
 
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/ui/text.h"
 #include "foundation/data_struct.h"
 #include "foundation/t_single_behaviour.h"
+
+class LetterWheel;
+class SelectedLetters;
+class WordBoardGrid;
 
 class GameCopyMain : public TSingleBehaviour<GameCopyMain> {
     ENGINE_COMPONENT(GameCopyMain)
 
 public:
-    // The home icon's text (child 1 / child 0 of the icon): the reached
-    // category, " / " and 5.
+    // A board cell: row, column.
+    using Cell = DataStruct::CellPosition;
+
+    // ---- Home icon and opening ----
+    // The icon's text (child 1 / child 0): the reached category, " / " and 5.
     void LoadGcIconText();
+    // Shows the icon's hand (child 2) bouncing.
+    void ShowGcIconHand();
+    void OnClickStartGameCopy();
+    // The mode's loading window.
+    void ShowLoadingDialog();
+    // Asks for the current category's level texts.
+    void LoadGcCategoryLevelText();
+    // Builds the category's level list from the cached texts.
+    void GetGcCategoryLevelDatas();
+    // Opens the map on the saved place.
+    void ShowGcMapDialog();
+    // False when the next category would be past the fifth; otherwise sets
+    // its open level and says whether the last completed level reached it.
+    bool CheckStartNextCateInfo(int& openLevel) const;
+    void StartNextCategory();
+
+    // ---- Map to level ----
+    // True with a heart to spend; otherwise opens the no-heart path.
+    bool CheckHeartInfo();
+    void ShowNoEnoughHeartDialog();
+    void ShowGcTaskTipDialog(int category, int levelNumber);
+    void ShowUnLockTipDialog();
+    void ShowTaskShowDialog();
+    // Keeps the level (numbered from 1) to start and opens the play window.
+    void StartGcLevel(int levelNumber);
+    // Called by the play window: sets the level up and shows it.
+    void LoadGcLevel();
+    // The task banner closed: the bees fly in.
+    void StartMoveEffect();
+
+    // ---- Level in play ----
+    // Refreshes the moves and collected counts and settles a won or lost run.
+    void UpdateCollect();
     // Takes a heart for a lost level, or offers a refill when none is left.
     void ShowHeartData();
-    void ShowNoEnoughHeartDialog();
+    void ShowCoolDialog();
+    void HideCoolDialog();
+    void ShowGcSettlementDialog();
+    // Advances the place on the path, at most once a map visit.
+    void UpdateLevelIndex();
+    // Ends the level view and reopens the map.
+    void CloseGcGame();
 
-    std::shared_ptr<DataStruct::GcActiveLevel> m_gcCurrentActiveLevel;  // the level in play
-    DataStruct::CategoryItemInfo m_categoryItem;                        // its category
-
+    // ---- Board queries for the bees ----
+    bool CheckBoardCellByIndex(Cell cell) const;
     // The cell at the row and column now shows its letter.
-    void CheckCollectMarkInfo(int /*row*/, int /*col*/) {}
-    // Refreshes the moves and collected counts and settles a won or lost run.
-    void UpdateCollect() {}
+    void CheckCollectMarkInfo(int row, int col);
+    engine::GameObject* GetMoveBoardByIndex(int row, int col) const;
 
-    // Level texts of the category being loaded, set before they are asked for.
-    int32_t m_cateLevelCount = 0;
+    // The category's level extensions, or none before the first build.
+    const std::vector<std::shared_ptr<GcLevelDataEx>>* LevelDataExs() const;
+    // The map's object is active.
+    bool MapShown() const;
+
+    // Set in the scene.
+    engine::Ref<engine::GameObject> m_startGameCopyDialog;
+    engine::Ref<engine::GameObject> m_gcMapDialog;  // carries GcMapDialog; active while the map shows
+    engine::Ref<engine::GameObject> m_gcTaskTipDialog;
+    engine::Ref<engine::GameObject> m_gameCopyIcon;  // child 1 / child 0 its text, child 2 its hand
+    engine::Ref<engine::GameObject> m_gcTopBarObj;   // its image, and the image at child 1 / child 0
+    engine::Ref<engine::GameObject> m_gcTaskShowDialog;
+    engine::Ref<engine::GameObject> m_gcMoveDialog;
+    engine::Ref<engine::GameObject> m_gcCoolTipDialog;  // child 0 is its sliding panel
+    engine::Ref<engine::GameObject> m_gcSettlementDialog;
+    engine::Ref<engine::GameObject> m_gcTakeOffHeartDialog;
+    engine::Ref<engine::GameObject> m_gcNoEnoughHeartDialog;
+    engine::Ref<engine::GameObject> m_gcLoadingDialog;  // carries GcResumeWindow
+    engine::Ref<engine::GameObject> m_gcUnClockTipDialog;
+    engine::Ref<engine::GameObject> m_backObj;  // only its button's enabled state is managed here
+    engine::Ref<engine::GameObject> m_settngIconObj;
+    engine::Ref<engine::Text> m_gcMovesContentText;
+    engine::Ref<engine::Text> m_gcCollectContentText;
+    WordBoardGrid* wordBoardGrid = nullptr;
+    LetterWheel* letterWheel = nullptr;
+    SelectedLetters* selectedLetters = nullptr;
+
+    // Run-time state.
+    std::shared_ptr<DataStruct::GcPackInfo> m_gcPackInfo;  // made on first use
+    bool m_hasUpdateLevelMark = false;
+    std::shared_ptr<DataStruct::GcActiveLevel> m_gcCurrentActiveLevel;  // the level in play
+    DataStruct::CategoryItemInfo m_categoryItem;  // the row of the category on the map
     // Every level text of the category is cached.
     bool m_loadLevelDataCompleted = false;
+    // Level texts of the category being loaded, set before they are asked for.
+    int32_t m_cateLevelCount = 0;
+    int32_t m_playLevelIndex = 0;
     // A level text of the category could not be fetched: the load will
     // never complete, so the mode reports it and backs out.
     bool m_loadLevelDataFailed = false;
 
-    // False when the next category would be past the fifth; otherwise sets
-    // its open level and says whether the last completed level reached it.
-    bool CheckStartNextCateInfo(int& openLevel) const;
-    // The hand over the home icon (its bounce comes with the mode).
-    void ShowGcIconHand();
-    // The mode's loading window.
-    void ShowLoadingDialog();
-    // Keeps the level (numbered from 1) as the mode's level index and opens
-    // the play window for it; the settings icon hides meanwhile.
-    void StartGcLevel(int levelNumber);
-    // Brings the hint buttons back for the kept level; a fresh level starts
-    // with no streak of correct words. Laying it out comes with the mode.
-    void LoadGcLevel();
-
-    engine::Ref<engine::GameObject> m_gameCopyIcon;
-    engine::Ref<engine::GameObject> m_startGameCopyDialog;
-    engine::Ref<engine::GameObject> m_gcIconHandObj;
-    engine::Ref<engine::GameObject> m_gcLoadingDialog;
-    engine::Ref<engine::GameObject> m_gcTakeOffHeartDialog;
-    engine::Ref<engine::GameObject> m_gcNoEnoughHeartDialog;
-    engine::Ref<engine::GameObject> m_settngIconObj;
-    engine::Ref<engine::GameObject> m_gcMapDialog;  // carries GcMapDialog; active while the map shows
-
 protected:
+    void Start() override;
     bool WantsUpdates() const override { return false; }
 };

@@ -318,13 +318,13 @@ TEST_F(StoreRun, CoinsBoughtOverTheSecondModesMapCountUpOnItsCoinText) {
     ASSERT_NO_FATAL_FAILURE(OpenStore());
     GameObject* map = CreateUIObject("gc_map", GameObject::Find("MainCanvas"));
     auto* mapDialog = map->AddComponent<GcMapDialog>();
-    mapDialog->m_coinsText = CreateUIObject("coins", map)->AddComponent<Text>();
+    mapDialog->m_coinsNumext = CreateUIObject("coins", map)->AddComponent<Text>();
     GameCopyMain::GetInstance()->m_gcMapDialog = map;
     const int coins = Coins();
     Buy(3);
     ASSERT_TRUE(FramesUntil([&] { return Coins() != coins; }, 120));
     Step(40);
-    EXPECT_EQ(mapDialog->m_coinsText->GetText(), std::to_string(Coins()));
+    EXPECT_EQ(mapDialog->m_coinsNumext->GetText(), std::to_string(Coins()));
 }
 
 class StoreVideoRun : public StoreRun {

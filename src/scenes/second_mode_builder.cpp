@@ -1,0 +1,25 @@
+#include "scenes/second_mode_builder.h"
+
+#include "scenes/gc_end_dialogs_builder.h"
+#include "scenes/gc_level_dialogs_builder.h"
+#include "scenes/gc_map_builder.h"
+#include "secondmode/game_copy_main.h"
+#include "shell/game_screen_dialog.h"
+
+namespace scenes {
+
+using namespace engine;
+
+void BuildSecondMode(GameObject* dialogs, GameObject* managers, GameScreenDialog& hub, const HubParts& parts) {
+    GameObject* secondMode = GameObject::Create("GameCopyMain", managers);
+    auto* gc = secondMode->AddComponent<GameCopyMain>();
+    gc->m_gameCopyIcon = parts.home.gameCopyIcon;
+    gc->m_settngIconObj = parts.home.settingsIcon;
+    hub.m_gameCopyObj = secondMode;
+    // Later ones draw over earlier ones: the map, then what opens over it.
+    BuildGcMap(dialogs, *gc);
+    BuildGcLevelDialogs(dialogs, *gc, parts);
+    BuildGcEndDialogs(dialogs, *gc, parts);
+}
+
+}  // namespace scenes
