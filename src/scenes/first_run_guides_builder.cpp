@@ -28,7 +28,13 @@ NewUserGuide* BuildFirstLevelGuide(GameObject* dialogs, const HubParts& parts) {
     GameObject* tip = Box(root, "tip", {0, 0}, {1000, 120});
     AnchorAt(tip, {0.5f, 1}, {0, -kTopBarHeight / 2});
     AddImage(tip, Rounded(96, 40), palette::kShade);
-    guide->m_tipText = AddText(Fill(tip, "text"), "Drag across the letters to spell a word", 40, palette::kCream);
+    guide->m_tipText = AddText(Box(tip, "text", {0, 0}, {940, 110}), "Drag across the letters to spell a word", 40,
+                               palette::kCream);
+    // The later steps' texts are longer: they shrink rather than run off the pill.
+    guide->m_tipText->SetHorizontalOverflow(HorizontalWrapMode::Wrap);
+    guide->m_tipText->SetResizeTextForBestFit(true);
+    guide->m_tipText->SetResizeTextMinSize(26);
+    guide->m_tipText->SetResizeTextMaxSize(40);
     guide->m_tipObj = tip;
     guide->m_lineParentObjs = Fill(root, "lines");
 
