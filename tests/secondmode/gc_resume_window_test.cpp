@@ -3,8 +3,11 @@
 // in, builds the category's levels and opens the map; a text that cannot be
 // fetched backs out to the main screen.
 
+#include <map>
+
 #include <gtest/gtest.h>
 
+#include "data/data_loader_instance.h"
 #include "secondmode/gc_resume_window.h"
 #include "support/log_capture.h"
 #include "support/wait_until.h"
@@ -152,6 +155,36 @@ TEST_F(GcResumeWindowTest, AMissingLevelFileBacksOutWithANote) {
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "back to the main screen"), 1);
     // Nothing of the saved place was touched.
     EXPECT_EQ(user_->m_gameCopySaveData.m_cateIndexLast, 1);
+}
+
+TEST_F(GcResumeWindowTest, EveryShippedCategoryLoadsPlayableLevels) {
+    auto* loader = engine::GameObject::Create("loader")->AddComponent<DataLoaderInstance>();
+    ASSERT_TRUE(loader->LoadCategoryItemData());
+    ASSERT_TRUE(loader->LoadGameCopyItemData());
+    ASSERT_EQ(user_->m_categoryItemTable.size(), 5u);
+    for (int category = 1; category <= 5; ++category) {
+        SCOPED_TRACE("category " + std::to_string(category));
+        const auto& row = user_->m_categoryItemTable.at(category);
+        user_->m_gameCopySaveData.m_cateIndexLast = category;
+        user_->m_gameCopyData.m_cateIndex = 0;
+        gc_->ShowLoadingDialog();
+        ASSERT_TRUE(testsupport::WaitUntil([&] { return !Open(); }, [&] { Step(1, 1.0f / 60); }));
+        ASSERT_EQ(user_->m_gameCopyData.m_cateIndex, category) << "the map opened";
+        const auto* list = gc_->LevelDataExs();
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(int(list->size()), row.m_levelNum);
+        for (const auto& ex : *list) EXPECT_TRUE(ex->IsPlayable()) << ex->m_levelData->FileName();
+        // Its nodes: every place once, levels within the category, a prize last.
+        std::map<int, const DataStruct::GameCopyItemInfo*> places;
+        for (const auto& [id, node] : user_->m_gameCopyItemTable) {
+            if (node.m_categoryId != category) continue;
+            EXPECT_TRUE(places.emplace(node.m_levelIndex, &node).second) << "place " << node.m_levelIndex;
+            if (node.m_level != -1) EXPECT_LE(node.m_level, row.m_levelNum);
+        }
+        ASSERT_EQ(int(places.size()), row.m_levelIndexNum);
+        EXPECT_EQ(places.rbegin()->first, row.m_levelIndexNum);
+        EXPECT_EQ(places.rbegin()->second->m_level, -1) << "the last place is the prize node";
+    }
 }
 
 }  // namespace
