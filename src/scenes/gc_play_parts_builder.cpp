@@ -13,21 +13,25 @@ using namespace engine;
 
 namespace {
 
-// Over the puzzle screen's top bar, clear of its back button on the left:
-// the moves left, then the bee (child 1 / child 0) and the bees collected.
+// Over the puzzle screen's top bar, between its back button and its coins
+// (both stay usable): the plank's left slot holds the moves left, its right
+// slot the bee (child 1 / child 0) and the bees collected.
+constexpr Vec2 kBarSize{580, 118};
+constexpr float kSlotX = 177;  // the slots' centres on the plank picture, scaled
+constexpr float kSlotY = 10;
+
 void BuildTopBar(GameObject* dialogs, GameCopyMain& gc) {
-    GameObject* bar = Box(dialogs, "gc_top_bar", {0, 0}, {640, 130});
-    AnchorAt(bar, {0.5f, 1}, {40, -kTopBarHeight / 2});
-    AddImage(bar, Rounded(96, 40), Color::White());
+    GameObject* bar = Box(dialogs, "gc_top_bar", {0, 0}, kBarSize);
+    AnchorAt(bar, {0.5f, 1}, {-94, -kTopBarHeight / 2});
+    AddImage(bar, Rounded(96, 40), palette::kHoney);
 
-    GameObject* moves = Box(bar, "moves", {-170, 0}, {240, 110});
-    AddText(Box(moves, "label", {0, 30}, {240, 40}), "Moves", 30, palette::kCocoa);
-    gc.m_gcMovesContentText = AddText(Box(moves, "count", {0, -18}, {240, 64}), "0", 56, palette::kInk);
+    GameObject* moves = Box(bar, "moves", {-kSlotX, kSlotY}, {160, 48});
+    AddText(Box(moves, "label", {-30, 0}, {100, 40}), "Moves", 24, palette::kCocoa);
+    gc.m_gcMovesContentText = AddText(Box(moves, "count", {50, 0}, {60, 46}), "0", 34, palette::kInk);
 
-    GameObject* bees = Box(bar, "bees", {130, 0}, {320, 110});
-    AddIcon(Box(bees, "bee", {-100, 0}, {96, 96}), nullptr);
-    gc.m_gcCollectContentText = AddText(Box(bees, "count", {50, 0}, {200, 80}), "0/0", 52, palette::kInk);
-    // Children in order: moves (0), bees (1) with the bee first.
+    GameObject* bees = Box(bar, "bees", {kSlotX, kSlotY}, {160, 48});
+    AddPictureSlot(Box(bees, "bee", {-50, 0}, {56, 56}));
+    gc.m_gcCollectContentText = AddText(Box(bees, "count", {25, 0}, {100, 46}), "0/0", 34, palette::kInk);
     bar->SetActive(false);
     gc.m_gcTopBarObj = bar;
 }
@@ -35,9 +39,9 @@ void BuildTopBar(GameObject* dialogs, GameCopyMain& gc) {
 // Child 0 slides in from the right and out to the left; its child 0 is the word.
 void BuildCoolBanner(GameObject* dialogs, GameCopyMain& gc) {
     GameObject* banner = Fill(dialogs, "gc_cool_tip");
-    GameObject* panel = Box(banner, "panel", {1000, 0}, {900, 360});
-    AddIcon(panel, nullptr);
-    AddIcon(Box(panel, "cool", {0, 0}, {620, 240}), nullptr);
+    GameObject* panel = Box(banner, "panel", {1000, 0}, {900, 300});
+    AddPictureSlot(panel);
+    AddPictureSlot(Box(panel, "cool", {0, 0}, {500, 220}));
     banner->SetActive(false);
     gc.m_gcCoolTipDialog = banner;
 }

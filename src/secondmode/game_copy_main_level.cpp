@@ -239,8 +239,12 @@ void GameCopyMain::ShowHeartData() {
         ShowNoEnoughHeartDialog();
         return;
     }
-    if (auto* d = On<GcTakeOffHeartDialog>(m_gcTakeOffHeartDialog, "m_gcTakeOffHeartDialog", "ShowHeartData"))
+    if (auto* d = On<GcTakeOffHeartDialog>(m_gcTakeOffHeartDialog, "m_gcTakeOffHeartDialog", "ShowHeartData")) {
         d->LoadData(run.m_copyLevel);
+    } else if (m_gcTakeOffHeartDialog) {
+        // A heart is taken either way: the loss is never silent.
+        m_gcTakeOffHeartDialog->SetActive(true);
+    }
     // The regain timer starts with the first heart lost from a full count.
     if (run.m_heartCount == 3) user->m_gameCopySaveData.m_heartTimeStart = engine::Clock::LocalNow();
     run.m_heartCount -= 1;
