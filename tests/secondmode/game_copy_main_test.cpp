@@ -151,4 +151,22 @@ TEST_F(GcLevelTest, CloseGcGameLeavesTheLevelForTheMap) {
     EXPECT_TRUE(BackEnabled()) << "the shared back button works again";
 }
 
+TEST_F(GcLevelTest, AWordFoundWhileABeeFliesWaitsForItsLanding) {
+    json level = LevelJson();
+    level["MaxStep"] = 1;
+    level["CollectItemInfo"] = json::array({Bee(1, 1, 0, -1)});
+    StartLevel(level);
+    // The word uncovers the bee's cell; its flight to the top bar begins.
+    user_->m_gameCopyData.m_isMoving = true;
+    game_->HandleWordSelected("BARE");
+    EXPECT_EQ(user_->m_gameCopyData.m_moveCount, 1);
+    EXPECT_TRUE(gc_->CheckBoardCellByIndex({1, 0}));
+    EXPECT_EQ(user_->m_gameCopyData.m_heartCount, 3) << "no loss while the bee is in the air";
+    EXPECT_FALSE(gc_->LevelSettled());
+    user_->m_gameCopyData.m_isMoving = false;
+    CollectBee();
+    EXPECT_TRUE(user_->m_gameCopyData.m_levelWon);
+    EXPECT_EQ(user_->m_gameCopyData.m_heartCount, 3);
+}
+
 }  // namespace
