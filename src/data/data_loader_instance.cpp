@@ -1,5 +1,8 @@
 #include "data/data_loader_instance.h"
 
+#include <map>
+#include <set>
+
 #include <optional>
 
 #include "data/csv_table_reader.h"
@@ -122,6 +125,50 @@ bool LoadKeyedTable(const TableLayout& layout, Table& table, Fill fill, Key key)
         layout, [&] { table.clear(); },
         [&](const Row& row, std::string& reason) { return AddKeyed<Table, Record>(table, row, reason, fill, key); },
         [&] { return table.size(); });
+}
+
+std::string CategoryRowFault(const DataStruct::CategoryItemInfo& row) {
+    constexpr int kCategories = GameConstants::GcConstants::GC_CATEGORY_COUNT;
+    if (row.m_id < 1 || row.m_id > kCategories) return "the mode has categories 1 to " + std::to_string(kCategories);
+    if (row.m_levelNum <= 0) return "it has no levels";
+    if (row.m_levelIndexNum <= row.m_levelNum) return "its path needs more places than levels, the last a prize";
+    if (row.m_path.empty()) return "its level files have no path";
+    return {};
+}
+
+// Nodes of a category that is not in the category table, or placed past its
+// path, are refused; a place without a node is reported.
+void CheckGameCopyPlaces(const TableLayout& layout, UserDataContainer& c) {
+    std::map<int32_t, std::set<int32_t>> places;
+    for (auto it = c.m_gameCopyItemTable.begin(); it != c.m_gameCopyItemTable.end();) {
+        const DataStruct::GameCopyItemInfo& node = it->second;
+        const auto* row = UserDataContainer::FindRow(c.m_categoryItemTable, node.m_categoryId);
+        std::string fault;
+        if (!row) {
+            fault = "its category " + std::to_string(node.m_categoryId) + " is not in the category table";
+        } else if (node.m_levelIndex < 1 || node.m_levelIndex > row->m_levelIndexNum) {
+            fault = "its place " + std::to_string(node.m_levelIndex) + " is outside 1 to " +
+                    std::to_string(row->m_levelIndexNum);
+        } else if (node.m_level != -1 && (node.m_level < 1 || node.m_level > row->m_levelNum)) {
+            fault = "its level " + std::to_string(node.m_level) + " is outside 1 to " + std::to_string(row->m_levelNum);
+        }
+        if (fault.empty()) {
+            places[node.m_categoryId].insert(node.m_levelIndex);
+            ++it;
+            continue;
+        }
+        Warn(layout, CountText(layout, c.m_gameCopyItemTable.size()),
+             " node " + std::to_string(node.m_id) + ": " + fault + "; the node is refused.");
+        it = c.m_gameCopyItemTable.erase(it);
+    }
+    for (const auto& [id, row] : c.m_categoryItemTable) {
+        std::string missing;
+        for (int32_t place = 1; place <= row.m_levelIndexNum; ++place)
+            if (!places[id].count(place)) missing += (missing.empty() ? "" : ", ") + std::to_string(place);
+        if (!missing.empty())
+            Warn(layout, CountText(layout, c.m_gameCopyItemTable.size()),
+                 " category " + std::to_string(id) + " has no node at place " + missing + ".");
+    }
 }
 
 }  // namespace
@@ -263,13 +310,21 @@ bool DataLoaderInstance::LoadCategoryItemData() {
         layout, [&] { table.clear(); },
         [&](const Row& row, std::string& reason) {
             if (!firstOpenLevel) firstOpenLevel = row.size() > 1 ? row[1] : std::string();
-            return AddKeyed<decltype(table), R>(
-                table, row, reason,
-                [](RowCursor& r, R& d) {
-                    r.Int(d.m_id).Int(d.m_openLevel).Int(d.m_cateBg).Int(d.m_lineImg).Int(d.m_levelNum);
-                    r.Int(d.m_levelIndexNum).Text(d.m_path);
-                },
-                [](const R& d) { return d.m_id; });
+            R record;
+            RowCursor cursor(row);
+            cursor.Int(record.m_id).Int(record.m_openLevel).Int(record.m_cateBg).Int(record.m_lineImg);
+            cursor.Int(record.m_levelNum).Int(record.m_levelIndexNum).Text(record.m_path);
+            if (!cursor.Ok()) return reason = cursor.Error(), false;
+            // The mode has five categories, each with levels and a path that
+            // ends on its prize: another row is refused on its own.
+            if (const std::string fault = CategoryRowFault(record); !fault.empty()) {
+                Warn(layout, CountText(layout, table.size()), " category " + std::to_string(record.m_id) + ": " +
+                                                                  fault + "; the row is refused.");
+                return true;
+            }
+            if (!table.emplace(record.m_id, std::move(record)).second)
+                return reason = "the key " + std::to_string(record.m_id) + " stands in an earlier row", false;
+            return true;
         },
         [&] { return table.size(); });
     if (ok) {
@@ -298,5 +353,7 @@ bool DataLoaderInstance::LoadGameCopyItemData() {
             r.Int(d.m_prizeType_1).Int(d.m_prizeNum_1).Int(d.m_prizeType_2).Int(d.m_prizeNum_2);
         },
         [](const R& d) { return d.m_id; });
+    // Checked against the categories once they are read (they load first).
+    if (ok && !c->m_categoryItemTable.empty()) CheckGameCopyPlaces(layout, *c);
     return Note(ok, layout.path);
 }

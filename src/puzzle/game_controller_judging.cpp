@@ -146,7 +146,9 @@ void GameController::MarkWordFound(const LevelInPlay& play, const LevelWord& wor
     if (play.gc) {
         if (UserDataContainer* data = UserDataContainer::Instance()) {
             ++data->m_gameCopyData.m_moveCount;
-            if (!data->m_gameCopyData.m_levelWon) {
+            // A bee in flight refreshes the count when it lands, so the word
+            // that uncovers the last bee with the last move still wins.
+            if (!data->m_gameCopyData.m_isMoving) {
                 if (GameCopyMain* mode = GameCopyMain::GetInstance()) mode->UpdateCollect();
             }
         }

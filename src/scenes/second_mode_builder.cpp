@@ -3,6 +3,7 @@
 #include "scenes/gc_end_dialogs_builder.h"
 #include "scenes/gc_level_dialogs_builder.h"
 #include "scenes/gc_map_builder.h"
+#include "scenes/gc_play_parts_builder.h"
 #include "secondmode/game_copy_main.h"
 #include "shell/game_screen_dialog.h"
 
@@ -16,10 +17,13 @@ void BuildSecondMode(GameObject* dialogs, GameObject* managers, GameScreenDialog
     gc->m_gameCopyIcon = parts.home.gameCopyIcon;
     gc->m_settngIconObj = parts.home.settingsIcon;
     hub.m_gameCopyObj = secondMode;
-    // Later ones draw over earlier ones: the map, then what opens over it.
+    // Later ones draw over earlier ones: the level's own bar and banner, the
+    // map, what opens over it, and the loading window over all of them.
+    BuildGcPlayParts(dialogs, *gc, parts);
     BuildGcMap(dialogs, *gc);
     BuildGcLevelDialogs(dialogs, *gc, parts);
     BuildGcEndDialogs(dialogs, *gc, parts);
+    BuildGcLoadingWindow(dialogs, *gc);
 }
 
 }  // namespace scenes

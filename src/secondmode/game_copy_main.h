@@ -5,12 +5,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
 #include "foundation/data_struct.h"
 #include "foundation/t_single_behaviour.h"
+#include "secondmode/gc_level_data_ex.h"
 
 class LetterWheel;
 class SelectedLetters;
@@ -116,7 +120,39 @@ public:
     // never complete, so the mode reports it and backs out.
     bool m_loadLevelDataFailed = false;
 
+    // The level list's entry for a 0-based index, or null.
+    GcLevelDataEx* LevelDataEx(int index) const;
+    // This level's run has been won or lost: later refreshes only redraw.
+    bool LevelSettled() const { return m_levelSettled; }
+
 protected:
     void Start() override;
     bool WantsUpdates() const override { return false; }
+
+private:
+    void BuildGcActiveLevel(std::shared_ptr<DataStruct::GcPackInfo> pack,
+                            std::shared_ptr<DataStruct::GcCategoryInfo> category, std::shared_ptr<LevelData> level,
+                            std::shared_ptr<GcLevelDataEx> ex);
+    void SetupGcLevel(const std::shared_ptr<DataStruct::GcActiveLevel>& level);
+    void RefreshCollectState(DataStruct::GcActiveLevel& level);
+    void LoadGcTopBarUI();
+    void OnCoolShown();
+    void OnCoolHidden();
+    void ShowAllWordsThenSettle();
+    void SetBackEnabled(bool enabled);
+    // Takes the board, wheel and letters of the puzzle screen when the
+    // scene left them unset.
+    void FindPlayParts();
+
+    bool m_levelSettled = false;
 };
+
+// Level number (from 1) of a category's level files: the row's path, the
+// number in decimal and ".json".
+std::string GcLevelFileName(const std::string& path, int number);
+
+// Brings a saved second-mode place back inside the tables: a category past
+// the last row or before the first, a place past the category's path. Logs
+// what it changed; returns whether it changed anything.
+bool ClampGcSaveProgress(DataStruct::GameCopySaveData& save,
+                         const std::unordered_map<int32_t, DataStruct::CategoryItemInfo>& categories);

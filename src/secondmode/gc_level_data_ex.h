@@ -21,7 +21,8 @@ struct GcCollectItemInfo {
 
 class GcLevelDataEx {
 public:
-    // `fileName` names the level file in log lines.
+    // Parses the collect data at once. `fileName` names the level file in
+    // log lines.
     explicit GcLevelDataEx(std::string text, std::string fileName = {});
     virtual ~GcLevelDataEx() = default;
 
@@ -39,5 +40,8 @@ public:
     int m_usedStep = 0;
 
 private:
+    void CheckCollectItems();
+    void Refuse(const std::string& reason);
+
     std::string m_refusal;
 };

@@ -10,6 +10,7 @@
 #include "scenes/level_flow_windows_builder.h"
 #include "screens/play_window.h"
 #include "secondmode/game_copy_main.h"
+#include "secondmode/game_copy_main_fixture.h"
 #include "shell/hub_fixture.h"
 
 namespace {
@@ -51,8 +52,14 @@ protected:
 TEST_F(PlayWindowTest, ASecondModeLevelFillsTheBarInTwoSecondsHandsOutTheFirstGiftOnceAndLoads) {
     user_->m_firstSendCoinMark = true;
     user_->m_contnyWordNum = 3;
+    // The category's levels, built when the mode's loading window was full.
+    mode_->m_gcPackInfo = std::make_shared<DataStruct::GcPackInfo>();
+    mode_->m_gcPackInfo->m_gcCategoryInfo = std::make_shared<DataStruct::GcCategoryInfo>();
+    for (int i = 0; i < 3; ++i)
+        mode_->m_gcPackInfo->m_gcCategoryInfo->m_levelDataExs.push_back(
+            std::make_shared<GcLevelDataEx>(gctest::LevelJson().dump()));
     mode_->StartGcLevel(3);
-    EXPECT_EQ(user_->m_gameCopyData.m_copyLevelIndex, 2);
+    EXPECT_EQ(mode_->m_playLevelIndex, 2);
     ASSERT_TRUE(Shown());
     EXPECT_TRUE(window_->m_loadGameCopyLevel);
     EXPECT_FALSE(mode_->m_settngIconObj->ActiveSelf());

@@ -29,6 +29,7 @@
 #include "screens/contny_effect_dialog.h"
 #include "screens/level_complete_popup.h"
 #include "secondmode/game_copy_main.h"
+#include "secondmode/gc_resume_window.h"
 #include "shell/resume_window.h"
 #include "ui/screen.h"
 #include "support/ad_fill.h"
@@ -361,6 +362,7 @@ TEST_F(GameScreenDialogTest, GameCopyIconClosesTheStartDialogAndOpensTheLoadingW
     auto* gc = hub_->m_gameCopyObj->AddComponent<GameCopyMain>();
     gc->m_startGameCopyDialog = engine::CreateUIObject("start");
     gc->m_gcLoadingDialog = Hidden("loading");
+    gc->m_gcLoadingDialog->AddComponent<GcResumeWindow>()->m_loadingPanel = gc->m_gcLoadingDialog;
     Step();
     hub_->OnClickGameCopyIcon();
     EXPECT_FALSE(gc->m_startGameCopyDialog->ActiveSelf());
