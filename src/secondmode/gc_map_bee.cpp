@@ -67,6 +67,8 @@ void GcMapDialog::ButterMove(engine::GameObject* from, engine::GameObject* to) {
             });
         }
         m_beeObj = bee;
+        // Off until the bee has a node to act on, like one made earlier.
+        SetBeeButton(false);
     }
     engine::Transform* bee = m_beeObj->GetTransform();
     if (m_parentObj) bee->SetParent(m_parentObj->GetTransform(), true);
