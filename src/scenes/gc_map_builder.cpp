@@ -17,7 +17,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kTopY = 840;
+constexpr float kTopY = 880;  // on the top bar's two slots
 constexpr float kBottomY = -840;
 
 GameObject* Plate(GameObject* parent, const std::string& name, Vec2 position, Vec2 size) {
@@ -28,7 +28,7 @@ GameObject* Plate(GameObject* parent, const std::string& name, Vec2 position, Ve
 
 // Child 0 the heart with its count, child 1 the countdown, child 2 the add button.
 GameObject* BuildHeartPanel(GameObject* map, GcMapDialog* dialog) {
-    GameObject* panel = Plate(map, "hearts", {-150, kTopY}, {400, 112});
+    GameObject* panel = Plate(map, "hearts", {-192, kTopY}, {416, 112});
     GameObject* heart = Box(panel, "heart", {-135, 0}, {104, 104});
     AddIcon(heart, Art("gc/main_heart.png"));
     AddText(Box(heart, "count", {0, 2}, {90, 80}), "3", 50, palette::kCream);
@@ -44,7 +44,7 @@ GameObject* BuildHeartPanel(GameObject* map, GcMapDialog* dialog) {
 }
 
 Text* BuildCoins(GameObject* map) {
-    GameObject* coins = Plate(map, "coins", {300, kTopY}, {300, 112});
+    GameObject* coins = Plate(map, "coins", {330, kTopY}, {300, 112});
     AddIcon(Box(coins, "coin_icon", {-105, 0}, {84, 84}), Art("ui/icon_coin.png"));
     return AddText(Box(coins, "count", {35, 0}, {200, 80}), "0", 50, palette::kCream);
 }
@@ -92,8 +92,8 @@ void BuildGcMap(GameObject* dialogs, GameCopyMain& gc) {
     curtain->SetActive(false);
     dialog->m_curtainObj = curtain;
 
-    AddImage(Box(map, "top_bar", {0, kTopY + 20}, {1080, 220}), Art("gc/main_topbar.png"));
-    GameObject* back = Plate(map, "back", {-455, kTopY}, {112, 112});
+    AddImage(Box(map, "top_bar", {0, 860}, {1080, 220}), Art("gc/main_topbar.png"));
+    GameObject* back = Plate(map, "back", {-452, kTopY}, {112, 112});
     AddIcon(Box(back, "icon", {0, 0}, {76, 76}), Art("ui/icon_back.png"));
     Ref<GcMapDialog> self(dialog);
     AddButton(back, [self] {
