@@ -38,8 +38,9 @@ bool GcMapDialog::Shown() const { return GetGameObject()->ActiveInHierarchy(); }
 
 void GcMapDialog::ShowMap() {
     if (auto* backKey = GetComponent<GcMapBackKey>()) {
-        // Already on show: the slot stays where it is, under what opened over the map.
-        if (!GetGameObject()->ActiveSelf()) backKey->Take();
+        // Already on show under a dialog: the slot order stays as it is.
+        GameScreenDialog* hub = GameScreenDialog::GetInstance();
+        if (!GetGameObject()->ActiveSelf() || !hub || !hub->HasShownDialog()) backKey->Take();
     }
     GetGameObject()->SetActive(true);
 }
