@@ -67,9 +67,13 @@ TEST_F(GcMapTest, APrizeNodeOpensTheClaimAndTheTakenPrizeMovesTheMapOn) {
     EXPECT_EQ(claim->m_prize2.m_id, 2);
     EXPECT_EQ(user_->m_gameCopyData.m_copyLevelIndex, 5);
 
+    const int coins = game_->Coins();
+    const int boosters = Boosters(2);
     claim->OnClickGet(false);
     ASSERT_TRUE(Shown(hub_->m_showPrizeDialog));
     Grant()->GetPrize();
+    EXPECT_EQ(game_->Coins(), coins + 100);
+    EXPECT_EQ(Boosters(2), boosters + 1);
     EXPECT_FALSE(user_->m_gameCopyGetPrizeMark);
     EXPECT_FALSE(user_->m_gameCopySaveData.m_gcCateCompleteMarks[0]) << "not the category's final prize";
     EXPECT_FALSE(map_->m_cateDoneMark);
@@ -79,6 +83,19 @@ TEST_F(GcMapTest, APrizeNodeOpensTheClaimAndTheTakenPrizeMovesTheMapOn) {
     EXPECT_EQ(claim->OpenCount(), opened);
     Seconds(0.2f);
     EXPECT_EQ(claim->OpenCount(), opened + 1) << "the stand-in controller keeps the place, so the node offers again";
+}
+
+TEST_F(GcMapTest, APrizeTakenAfterTheMapClosedLeavesTheMapClosed) {
+    SetPlace(1, 5, 5);
+    map_->LoadData();
+    Claim()->OnClickGet(false);
+    map_->CloseDialog();
+    Grant()->GetPrize();
+    const int opened = Claim()->OpenCount();
+    Seconds(2.2f);
+    EXPECT_FALSE(map_->Shown());
+    EXPECT_EQ(Claim()->OpenCount(), opened);
+    EXPECT_FALSE(user_->m_gameCopyGetPrizeMark);
 }
 
 TEST_F(GcMapTest, TheFinalPrizeFinishesTheCategoryOnlyOnceItIsTaken) {
