@@ -12,6 +12,8 @@
 #include "engine/core/log.h"
 #include "foundation/image_res_id.h"
 #include "puzzle/game_controller.h"
+#include "secondmode/game_copy_main.h"
+#include "secondmode/gc_map_dialog.h"
 #include "shell/game_screen_dialog.h"
 #include "shell/sound_controller.h"
 
@@ -19,6 +21,7 @@ namespace {
 
 constexpr int kFirstBoosterId = 1;
 constexpr int kLastBoosterId = 3;
+constexpr float kGameCopyFollowUpDelay = 2.0f;
 
 void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
     if (go) go->SetActive(shown);
@@ -77,7 +80,18 @@ void ShowPrizeDialog::GetPrize() {
     GrantStep step = std::move(m_onGranted);
     m_onGranted = nullptr;
     if (step) step();
-    if (UserDataContainer* user = UserDataContainer::Instance()) user->m_gameCopyGetPrizeMark = false;
+    UserDataContainer* user = UserDataContainer::Instance();
+    if (user && user->m_gameCopyGetPrizeMark) {
+        user->m_gameCopyGetPrizeMark = false;
+        // The map's bee moves on once the grant has shown.
+        Invoke("GameCopyPrizeTaken", [] {
+            GameCopyMain* gc = GameCopyMain::GetInstance();
+            if (!gc) return;
+            gc->UpdateLevelIndex();
+            if (gc->MapShown())
+                if (auto* map = gc->m_gcMapDialog->GetComponent<GcMapDialog>()) map->LoadData();
+        }, kGameCopyFollowUpDelay);
+    }
     // Claim flags live in the user data, coins in the puzzle save.
     DataStorageManager::SaveUserData();
     if (SaveManager::Exists())

@@ -1,11 +1,23 @@
 #pragma once
 // GcLockTipDialog: the tip shown when a category is finished and the next one is still locked.
 
+#include "engine/core/ref.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "shell/hub_dialog.h"
 
 class GcLockTipDialog : public HubDialog {
     ENGINE_COMPONENT(GcLockTipDialog)
 
 public:
+    // Shows the tip naming the main level that opens the next category.
     void LoadData(int openLevel);
+    // Hides the tip and leaves the mode with the map.
+    void OnClickBack();
+    void OnBackKey() override { OnClickBack(); }
+
+    // Set in the scene.
+    engine::Ref<engine::Image> m_imgflower1;
+    engine::Ref<engine::Image> m_imgflower2;
+    engine::Ref<engine::Text> m_tipText;
 };
