@@ -49,6 +49,8 @@ void GcMoveDialog::MoveStart(DataStruct::GcActiveLevel& level) {
     m_moveDatas.clear();
     m_beeStages.clear();
     m_level = level;
+    // A level whose bees all wait, or has none, starts with the board free.
+    SetMoveState(GcMoveState::stop);
     if (!level.m_gclevelDataEx || !m_moveObjPrfb) return;
     for (const GcCollectItemInfo& item : level.m_gclevelDataEx->m_collectItems) {
         // Such levels are refused when read; a bee more here could never be caught.
@@ -195,6 +197,8 @@ void GcMoveDialog::ClearMoveObjs() {
 
 void GcMoveDialog::CloseDialog() {
     ClearMoveObjs();
+    // A level left mid-flight or won must not leave the next one's words unrefreshed.
+    SetMoveState(GcMoveState::stop);
     CancelInvoke("HideLetterEffects");
     GetGameObject()->SetActive(false);
 }

@@ -174,6 +174,8 @@ TEST_F(GcBees, ClosingMidFlightEndsTheFlightsAndClearingTwiceIsHarmless) {
     moves_->CloseDialog();
     moves_->ClearMoveObjs();
     EXPECT_FALSE(moves_->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(user_->m_gameCopyData.m_isMoving) << "the next level's words would never refresh the bees";
+    EXPECT_FALSE(Blocking());
     Run(3.0f);
     for (auto& bee : bees) EXPECT_FALSE(bee) << "a bee outlived the level";
     EXPECT_EQ(board_->updates, 0);
@@ -193,6 +195,15 @@ TEST_F(GcBees, BeesOnACellTakenOrOffTheBoardAreLeftOutWithALogLine) {
     EXPECT_TRUE(log_.Has(engine::LogLevel::Warning, "Cell (1, 1) is not on the board"));
     Run(2.05f);
     EXPECT_EQ(Stage(2, 1), Stage::Resting);
+}
+
+TEST_F(GcBees, ALevelWithoutBeesLeavesTheBoardFree) {
+    Build({});
+    user_->m_gameCopyData.m_isMoving = true;  // left by the level before
+    Start();
+    EXPECT_TRUE(moves_->m_moveDatas.empty());
+    EXPECT_FALSE(user_->m_gameCopyData.m_isMoving);
+    EXPECT_FALSE(Blocking());
 }
 
 TEST(GcLineAngle, AnglesOfTheLineBetweenTwoPoints) {
