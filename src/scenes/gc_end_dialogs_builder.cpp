@@ -80,8 +80,8 @@ GcSettlementDialog* Settlement(GameObject* dialogs) {
     AddIcon(badge, Art("gc/start_light.png"));
     AddImage(Box(badge, "core", {0, 0}, {120, 120}), Rounded(96, 48), palette::kHoney);
     GameObject* total = Box(score, "total", {0, -120}, {620, 200});
-    Label(total, "caption", {0, 50}, {560, 60}, "Game Points", 38, palette::kCream);
-    d->m_scoreText = Label(total, "points", {0, -20}, {560, 110}, "0", 86, palette::kCream);
+    Label(total, "caption", {0, 58}, {560, 50}, "Game Points", 32, palette::kCream);
+    d->m_scoreText = Label(total, "points", {0, -22}, {560, 110}, "0", 84, palette::kCream);
 
     d->m_beePrfb = BeeTemplate(card);
     GameObject* beeParent = Box(card, "bee_parent", {0, 0}, {10, 10});
@@ -90,7 +90,7 @@ GcSettlementDialog* Settlement(GameObject* dialogs) {
 
     d->m_btnContinueObj = TextButton(card, "continue", {0, -620}, {460, 150}, "ui/button_green.png", "Play On",
                                      [d] { d->OnClickPlayOn(); })->GetGameObject();
-    d->m_btnCloseObj = CloseButton(card, {420, 520}, [d] { d->OnClickClose(); });
+    d->m_btnCloseObj = CloseButton(card, {420, 470}, [d] { d->OnClickClose(); });
     return d;
 }
 
@@ -107,7 +107,7 @@ GcTakeOffHeartDialog* HeartLoss(GameObject* dialogs) {
     Label(d->m_heartImg->GetGameObject(), "minus", {0, 0}, {200, 100}, "-1", 70, palette::kCream);
     Label(card, "message", {0, -140}, {760, 70}, "Out of moves: a heart is lost", 44);
     TextButton(card, "retry", {0, -330}, {460, 150}, "ui/button_green.png", "Retry", [d] { d->OnClickRetry(); });
-    CloseButton(card, {400, 400}, [d] { d->OnClickClose(); });
+    CloseButton(card, {390, 330}, [d] { d->OnClickClose(); });
     return d;
 }
 
@@ -129,7 +129,7 @@ GcNoEnoughHeartDialog* Refill(GameObject* dialogs) {
     d->m_btnBgImg = buy->GetGameObject()->GetComponent<Image>();
     AddIcon(Box(buy->GetGameObject(), "coin", {-90, 6}, {80, 80}), Art("ui/icon_coin.png"));
     d->m_heartPriceText = Label(buy->GetGameObject(), "price", {40, 6}, {200, 90}, "", 56, palette::kCream);
-    CloseButton(card, {400, 360}, [d] { d->OnClickClose(); });
+    CloseButton(card, {380, 290}, [d] { d->OnClickClose(); });
     return d;
 }
 

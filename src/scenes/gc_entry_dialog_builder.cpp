@@ -20,7 +20,8 @@ namespace {
 // A pointing hand that lets presses through to what it points at.
 GameObject* Hand(GameObject* parent, const std::string& name, Vec2 position) {
     GameObject* hand = Box(parent, name, position, {150, 150});
-    Image* picture = AddIcon(Box(hand, "picture", {40, -60}, {150, 150}), Art("ui/icon_hand.png"));
+    // The fingertip sits at the top of the picture, just above the hand's centre.
+    Image* picture = AddIcon(Box(hand, "picture", {20, -60}, {150, 150}), Art("ui/icon_hand.png"));
     picture->raycastTarget = false;
     hand->SetActive(false);
     return hand;
@@ -53,7 +54,7 @@ GameObject* Content(GameObject* root, StartGameCopyDialog* d) {
                             "Help the bees home in a mode of its own", 44, palette::kCocoa, false);
     message->SetHorizontalOverflow(HorizontalWrapMode::Wrap);
     Button* ok = TextButton(card, "ok", {0, -470}, {460, 150}, "ui/button_green.png", "OK", [d] { d->OnClickOK(); });
-    d->m_startHandObj = Hand(ok->GetGameObject(), "hand", {90, -20});
+    d->m_startHandObj = Hand(ok->GetGameObject(), "hand", {110, 0});
     TextButton(card, "close", {420, 560}, {110, 110}, "ui/button_grey.png", "X", [d] { d->OcClickClose(); });
     return content;
 }
@@ -75,7 +76,8 @@ GameObject* Guide(GameObject* root, StartGameCopyDialog* d) {
         if (GameScreenDialog* hub = GameScreenDialog::GetInstance()) hub->OnClickGameCopyIcon();
     });
     spotlight->m_target = RectOf(target);
-    d->m_handObj = Hand(target, "hand", {60, -60});
+    // Below the icon, bobbing up onto it: the icon sits near the screen's edge.
+    d->m_handObj = Hand(target, "hand", {10, -170});
     return guide;
 }
 

@@ -61,6 +61,9 @@ protected:
 
         gc_ = engine::GameObject::Create("GameCopyMain")->AddComponent<GameCopyMain>();
         gc_->m_gameCopyIcon = icon_;
+        hub_->m_gameCopyObj = gc_->GetGameObject();
+        // The mode stays locked unless a test unlocks it.
+        user_->m_firstStartGcLevel = 1000;
         map_ = Hidden("map", canvas_);
         mapDialog_ = map_->AddComponent<GcMapDialog>();
         gc_->m_gcMapDialog = map_;

@@ -166,5 +166,14 @@ TEST_F(Settlement, BackKeyClosesOnlyWhileTheCloseButtonShows) {
     EXPECT_EQ(game_->GamePoints, 100) << "the back key forfeits, as Close does";
 }
 
+TEST_F(Settlement, LookAtTheEndOfTheCountUp) {
+    PlaceAt(2, 4);
+    game_->GamePoints = 100;
+    Dialog()->LoadData(24);
+    Run(8.5);
+    SaveScreenshot("gc_settlement");
+    EXPECT_TRUE(Shown(Dialog()->m_btnContinueObj));
+}
+
 }  // namespace
 }  // namespace gcendtest
