@@ -429,6 +429,8 @@ bool GameScreenDialog::CheckStartGameCopy() {
     user->m_showGameCopyMark = true;
     if (gc) Activate(gc->m_gameCopyIcon, true);
     user->m_firstStartGcMark = true;
+    // The mode is new: its entry dialog introduces it.
+    if (gc) gc->OnClickStartGameCopy();
     return true;
 }
 
