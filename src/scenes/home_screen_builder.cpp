@@ -39,16 +39,36 @@ Image* FeatureIcon(GameObject* row, const std::string& name, float x, const std:
     return icon;
 }
 
-GameObject* SideEntry(GameObject* screen, const std::string& name, Vec2 anchor, Vec2 offset,
-                      const std::string& picture, const std::string& caption, std::function<void()> onClick) {
+// An entry's object and its plate (child 0), the button with the picture.
+GameObject* EntryPlate(GameObject* screen, const std::string& name, Vec2 anchor, Vec2 offset,
+                       const std::string& picture, std::function<void()> onClick) {
     GameObject* go = CreateUIObject(name, screen);
     AnchorAt(go, anchor, offset);
     RectOf(go)->SetSizeDelta({170, 200});
     GameObject* plate = Box(go, "plate", {0, 18}, {160, 160});
     AddImage(plate, Rounded(96, 40), palette::kShade, true);
     AddIcon(Box(plate, "icon", {0, 0}, {124, 124}), Art(picture));
-    AddText(Box(go, "caption", {0, -100}, {200, 44}), caption, 32, palette::kInk);
     AddButton(plate, std::move(onClick));
+    return go;
+}
+
+GameObject* SideEntry(GameObject* screen, const std::string& name, Vec2 anchor, Vec2 offset,
+                      const std::string& picture, const std::string& caption, std::function<void()> onClick) {
+    GameObject* go = EntryPlate(screen, name, anchor, offset, picture, std::move(onClick));
+    AddText(Box(go, "caption", {0, -100}, {200, 44}), caption, 32, palette::kInk);
+    return go;
+}
+
+// The second mode's entry: child 1 / child 0 shows the category reached,
+// child 2 is the hand that bounces while the next category may start.
+GameObject* GameCopyEntry(GameObject* screen, Vec2 offset) {
+    GameObject* go = EntryPlate(screen, "second_mode", {1, 1}, offset, "gc/main_bee.png",
+                                OnHub([](GameScreenDialog& hub) { hub.OnClickGameCopyIcon(); }));
+    AddText(Box(Box(go, "caption", {0, -100}, {200, 44}), "text", {0, 0}, {200, 44}), "1 / 5", 32, palette::kInk);
+    GameObject* hand = Box(go, "hand", {-60, -10}, {110, 110});
+    AddIcon(hand, Art("ui/icon_hand.png"));
+    hand->SetActive(false);
+    go->SetActive(false);
     return go;
 }
 
@@ -95,9 +115,7 @@ HomeScreenParts BuildHomeScreen(GameObject* screen) {
                   if (auto* store = hub.m_storeDialog ? hub.m_storeDialog->GetComponent<StoreDialog>() : nullptr)
                       store->OpenDialog();
               }));
-    parts.gameCopyIcon = SideEntry(menu, "second_mode", {1, 1}, {-110, top - 240}, "gc/main_bee.png", "Garden",
-                                   OnHub([](GameScreenDialog& hub) { hub.OnClickGameCopyIcon(); }));
-    parts.gameCopyIcon->SetActive(false);
+    parts.gameCopyIcon = GameCopyEntry(menu, {-110, top - 240});
     parts.giftBox = SideEntry(menu, "gift_box", {0, 1}, {110, top - 240}, "ui/gift_box.png", "Gift",
                               OnHub([](GameScreenDialog& hub) { hub.OnClickGifBox(); }));
     parts.giftBox->SetActive(false);

@@ -8,6 +8,7 @@
 #include "engine/app/input.h"
 #include "engine/render/screenshot.h"
 #include "guide/home_story.h"
+#include "secondmode/start_game_copy_dialog.h"
 #include "guide/new_user_guide.h"
 #include "play/game_driver.h"
 #include "puzzle/game_controller.h"
@@ -38,6 +39,8 @@ protected:
     void StartAtTheMenu() {
         StartFromSplash();
         if (HomeStory* story = GameObject::FindObjectOfType<HomeStory>()) story->CloseDialog();
+        // A player past the second mode's level meets its entry dialog first.
+        if (auto* entry = GameObject::FindObjectOfType<StartGameCopyDialog>()) entry->OcClickClose();
         Step(10);
     }
 

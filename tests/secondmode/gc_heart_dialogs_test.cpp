@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "secondmode/gc_end_fixture.h"
 #include "secondmode/gc_level_data_ex.h"
 #include "secondmode/gc_no_enough_heart_dialog.h"
@@ -92,6 +94,23 @@ TEST_F(Hearts, LookOfTheRefill) {
 
 class HeartLoss : public Hearts {
 protected:
+    // BEAR across row 0, BARE down column 0, ERA across row 3, EAR down
+    // column 2, with the first `bees` of three bees on cells of its words.
+    static std::string LevelText(int bees) {
+        nlohmann::json level = nlohmann::json::parse(R"({"id":"gc-hearts","type":0,"letters":"RBAE",
+          "words":[{"word":"EAR","vertical":true,"rowIndex":2,"colIndex":2,"coinIndices":[]},
+                   {"word":"ERA","vertical":false,"rowIndex":3,"colIndex":0,"coinIndices":[]},
+                   {"word":"BARE","vertical":true,"rowIndex":0,"colIndex":0,"coinIndices":[]},
+                   {"word":"BEAR","vertical":false,"rowIndex":0,"colIndex":0,"coinIndices":[]}],
+          "rowCount":5,"colCount":4,"ExistCollectItemData":true,"MaxStep":4,"CollectItemInfo":[]})");
+        const int cells[3][2] = {{1, 0}, {4, 2}, {3, 1}};
+        for (int i = 0; i < bees; ++i)
+            level["CollectItemInfo"].push_back({{"CollectIndex", i + 1}, {"CollectItemRow", cells[i][0]},
+                                                {"CollectItemCol", cells[i][1]}, {"CollectPreItemIndex", -1},
+                                                {"CollectItemCoin", 0}});
+        return level.dump();
+    }
+
     void SetUp() override {
         Hearts::SetUp();
         // A category of three levels with 2, 0 and 3 bees.
@@ -99,8 +118,8 @@ protected:
         levels = std::make_shared<DataStruct::GcPackInfo>();
         levels->m_gcCategoryInfo = std::make_shared<DataStruct::GcCategoryInfo>();
         for (int bees : {2, 0, 3}) {
-            auto level = std::make_shared<GcLevelDataEx>("{}", "test level");
-            level->m_collectItems.resize(bees);
+            auto level = std::make_shared<GcLevelDataEx>(LevelText(bees), "test level");
+            ASSERT_TRUE(level->IsPlayable()) << level->RefusalReason();
             levels->m_gcCategoryInfo->m_levelDataExs.push_back(level);
         }
         user_->m_gameCopyData.m_cateIndex = 3;

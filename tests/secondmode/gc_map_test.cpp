@@ -77,12 +77,15 @@ TEST_F(GcMapTest, APrizeNodeOpensTheClaimAndTheTakenPrizeMovesTheMapOn) {
     EXPECT_FALSE(user_->m_gameCopyGetPrizeMark);
     EXPECT_FALSE(user_->m_gameCopySaveData.m_gcCateCompleteMarks[0]) << "not the category's final prize";
     EXPECT_FALSE(map_->m_cateDoneMark);
-    // 2 s later the map is laid out again: the bee asked for the next place.
+    // 2 s later the place moves on and the map is laid out again: the bee
+    // heads for the next place, a level node, and the prize is not offered again.
     const int opened = claim->OpenCount();
     Seconds(1.9f);
-    EXPECT_EQ(claim->OpenCount(), opened);
+    EXPECT_EQ(user_->m_gameCopySaveData.m_copyLeveIndexLast, 5);
     Seconds(0.2f);
-    EXPECT_EQ(claim->OpenCount(), opened + 1) << "the stand-in controller keeps the place, so the node offers again";
+    EXPECT_EQ(user_->m_gameCopySaveData.m_copyLeveIndexLast, 6);
+    EXPECT_FALSE(Level(map_->m_beeTargetObj.Get())->IsPrizeNode());
+    EXPECT_EQ(claim->OpenCount(), opened);
 }
 
 TEST_F(GcMapTest, APrizeTakenAfterTheMapClosedLeavesTheMapClosed) {

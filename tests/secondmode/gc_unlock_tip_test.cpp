@@ -66,7 +66,7 @@ TEST_F(GcUnlockTip, ASavedCategoryOutOfRangeReloadsTheMapWithALogLine) {
         EXPECT_EQ(nextCategories_, 0);
         EXPECT_EQ(loadings_, 1);
     }
-    EXPECT_EQ(log_.Count(engine::LogLevel::Warning, "is outside 1 to 5"), 3);
+    EXPECT_EQ(log_.Count(engine::LogLevel::Warning, "is outside 1 to 5; the map reloads it"), 3);
 }
 
 }  // namespace
