@@ -343,8 +343,16 @@ void GameController::OnLevelCompletePopupClosed(bool cancelled, const Qev::Popup
     const std::string* action = std::any_cast<std::string>(&outData->front());
     const char* const* literal = std::any_cast<const char*>(&outData->front());
     const bool playNext = (action && *action == "play_next") || (literal && std::string_view(*literal) == "play_next");
+    if (!playNext) return;
     UserDataContainer* data = UserDataContainer::Instance();
-    if (playNext && !(data && data->m_firstStartGcMark)) PlayNextLevel(currentActiveLevel_);
+    if (!(data && data->m_firstStartGcMark)) {
+        PlayNextLevel(currentActiveLevel_);
+        return;
+    }
+    // The second mode has just opened: home, where its entry dialog waits,
+    // rather than a finished board.
+    Qev::ScreenManager::WithInstance("going home", [](Qev::ScreenManager& screens) { screens.Home(); });
+    UIController::WithInstance("refreshing the level lists", [](UIController& ui) { ui.UpdateUI(); });
 }
 
 bool GameController::TryGetNextLevel(const ActiveLevel& level, int& p, int& c, int& i) const {

@@ -293,8 +293,11 @@ void LevelCompletePopup::OnPlayNextClicked() {
     if (hub) hub->ShowPropsBtnUI();
     if (user && !user->m_showGameCopyMark) {
         if (GameController* game = GameController::Instance();
-            game && game->LastCompletedLevelNumber() >= user->m_firstStartGcLevel)
+            game && game->LastCompletedLevelNumber() >= user->m_firstStartGcLevel) {
+            // Home, where the mode's entry dialog introduces it.
             user->m_showGameCopyMark = true;
+            user->m_firstStartGcMark = true;
+        }
     }
     Hide(false, Qev::MakePopupData({std::string(PlayNextAction)}));
 }

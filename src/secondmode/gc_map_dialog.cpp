@@ -216,7 +216,11 @@ void GcMapDialog::OnClickBtnRight() {
 
 void GcMapDialog::OnClickBack() {
     SetBackEnabled(false);
-    if (GameCopyMain* gc = GameCopyMain::GetInstance()) gc->LoadGcIconText();
+    if (GameCopyMain* gc = GameCopyMain::GetInstance()) {
+        gc->LoadGcIconText();
+        // A level start hid it; the main screen gets it back.
+        if (gc->m_settngIconObj) gc->m_settngIconObj->SetActive(true);
+    }
     if (UserDataContainer* user = UserDataContainer::Instance()) user->m_isGameCopyLevel = false;
     if (Qev::ScreenManager::Exists()) Qev::ScreenManager::Instance()->Home();
     if (UIController* shell = UIController::Instance()) shell->UpdateUI();

@@ -104,8 +104,10 @@ void GameScreenDialog::Start() {
     if (Qev::ScreenManager::Exists()) {
         // Added once and never removed: both live as long as the main scene.
         engine::Ref<GameScreenDialog> self(this);
-        Qev::ScreenManager::Instance()->OnSwitchingScreens.AddListener([self](std::string fromId, std::string) {
-            if (self) self->CloseDialogsLeftBehind(fromId);
+        Qev::ScreenManager::Instance()->OnSwitchingScreens.AddListener([self](std::string fromId, std::string toId) {
+            if (!self) return;
+            self->CloseDialogsLeftBehind(fromId);
+            self->OfferGameCopyEntry(toId);
         });
     }
     InitData();
@@ -116,6 +118,7 @@ void GameScreenDialog::Start() {
     if (PrefsDateUtil::GetDaysSinceStoredDay(kInstallDayKey) < 1 || (user && user->m_showGuideMark))
         ShowHomeStoryDialog();
     CheckStartGameCopy();
+    if (Qev::ScreenManager::Exists()) OfferGameCopyEntry(Qev::ScreenManager::Instance()->CurrentScreenId());
 }
 
 void GameScreenDialog::Update() {
@@ -429,9 +432,18 @@ bool GameScreenDialog::CheckStartGameCopy() {
     user->m_showGameCopyMark = true;
     if (gc) Activate(gc->m_gameCopyIcon, true);
     user->m_firstStartGcMark = true;
-    // The mode is new: its entry dialog introduces it.
-    if (gc) gc->OnClickStartGameCopy();
     return true;
+}
+
+void GameScreenDialog::OfferGameCopyEntry(const std::string& shownScreen) {
+    UserDataContainer* user = UserDataContainer::Instance();
+    if (!user || !user->m_showGameCopyMark || !user->m_firstStartGcMark || gameCopyEntryOffered_) return;
+    // Over a level it would point at an icon the player cannot see.
+    if (shownScreen != "main") return;
+    GameCopyMain* gc = m_gameCopyObj ? m_gameCopyObj->GetComponent<GameCopyMain>() : GameCopyMain::GetInstance();
+    if (!gc) return;
+    gameCopyEntryOffered_ = true;
+    gc->OnClickStartGameCopy();
 }
 
 void GameScreenDialog::CoinsEffect(int coins, const std::vector<engine::RectTransform*>& sources) {

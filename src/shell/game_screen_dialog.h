@@ -174,6 +174,9 @@ public:
     bool CheckQuestsBarResult(int questId, int target);
     // True only in the call that unlocks the second game mode.
     bool CheckStartGameCopy();
+    // On the main screen (`shownScreen`), while the second mode's unlock
+    // waits for the player, its entry dialog introduces it (once a run).
+    void OfferGameCopyEntry(const std::string& shownScreen);
     void CoinsEffect(int coins, const std::vector<engine::RectTransform*>& sources);
     // Shows the praise popup when the streak is above 1.
     void StartContnyEffect();
@@ -222,5 +225,6 @@ private:
     void CloseDialogsLeftBehind(const std::string& fromId);
 
     ShownDialogs shownDialogs_{m_showDialog};
+    bool gameCopyEntryOffered_ = false;
     static inline engine::Ref<GameScreenDialog> instance_;
 };

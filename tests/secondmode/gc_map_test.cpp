@@ -185,10 +185,14 @@ TEST_F(GcMapTest, BrowsingStaysWithinTheReachedCategoriesAndShowsEarlierOnesUnde
 
 TEST_F(GcMapTest, BackAndTheBackKeyLeaveTheModeButNotWhileTheBeeFlies) {
     user_->m_isGameCopyLevel = true;
+    // A level start hides the main screen's settings icon.
+    gc_->m_settngIconObj = GameObject::Create("settings icon");
+    gc_->m_settngIconObj->SetActive(false);
     map_->LoadData();
     PressBack();
     EXPECT_FALSE(map_->Shown());
     EXPECT_FALSE(user_->m_isGameCopyLevel);
+    EXPECT_TRUE(gc_->m_settngIconObj->ActiveSelf()) << "the main screen gets its settings back";
     EXPECT_TRUE(ButtonOn(map_->m_backBtnObj)) << "ready for the next visit";
 
     SetPlace(1, 2, 2);

@@ -128,14 +128,23 @@ TEST_F(EntryDialog, BackKeyClosesIt) {
     EXPECT_FALSE(Shown(gc_->m_startGameCopyDialog));
 }
 
-TEST_F(EntryDialog, UnlockOnTheMainScreenOpensIt) {
+TEST_F(EntryDialog, UnlockMarksTheModeAndTheDialogWaitsForTheMainScreen) {
     user_->m_showGameCopyMark = false;
     user_->m_firstStartGcLevel = 0;
     ASSERT_TRUE(hub_->CheckStartGameCopy());
+    EXPECT_TRUE(user_->m_showGameCopyMark);
     EXPECT_TRUE(user_->m_firstStartGcMark);
-    if (!Shown(gc_->m_startGameCopyDialog)) GTEST_SKIP() << "the controller does not open the dialog yet";
+    // Off the main screen it would point at an icon the player cannot see.
+    hub_->OfferGameCopyEntry("game");
+    EXPECT_FALSE(Shown(gc_->m_startGameCopyDialog));
+    hub_->OfferGameCopyEntry("main");
+    EXPECT_TRUE(Shown(gc_->m_startGameCopyDialog));
     Step();
     EXPECT_TRUE(Shown(Dialog()->m_contentObj));
+    // Once a run: closed, it waits for the icon or the next start.
+    Dialog()->OcClickClose();
+    hub_->OfferGameCopyEntry("main");
+    EXPECT_FALSE(Shown(gc_->m_startGameCopyDialog));
 }
 
 }  // namespace
