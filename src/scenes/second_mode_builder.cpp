@@ -24,6 +24,11 @@ void BuildSecondMode(GameObject* dialogs, GameObject* managers, GameScreenDialog
     BuildGcLevelDialogs(dialogs, *gc, parts);
     BuildGcEndDialogs(dialogs, *gc, parts);
     BuildGcLoadingWindow(dialogs, *gc);
+    // The map and the level's bar are screens of the mode more than dialogs:
+    // the hub's dialogs that open over them (the prize claim, the free coins
+    // offer) must draw on top, so they go under every other dialog.
+    for (GameObject* under : {gc->m_gcMapDialog.Get(), gc->m_gcCoolTipDialog.Get(), gc->m_gcTopBarObj.Get()})
+        if (under) under->GetTransform()->SetAsFirstSibling();
 }
 
 }  // namespace scenes
