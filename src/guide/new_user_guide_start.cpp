@@ -16,17 +16,8 @@ void NewUserGuideStart::Resfrseh() {
         engine::Log::Warning("NewUserGuideStart: no target to point at; the start guide stays dark");
         return;
     }
-    if (auto* permeate = self->GetComponent<EventPermeate>()) permeate->target = m_target->GetGameObject();
     m_targetRadius = kTargetRadius;
-    const engine::Vec2 centre = m_target->AnchoredPosition();
-    auto* overlay = self->GetComponent<SpotlightImage>();
-    if (overlay && !overlay->GetMaterial()) overlay->SetMaterial(std::make_shared<engine::Material>());
-    m_guideMaterial = overlay ? overlay->GetMaterial() : nullptr;
-    m_curRadius = SpotlightGuide::CoverCanvas(SpotlightGuide::CanvasOf(self), centre, m_corners, m_curRadius);
-    if (m_guideMaterial) {
-        m_guideMaterial->SetVector(SpotlightImage::kCenter, {centre.x, centre.y, 0, 0});
-        m_guideMaterial->SetFloat(SpotlightImage::kSize, m_curRadius);
-    }
+    m_guideMaterial = SpotlightGuide::AimCircle(self, *m_target, m_curRadius, m_corners);
     ShowStartHand();
 }
 

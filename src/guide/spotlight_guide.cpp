@@ -89,6 +89,21 @@ Vec2 SpotlightGuide::ScreenToCanvasPoint(const engine::Canvas* canvas, Vec2 poin
     return local;
 }
 
+std::shared_ptr<engine::Material> SpotlightGuide::AimCircle(GameObject* guide, engine::RectTransform& target, float& radius,
+                                                           std::array<Vec3, 4>& corners) {
+    if (auto* permeate = guide->GetComponent<EventPermeate>()) permeate->target = target.GetGameObject();
+    const Vec2 centre = target.AnchoredPosition();
+    auto* overlay = guide->GetComponent<SpotlightImage>();
+    if (overlay && !overlay->GetMaterial()) overlay->SetMaterial(std::make_shared<engine::Material>());
+    std::shared_ptr<engine::Material> material = overlay ? overlay->GetMaterial() : nullptr;
+    radius = CoverCanvas(CanvasOf(guide), centre, corners, radius);
+    if (material) {
+        material->SetVector(SpotlightImage::kCenter, {centre.x, centre.y, 0, 0});
+        material->SetFloat(SpotlightImage::kSize, radius);
+    }
+    return material;
+}
+
 float SpotlightGuide::CoverCanvas(const engine::Canvas* canvas, Vec2 centre, std::array<Vec3, 4>& corners,
                                   float atLeast) {
     auto* rect = canvas ? dynamic_cast<engine::RectTransform*>(canvas->GetTransform()) : nullptr;

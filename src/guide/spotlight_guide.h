@@ -64,6 +64,12 @@ public:
                              float atLeast);
     // The root canvas above `go`, else the one on the object named "Canvas".
     static engine::Canvas* CanvasOf(engine::GameObject* go);
+    // A round guide on `guide` aims at `target`: taps pass to it alone, and
+    // the hole (centred on its anchored position) opens to cover the whole
+    // canvas, or stays at `radius` when that is larger. Returns the material
+    // the hole is written to (made when the overlay has none), or null.
+    static std::shared_ptr<engine::Material> AimCircle(engine::GameObject* guide, engine::RectTransform& target,
+                                                       float& radius, std::array<engine::Vec3, 4>& corners);
     // Shows the hand and bobs its local y to `toY` and back, endlessly.
     static void BobHand(engine::GameObject* hand, float toY);
     // One frame of the hole closing in: `radius` smoothed towards `target`,
