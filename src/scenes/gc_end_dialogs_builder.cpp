@@ -80,7 +80,7 @@ GcSettlementDialog* Settlement(GameObject* dialogs) {
     AddIcon(badge, Art("gc/start_light.png"));
     AddImage(Box(badge, "core", {0, 0}, {120, 120}), Rounded(96, 48), palette::kHoney);
     GameObject* total = Box(score, "total", {0, -120}, {620, 200});
-    Label(total, "caption", {0, 58}, {560, 50}, "Game Points", 32, palette::kCream);
+    Label(total, "caption", {0, 58}, {560, 50}, "Game Points", 32, palette::kCocoa);
     d->m_scoreText = Label(total, "points", {0, -22}, {560, 110}, "0", 84, palette::kCream);
 
     d->m_beePrfb = BeeTemplate(card);
