@@ -51,6 +51,31 @@ protected:
         GameObject* icon = Mode().m_gameCopyIcon.Get();
         return icon && icon->ChildCount() > 1 && icon->Child(1)->ChildCount() ? TextOf(icon->Child(1)->Child(0)) : "";
     }
+    void TearDown() override {
+        Clock::UseSystem();
+        GameRun::TearDown();
+    }
+    // Frames with a pinned clock moving on with them, so the wall-clock bars fill.
+    void TickFrames(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Clock::Advance(16);
+            Frame();
+        }
+    }
+    // From the main screen: the icon, the loading window, the map.
+    void OpenMapFromIcon() {
+        ASSERT_TRUE(playtest::MainScreenUp());
+        Tap(Mode().m_gameCopyIcon.Get());
+        ASSERT_TRUE(Shown(Mode().m_gcLoadingDialog)) << "the icon opened no loading window";
+        for (int i = 0; i < 600 && !Mode().MapShown(); ++i) TickFrames(1);
+        ASSERT_TRUE(Mode().MapShown()) << "the loading window never opened the map";
+        TickFrames(5);
+    }
+    static std::string HeartCountText() {
+        GcMapDialog* map = GcMapDialog::GetInstance();
+        GameObject* holder = map && map->m_heartObj ? map->m_heartObj->Child(0) : nullptr;
+        return holder && holder->ChildCount() && Shown(holder->Child(0)) ? TextOf(holder->Child(0)) : "";
+    }
     // As a player who has played the main mode up to the save's level: the
     // home story and the start coins are behind them.
     void StartAsAPlayer() {
@@ -246,6 +271,56 @@ TEST_F(SecondModeRun, ALevelLostTakesAHeartAndTheRefillBuysThemBack) {
     StartGame();
     EXPECT_EQ(UserDataContainer::Instance()->m_gameCopySaveData.m_heartNum, 3);
     EXPECT_EQ(GameController::Instance()->Coins(), coins - 280);
+}
+
+TEST_F(SecondModeRun, HeartsComeBackEveryHalfHourOnAndOffTheMapAndNeverGoWithTheClock) {
+    SaveAtLevel(20);
+    ASSERT_NO_FATAL_FAILURE(StartAsAPlayer());
+    ASSERT_NO_FATAL_FAILURE(UnlockAndOpenMap());
+    PressBack();
+    EXPECT_FALSE(Shown(Mode().m_gcTaskTipDialog)) << "Escape left the task tip open";
+    EXPECT_TRUE(Mode().MapShown()) << "Escape closed more than the top dialog";
+    GcMapDialog* map = GcMapDialog::GetInstance();
+    Tap(map->m_backBtnObj.Get());
+    ASSERT_TRUE(FramesUntil([] { return !Mode().MapShown() && playtest::MainScreenUp(); }, 120))
+        << "the map's back did not return to the main screen";
+
+    // Out of hearts at t0, the clock pinned.
+    UserDataContainer* user = UserDataContainer::Instance();
+    const int64_t t0 = Clock::UtcNowMs();
+    Clock::Set(t0);
+    user->m_gameCopySaveData.m_heartNum = 0;
+    user->m_gameCopySaveData.m_heartTimeStart = Clock::LocalNow();
+    user->m_gameCopyData.m_heartCount = 0;
+    constexpr int64_t kMinute = 60'000;
+
+    // Half an hour with the map closed: one heart on opening it.
+    Clock::Set(t0 + 30 * kMinute);
+    ASSERT_NO_FATAL_FAILURE(OpenMapFromIcon());
+    EXPECT_EQ(user->m_gameCopySaveData.m_heartNum, 1);
+    EXPECT_EQ(HeartCountText(), "1");
+    // An hour with it open: two.
+    Clock::Set(t0 + 60 * kMinute);
+    TickFrames(10);
+    EXPECT_EQ(user->m_gameCopySaveData.m_heartNum, 2);
+    EXPECT_EQ(HeartCountText(), "2");
+    // The clock set back takes none.
+    Clock::Set(t0 - 10 * kMinute);
+    TickFrames(10);
+    EXPECT_EQ(user->m_gameCopySaveData.m_heartNum, 2);
+    EXPECT_EQ(HeartCountText(), "2");
+    // Half an hour on from there with the map closed: the third, and Max.
+    if (Shown(Mode().m_gcTaskTipDialog)) PressBack();
+    Tap(map->m_backBtnObj.Get());
+    ASSERT_TRUE(FramesUntil([] { return !Mode().MapShown(); }, 120));
+    Clock::Set(t0 + 20 * kMinute);
+    ASSERT_NO_FATAL_FAILURE(OpenMapFromIcon());
+    EXPECT_EQ(user->m_gameCopySaveData.m_heartNum, 3);
+    EXPECT_EQ(TextOf(map->m_heartObj->Child(1)), "Max");
+    // And set back again, still full.
+    Clock::Set(t0 - 120 * kMinute);
+    TickFrames(10);
+    EXPECT_EQ(user->m_gameCopySaveData.m_heartNum, 3);
 }
 
 }  // namespace
