@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
+#include <filesystem>
 #include <vector>
 #include <string>
 
@@ -12,12 +12,16 @@
 
 #include "data/user_data_container.h"
 #include "engine/core/game_object.h"
+#include "engine/prefs/preference_store.h"
 #include "engine/ui/text.h"
 #include "play/game_driver.h"
 #include "puzzle/game_controller.h"
 #include "secondmode/game_copy_main.h"
 #include "secondmode/gc_map_dialog.h"
 #include "secondmode/gc_resume_window.h"
+#include "secondmode/gc_lock_tip_dialog.h"
+#include "rewards/get_prize_dialog.h"
+#include "shell/game_screen_dialog.h"
 #include "secondmode/gc_settlement_dialog.h"
 #include "secondmode/gc_map_hearts.h"
 #include "engine/core/time.h"
@@ -76,6 +80,17 @@ protected:
         GameObject* holder = map && map->m_heartObj ? map->m_heartObj->Child(0) : nullptr;
         return holder && holder->ChildCount() && Shown(holder->Child(0)) ? TextOf(holder->Child(0)) : "";
     }
+    // Spells the words that uncover the bees, each once the bee before has landed.
+    void WinTheLevel(const GcLevelDataEx& ex) {
+        UserDataContainer* user = UserDataContainer::Instance();
+        const std::vector<std::string> words = BeeWords(ex);
+        ASSERT_LE(int(words.size()), ex.m_maxStep) << "the level cannot be won with its moves";
+        for (const std::string& word : words) {
+            ASSERT_TRUE(FramesUntil([&] { return !user->m_gameCopyData.m_isMoving; }, 600)) << "a bee never landed";
+            DragWord(*GameController::Instance()->letterWheel, word);
+        }
+        ASSERT_TRUE(FramesUntil([&] { return user->m_gameCopyData.m_levelWon; }, 300)) << "the level was not won";
+    }
     // As a player who has played the main mode up to the save's level: the
     // home story and the start coins are behind them.
     void StartAsAPlayer() {
@@ -113,9 +128,9 @@ protected:
     // The loading window fills its bar and gives way to the map.
     void MapAfterLoading() {
         auto* loading = Mode().m_gcLoadingDialog->GetComponent<GcResumeWindow>();
-        ASSERT_TRUE(FramesUntil([] { return Mode().MapShown(); }, 600)) << "the loading window never opened the map";
+        ASSERT_TRUE(FramesUntil([] { return Mode().MapShown() && !Shown(Mode().m_gcLoadingDialog); }, 600))
+            << "the loading window never opened the map";
         EXPECT_TRUE(loading->m_barFull);
-        EXPECT_FALSE(Shown(Mode().m_gcLoadingDialog));
     }
     // Play on the task tip: the play window, then the level with the task
     // banner, then the bees on their cells.
@@ -159,11 +174,6 @@ protected:
             }
         }
         return words;
-    }
-    void Dump(const char* where) {
-        std::cout << where << ": screen " << playtest::CurrentScreen() << " dialogs";
-        for (auto& d : ShownDialogs()) std::cout << " " << d;
-        std::cout << "\n";
     }
 };
 
@@ -256,16 +266,13 @@ TEST_F(SecondModeRun, ALevelLostTakesAHeartAndTheRefillBuysThemBack) {
 
     // Without a heart, Retry leads to the refill on the map.
     Tap(Mode().m_gcTakeOffHeartDialog->FindChild("card/retry"));
-    Dump("retry without hearts");
     ASSERT_TRUE(FramesUntil([] { return Shown(Mode().m_gcNoEnoughHeartDialog); }, 300)) << "no refill offered";
-    Dump("refill");
     EXPECT_TRUE(Mode().MapShown());
     const int coins = game->Coins();
     ASSERT_GE(coins, 280);
     Tap(Mode().m_gcNoEnoughHeartDialog->FindChild("card/buy"));
     EXPECT_EQ(user->m_gameCopySaveData.m_heartNum, 3);
     EXPECT_EQ(game->Coins(), coins - 280);
-    Dump("bought");
 
     QuitGame();
     StartGame();
@@ -321,6 +328,87 @@ TEST_F(SecondModeRun, HeartsComeBackEveryHalfHourOnAndOffTheMapAndNeverGoWithThe
     Clock::Set(t0 - 120 * kMinute);
     TickFrames(10);
     EXPECT_EQ(user->m_gameCopySaveData.m_heartNum, 3);
+}
+
+TEST_F(SecondModeRun, ThePrizeAtTheEndOfThePathPaysAndTheNextCategoryOpensAtItsLevel) {
+    struct Case {
+        int mainLevel;
+        bool opens;
+    };
+    for (const Case c : {Case{40, true}, Case{20, false}}) {
+        SCOPED_TRACE("main level " + std::to_string(c.mainLevel));
+        SaveAtLevel(c.mainLevel);
+        ASSERT_NO_FATAL_FAILURE(StartAsAPlayer());
+        ASSERT_TRUE(FramesUntil([] { return Shown(Mode().m_startGameCopyDialog); }, 300));
+        Tap(Mode().m_startGameCopyDialog->FindChild("content/card/ok"));
+        auto* entry = Mode().m_startGameCopyDialog->GetComponent<StartGameCopyDialog>();
+        ASSERT_TRUE(FramesUntil([&] { return Shown(entry->m_userGuideObj); }, 400));
+        // The player has come along the path to its last level.
+        UserDataContainer* user = UserDataContainer::Instance();
+        const int last = Mode().m_categoryItem.m_levelIndexNum > 0 ? Mode().m_categoryItem.m_levelIndexNum : 10;
+        user->m_gameCopySaveData.m_copyLeveIndexLast = last - 1;
+        user->m_gameCopySaveData.m_copyLevelLast = 8;
+        Tap(Mode().m_gameCopyIcon.Get());
+        ASSERT_NO_FATAL_FAILURE(MapAfterLoading());
+        ASSERT_TRUE(FramesUntil([] { return Shown(Mode().m_gcTaskTipDialog); }, 400)) << "no task tip on the last level";
+        EXPECT_EQ(BeePlace(), last - 1);
+        auto* tip = Mode().m_gcTaskTipDialog->GetComponent<GcTaskTipDialog>();
+        EXPECT_EQ(tip->m_titleText->GetText(), "LEVEL 1-8");
+        ASSERT_NO_FATAL_FAILURE(PlayFromTaskTip());
+        GcLevelDataEx* ex = Mode().LevelDataEx(Mode().m_playLevelIndex);
+        ASSERT_NE(ex, nullptr);
+        EXPECT_EQ(Mode().m_playLevelIndex, 7);
+        ASSERT_NO_FATAL_FAILURE(WinTheLevel(*ex));
+        auto* settlement = Mode().m_gcSettlementDialog->GetComponent<GcSettlementDialog>();
+        ASSERT_TRUE(FramesUntil([&] { return Shown(settlement->m_btnContinueObj); }, 900));
+        const int coins = GameController::Instance()->Coins();
+        Tap(settlement->m_btnContinueObj.Get());
+        ASSERT_TRUE(FramesUntil([] { return Mode().MapShown(); }, 300));
+        ASSERT_TRUE(FramesUntil([&] { return BeePlace() == last; }, 300)) << "the bee never reached the prize";
+        // The claim pays through its grant.
+        GameScreenDialog* hub = GameScreenDialog::GetInstance();
+        auto* claim = hub->m_getPrizeDialog->GetComponent<GetPrizeDialog>();
+        ASSERT_TRUE(FramesUntil([&] { return Shown(claim->m_btnGetObj); }, 400)) << "no claim on the prize node";
+        Tap(claim->m_btnGetObj.Get());
+        ASSERT_TRUE(FramesUntil([&] { return Shown(hub->m_showPrizeDialog); }, 300)) << "the claim showed no prize";
+        Step(30);
+        Tap(hub->m_showPrizeDialog->FindChild("card/ok"));
+        EXPECT_EQ(GameController::Instance()->Coins(), coins + 300);
+        EXPECT_TRUE(user->m_gameCopySaveData.m_gcCateCompleteMarks[0]);
+        if (c.opens) {
+            // The next category's tip; Play loads it and the map opens on it.
+            ASSERT_TRUE(FramesUntil([] { return Shown(Mode().m_gcUnClockTipDialog); }, 300)) << "no tip of the next map";
+            Tap(Mode().m_gcUnClockTipDialog->FindChild("card/play"));
+            ASSERT_TRUE(FramesUntil([] { return Shown(Mode().m_gcLoadingDialog); }, 60)) << "no loading window";
+            ASSERT_NO_FATAL_FAILURE(MapAfterLoading());
+            EXPECT_EQ(user->m_gameCopySaveData.m_cateIndexLast, 2);
+            EXPECT_EQ(Mode().m_categoryItem.m_id, 2);
+            GcMapDialog* map = GcMapDialog::GetInstance();
+            EXPECT_EQ(TextOf(map->m_catetipObj->Child(0)), "2 / 5");
+            Step(200);
+            if (Shown(Mode().m_gcTaskTipDialog)) {
+                EXPECT_EQ(Mode().m_gcTaskTipDialog->GetComponent<GcTaskTipDialog>()->m_titleText->GetText(), "LEVEL 2-1");
+                PressBack();
+            }
+            Tap(map->m_backBtnObj.Get());
+            ASSERT_TRUE(FramesUntil([] { return playtest::MainScreenUp() && !Mode().MapShown(); }, 120));
+            EXPECT_EQ(IconText(), "2 / 5");
+        } else {
+            GcMapDialog* map = GcMapDialog::GetInstance();
+            ASSERT_TRUE(FramesUntil([&] { return Shown(map->m_lockTipDialog); }, 300)) << "no lock tip";
+            EXPECT_EQ(map->m_lockTipDialog->GetComponent<GcLockTipDialog>()->m_tipText->GetText(),
+                      "Unlock new map when pass level 40.");
+            // The finished map has nothing left to play: the tip leaves for home.
+            PressBack();
+            EXPECT_FALSE(Shown(map->m_lockTipDialog)) << "Escape left the lock tip open";
+            EXPECT_TRUE(FramesUntil([] { return playtest::MainScreenUp() && !Mode().MapShown(); }, 120));
+            EXPECT_EQ(IconText(), "1 / 5");
+            EXPECT_EQ(user->m_gameCopySaveData.m_cateIndexLast, 1);
+        }
+        QuitGame();
+        for (const auto& entry : std::filesystem::directory_iterator(data_.Path())) std::filesystem::remove_all(entry);
+        PreferenceStore::ResetForTesting();
+    }
 }
 
 }  // namespace
