@@ -227,6 +227,23 @@ TEST_F(SecondModeRun, ALevelWonByCollectingEveryBee) {
     EXPECT_EQ(IconText(), "1 / 5");
 }
 
+TEST_F(SecondModeRun, EscapeOnTheSettlementClosesItWithoutTheAward) {
+    SaveAtLevel(20);
+    ASSERT_NO_FATAL_FAILURE(StartAsAPlayer());
+    ASSERT_NO_FATAL_FAILURE(UnlockAndOpenMap());
+    ASSERT_NO_FATAL_FAILURE(PlayFromTaskTip());
+    ASSERT_NO_FATAL_FAILURE(WinTheLevel(*Mode().LevelDataEx(0)));
+    auto* settlement = Mode().m_gcSettlementDialog->GetComponent<GcSettlementDialog>();
+    ASSERT_TRUE(FramesUntil([&] { return Shown(settlement->m_btnContinueObj); }, 900)) << "the count-up never ended";
+    GameController* game = GameController::Instance();
+    const int pointsBefore = game->GamePoints;
+    ASSERT_GT(settlement->m_gainPoints, 0);
+    PressBack();
+    EXPECT_FALSE(Shown(Mode().m_gcSettlementDialog)) << "Escape left the settlement open";
+    EXPECT_EQ(game->GamePoints, pointsBefore) << "a closed settlement paid its award";
+    EXPECT_TRUE(FramesUntil([] { return Mode().MapShown(); }, 300)) << "closing the settlement did not return to the map";
+}
+
 TEST_F(SecondModeRun, ALevelLostTakesAHeartAndTheRefillBuysThemBack) {
     SaveAtLevel(20, 300);
     ASSERT_NO_FATAL_FAILURE(StartAsAPlayer());
