@@ -147,10 +147,6 @@ void GcMapDialog::SelectBeeNode() {
                                         if (u && mark >= 0 && mark < kCategoryCount)
                                             u->m_gameCopySaveData.m_gcCateCompleteMarks[mark] = true;
                                     });
-            // The hub's claim and its follow-up were built before the map:
-            // over it, or the player can neither see nor reach them.
-            for (engine::GameObject* dialog : {hub->m_getPrizeDialog.Get(), hub->m_showPrizeDialog.Get()})
-                if (dialog) dialog->GetTransform()->SetAsLastSibling();
         }
     } else {
         run.m_copyLevel = node->m_level;
