@@ -80,4 +80,19 @@ protected:
     testsupport::TempFolder folder_;
 };
 
+// The container and a loader, with tables given as text.
+class TableTest : public DataTest {
+protected:
+    void SetUp() override {
+        DataTest::SetUp();
+        container_ = CreateContainer();
+        loader_ = engine::GameObject::Create("loader")->AddComponent<DataLoaderInstance>();
+    }
+    static void Table(const std::string& name, const std::string& text) {
+        engine::Assets::AddMemoryAsset("databin/" + name + ".csv", text);
+    }
+    UserDataContainer* container_ = nullptr;
+    DataLoaderInstance* loader_ = nullptr;
+};
+
 }  // namespace datatest

@@ -11,16 +11,8 @@ using engine::LogLevel;
 namespace datatest {
 namespace {
 
-class DataLoaderInstanceTest : public DataTest {
+class DataLoaderInstanceTest : public TableTest {
 protected:
-    void SetUp() override {
-        DataTest::SetUp();
-        container_ = CreateContainer();
-        loader_ = engine::GameObject::Create("loader")->AddComponent<DataLoaderInstance>();
-    }
-    static void Table(const std::string& name, const std::string& text) {
-        Assets::AddMemoryAsset("databin/" + name + ".csv", text);
-    }
     static void AllTables() {
         Table("DailyItem", "h\r\n1,1,4,50,-1,2,1,30,8.5\r\n2,1,2,1,-1,-1,-1,0,-1\r\n");
         Table("PropsPriceItem", "h\r\n1,60\r\n2,25\r\n3,100\r\n");
@@ -31,8 +23,6 @@ protected:
         Table("categoryItem", "h\r\n1, 45 ,71,78,8,10,gamecopy/category1/level\r\n");
         Table("gameCopyItem", "h\r\n101,1,1,78,1,-1,0,-1,0\r\n");
     }
-    UserDataContainer* container_ = nullptr;
-    DataLoaderInstance* loader_ = nullptr;
 };
 
 TEST_F(DataLoaderInstanceTest, AllSevenTablesLoadRowsInColumnOrder) {

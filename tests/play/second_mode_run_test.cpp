@@ -142,6 +142,13 @@ protected:
         ASSERT_TRUE(FramesUntil([] { return !Shown(Mode().m_gcTaskShowDialog); }, 400)) << "the banner never went";
         Step(200);
     }
+    // A player at the unlock level, on the map's first level.
+    void PlayTheFirstMapLevel(int coins = 0) {
+        SaveAtLevel(20, coins);
+        ASSERT_NO_FATAL_FAILURE(StartAsAPlayer());
+        ASSERT_NO_FATAL_FAILURE(UnlockAndOpenMap());
+        ASSERT_NO_FATAL_FAILURE(PlayFromTaskTip());
+    }
     // The place (from 1) of the node under the map's bee; 0 off every node.
     static int BeePlace() {
         GcMapDialog* map = GcMapDialog::GetInstance();
@@ -185,10 +192,7 @@ TEST_F(SecondModeRun, UnlocksAtItsLevelAndOpensTheMapOnPlaceOne) {
 }
 
 TEST_F(SecondModeRun, ALevelWonByCollectingEveryBee) {
-    SaveAtLevel(20);
-    ASSERT_NO_FATAL_FAILURE(StartAsAPlayer());
-    ASSERT_NO_FATAL_FAILURE(UnlockAndOpenMap());
-    ASSERT_NO_FATAL_FAILURE(PlayFromTaskTip());
+    ASSERT_NO_FATAL_FAILURE(PlayTheFirstMapLevel());
     GcLevelDataEx* ex = Mode().LevelDataEx(0);
     GameController* game = GameController::Instance();
     UserDataContainer* user = UserDataContainer::Instance();
@@ -228,10 +232,7 @@ TEST_F(SecondModeRun, ALevelWonByCollectingEveryBee) {
 }
 
 TEST_F(SecondModeRun, EscapeOnTheSettlementClosesItWithoutTheAward) {
-    SaveAtLevel(20);
-    ASSERT_NO_FATAL_FAILURE(StartAsAPlayer());
-    ASSERT_NO_FATAL_FAILURE(UnlockAndOpenMap());
-    ASSERT_NO_FATAL_FAILURE(PlayFromTaskTip());
+    ASSERT_NO_FATAL_FAILURE(PlayTheFirstMapLevel());
     ASSERT_NO_FATAL_FAILURE(WinTheLevel(*Mode().LevelDataEx(0)));
     auto* settlement = Mode().m_gcSettlementDialog->GetComponent<GcSettlementDialog>();
     ASSERT_TRUE(FramesUntil([&] { return Shown(settlement->m_btnContinueObj); }, 900)) << "the count-up never ended";
@@ -245,10 +246,7 @@ TEST_F(SecondModeRun, EscapeOnTheSettlementClosesItWithoutTheAward) {
 }
 
 TEST_F(SecondModeRun, ALevelLostTakesAHeartAndTheRefillBuysThemBack) {
-    SaveAtLevel(20, 300);
-    ASSERT_NO_FATAL_FAILURE(StartAsAPlayer());
-    ASSERT_NO_FATAL_FAILURE(UnlockAndOpenMap());
-    ASSERT_NO_FATAL_FAILURE(PlayFromTaskTip());
+    ASSERT_NO_FATAL_FAILURE(PlayTheFirstMapLevel(300));
     GcLevelDataEx* ex = Mode().LevelDataEx(0);
     GameController* game = GameController::Instance();
     UserDataContainer* user = UserDataContainer::Instance();

@@ -7,8 +7,6 @@
 
 #include <memory>
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <thread>
 
@@ -34,6 +32,7 @@
 #include "scenes/prize_dialogs_builder.h"
 #include "shell/hub_fixture.h"
 #include "support/ad_fill.h"
+#include "support/built_archive.h"
 #include "support/fake_presenter.h"
 #include "support/shipped_ad_ids.h"
 #include "support/temp_folder.h"
@@ -68,9 +67,7 @@ protected:
 
         // The built image archive, so the dialogs show their pictures.
         auto* resources = data->AddComponent<ResourceManager>();
-        std::ifstream file(engine::Paths::StreamingAssetsPath() + "/res.bin", std::ios::binary);
-        ASSERT_TRUE(file) << "the built image archive is missing";
-        resources->LoadArchiveBytes(std::string(std::istreambuf_iterator<char>(file), {}));
+        ASSERT_TRUE(testsupport::LoadBuiltArchive(*resources)) << "the built image archive is missing";
 
         engine::GameObject* canvas = engine::CreateUIObject("canvas");
         canvas->AddComponent<engine::Canvas>();

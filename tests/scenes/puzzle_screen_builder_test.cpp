@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <thread>
 
@@ -28,6 +26,7 @@
 #include "scenes/scene_kit.h"
 #include "screens/ui_controller.h"
 #include "shell/game_screen_dialog.h"
+#include "support/built_archive.h"
 #include "support/temp_folder.h"
 #include "support/ui_fixture.h"
 #include "support/wheel_drag.h"
@@ -72,10 +71,7 @@ protected:
         services->AddComponent<UserLevelDataManager>();
         if (withArchive) {
             auto* resources = services->AddComponent<ResourceManager>();
-            std::ifstream file(Paths::StreamingAssetsPath() + "/res.bin", std::ios::binary);
-            ASSERT_TRUE(file) << "the built image archive is missing";
-            std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-            resources->LoadArchiveBytes(bytes);
+            ASSERT_TRUE(testsupport::LoadBuiltArchive(*resources)) << "the built image archive is missing";
             ASSERT_TRUE(resources->IsLoadingImageComplete());
         }
         GameObject* canvas = CreateUIObject("canvas");

@@ -1,8 +1,6 @@
 // The mode's own parts as the scene builds them, drawn headless: the
 // loading window half full, and a level's top bar under the cool banner.
 
-#include <fstream>
-#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +10,7 @@
 #include "scenes/gc_play_parts_builder.h"
 #include "secondmode/gc_resume_window.h"
 #include "game_copy_main_fixture.h"
+#include "support/built_archive.h"
 
 namespace {
 
@@ -21,9 +20,7 @@ protected:
         GcTest::SetUp();
         // Image ids to pictures as the game maps them.
         ASSERT_TRUE(engine::GameObject::Create("loader")->AddComponent<DataLoaderInstance>()->LoadImageItemData());
-        std::ifstream file(engine::Paths::StreamingAssetsPath() + "/res.bin", std::ios::binary);
-        ASSERT_TRUE(file) << "the built image archive is missing";
-        resources_->LoadArchiveBytes(std::string(std::istreambuf_iterator<char>(file), {}));
+        ASSERT_TRUE(testsupport::LoadBuiltArchive(*resources_)) << "the built image archive is missing";
         canvas_ = engine::CreateUIObject("canvas");
         canvas_->AddComponent<engine::Canvas>();
         canvas_->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight = 0.5f;

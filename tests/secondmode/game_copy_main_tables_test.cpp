@@ -13,18 +13,8 @@ namespace {
 using engine::Assets;
 using engine::LogLevel;
 
-class GcTablesTest : public datatest::DataTest {
+class GcTablesTest : public datatest::TableTest {
 protected:
-    void SetUp() override {
-        DataTest::SetUp();
-        container_ = CreateContainer();
-        loader_ = engine::GameObject::Create("loader")->AddComponent<DataLoaderInstance>();
-    }
-    static void Table(const std::string& name, const std::string& text) {
-        Assets::AddMemoryAsset("databin/" + name + ".csv", text);
-    }
-    UserDataContainer* container_ = nullptr;
-    DataLoaderInstance* loader_ = nullptr;
     testsupport::LogCapture log_;
 };
 

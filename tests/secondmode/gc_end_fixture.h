@@ -5,8 +5,6 @@
 // text at child 1 / child 0), a map and a move dialog. The wall clock is
 // pinned; Run() moves it on with the frames.
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
@@ -25,6 +23,7 @@
 #include "secondmode/gc_map_dialog.h"
 #include "secondmode/gc_move_dialog.h"
 #include "shell/hub_fixture.h"
+#include "support/built_archive.h"
 #include "support/temp_folder.h"
 
 namespace gcendtest {
@@ -42,9 +41,7 @@ protected:
         saves_ = data->AddComponent<SaveManager>();
         saves_->Register(game_);
         auto* resources = data->AddComponent<ResourceManager>();
-        std::ifstream file(engine::Paths::StreamingAssetsPath() + "/res.bin", std::ios::binary);
-        ASSERT_TRUE(file) << "the built image archive is missing";
-        resources->LoadArchiveBytes(std::string(std::istreambuf_iterator<char>(file), {}));
+        ASSERT_TRUE(testsupport::LoadBuiltArchive(*resources)) << "the built image archive is missing";
 
         canvas_ = engine::CreateUIObject("Canvas");
         canvas_->AddComponent<engine::Canvas>();

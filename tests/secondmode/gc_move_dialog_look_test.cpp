@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 #include "data/data_loader_instance.h"
@@ -15,6 +13,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/ui_system.h"
 #include "gc_move_dialog_fixture.h"
+#include "support/built_archive.h"
 
 namespace {
 
@@ -52,9 +51,8 @@ TEST_F(GcBeesLook, BeesRestOnTheirCells) {
     // the built archive; the bees take their frames when they first show.
     engine::GameObject* art = engine::GameObject::Create("art");
     ASSERT_TRUE(art->AddComponent<DataLoaderInstance>()->LoadImageItemData());
-    std::ifstream file(engine::Paths::StreamingAssetsPath() + "/res.bin", std::ios::binary);
-    ASSERT_TRUE(file) << "the built image archive is missing";
-    art->AddComponent<ResourceManager>()->LoadArchiveBytes(std::string(std::istreambuf_iterator<char>(file), {}));
+    ASSERT_TRUE(testsupport::LoadBuiltArchive(*art->AddComponent<ResourceManager>()))
+        << "the built image archive is missing";
     Start();
     Run(2.2f);
     for (const auto& data : moves_->m_moveDatas) ASSERT_TRUE(data.m_moveObj->ActiveSelf());

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +22,7 @@
 #include "secondmode/gc_task_show_dialog.h"
 #include "secondmode/gc_task_tip_dialog.h"
 #include "secondmode/gc_unlock_tip_dialog.h"
+#include "support/built_archive.h"
 #include "support/engine_fixture.h"
 
 namespace gctips {
@@ -36,9 +35,7 @@ protected:
         user_ = data->AddComponent<UserDataContainer>();
         (void)data->AddComponent<DataLoaderInstance>()->LoadImageItemData();
         resources_ = data->AddComponent<ResourceManager>();
-        std::ifstream file(engine::Paths::StreamingAssetsPath() + "/res.bin", std::ios::binary);
-        ASSERT_TRUE(file) << "the built image archive is missing";
-        resources_->LoadArchiveBytes(std::string(std::istreambuf_iterator<char>(file), {}));
+        ASSERT_TRUE(testsupport::LoadBuiltArchive(*resources_)) << "the built image archive is missing";
 
         mode_ = engine::GameObject::Create("SecondMode")->AddComponent<GameCopyMain>();
         scenes::BuildGcLevelDialogs(engine::CreateUIObject("dialogs"), *mode_, {});
