@@ -94,12 +94,7 @@ protected:
         ASSERT_NE(go, nullptr);
         engine::Vec2 p;
         ASSERT_TRUE(engine::EventSystem::ScreenCenterOf(go, p)) << go->Name() << " is not on screen";
-        engine::Input::PressPointer(p);
-        Step();
-        engine::Input::EndFrame();
-        engine::Input::ReleasePointer(p);
-        Step();
-        engine::Input::EndFrame();
+        TapScreen(p);
     }
     void Tap(const std::string& path) { Tap(Room()->FindChild(path)); }
 

@@ -103,12 +103,7 @@ protected:
     void Tap(GameObject* go) {
         Vec2 p;
         ASSERT_TRUE(EventSystem::ScreenCenterOf(go, p)) << go->Name();
-        Input::PressPointer(p);
-        Step();
-        Input::EndFrame();
-        Input::ReleasePointer(p);
-        Step();
-        Input::EndFrame();
+        TapScreen(p);
     }
 
     // `go` is `ancestor` or lies somewhere under it.

@@ -47,13 +47,7 @@ protected:
     void Tap(GameObject* go, Vec2 offset) {
         Vec2 screen;
         ASSERT_TRUE(engine::EventSystem::ScreenCenterOf(go, screen)) << go->Name();
-        screen = {screen.x + offset.x, screen.y + offset.y};
-        engine::Input::PressPointer(screen);
-        Step();
-        engine::Input::EndFrame();
-        engine::Input::ReleasePointer(screen);
-        Step();
-        engine::Input::EndFrame();
+        TapScreen({screen.x + offset.x, screen.y + offset.y});
     }
 
     GameObject* canvas_ = nullptr;

@@ -101,12 +101,7 @@ TEST_F(EntryDialog, BeeFliesToTheIconThenTheGuideLiesOverItAndTheHandFollows) {
     // A tap in the spotlight's hole is a tap on the icon.
     engine::Vec2 screen;
     ASSERT_TRUE(engine::EventSystem::ScreenCenterOf(target, screen));
-    engine::Input::PressPointer(screen);
-    Step();
-    engine::Input::EndFrame();
-    engine::Input::ReleasePointer(screen);
-    Step();
-    engine::Input::EndFrame();
+    TapScreen(screen);
     EXPECT_FALSE(Shown(gc_->m_startGameCopyDialog)) << "the icon's press takes the dialog and its guide away";
     EXPECT_FALSE(Shown(Dialog()->m_userGuideObj));
 }

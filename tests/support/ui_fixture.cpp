@@ -1,6 +1,7 @@
 #include "support/ui_fixture.h"
 
 #include "engine/app/application.h"
+#include "engine/app/input.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/texture.h"
 #include "engine/ui/ui_system.h"
@@ -40,6 +41,15 @@ std::string UITest::SaveScreenshot(const std::string& name) {
     auto saved = engine::Screenshot::Save(path);
     EXPECT_TRUE(saved.Ok()) << saved.Reason();
     return path;
+}
+
+void UITest::TapScreen(engine::Vec2 screen) {
+    engine::Input::PressPointer(screen);
+    Step();
+    engine::Input::EndFrame();
+    engine::Input::ReleasePointer(screen);
+    Step();
+    engine::Input::EndFrame();
 }
 
 }  // namespace testsupport

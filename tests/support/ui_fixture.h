@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/app/backend.h"
+#include "engine/core/math.h"
 #include "support/engine_fixture.h"
 
 namespace testsupport {
@@ -21,6 +22,10 @@ protected:
     // Saves the current frame under <build>/screenshots/<name>.png and
     // returns the path.
     std::string SaveScreenshot(const std::string& name);
+
+    // A press and release at a screen point through the pointer path, a
+    // frame each.
+    void TapScreen(engine::Vec2 screen);
 
     std::unique_ptr<engine::Backend> backend_;
 };
