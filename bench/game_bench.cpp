@@ -25,6 +25,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
 #include "engine/prefs/preference_store.h"
+#include "engine/render/frame_renderer.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_system.h"
 #include "puzzle/game_controller.h"
@@ -135,16 +136,22 @@ void StartLevel(int number) {
     if (auto* screens = Qev::ScreenManager::Instance()) screens->Show("game");
 }
 
+// Arg 1: drawn on demand, as a headless run draws when nothing reads the
+// frame back; arg 0: rasterised every frame, as in the window.
 void BM_MainSceneFrameDuringPlay(benchmark::State& state) {
     Game game;
+    const bool onDemand = state.range(0) != 0;
+    FrameRenderer::SetDrawOnDemand(onDemand);
     SceneManager::LoadSceneNow("SplashScene");
     Game::Until(Game::MainScreenUp);
     CloseHomeStory();
     StartLevel(5);
     for (int i = 0; i < 60; ++i) Game::Frame();
     for (auto _ : state) Game::Frame();
+    FrameRenderer::SetDrawOnDemand(false);
+    state.SetLabel(onDemand ? "on demand" : "drawn");
 }
-BENCHMARK(BM_MainSceneFrameDuringPlay)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainSceneFrameDuringPlay)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Spells every word of the level in play through the pointer.
 void SpellLevel(GameController& game) {

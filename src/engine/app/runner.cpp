@@ -12,6 +12,7 @@
 #include "engine/core/world.h"
 #include "engine/net/web_request.h"
 #include "engine/prefs/preference_store.h"
+#include "engine/render/frame_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/ui_system.h"
 
@@ -41,6 +42,8 @@ int Runner::Run(const RunOptions& options, const std::function<void()>& boot) {
         return 1;
     }
     Backend::SetCurrent(backend.get());
+    // Nobody looks at a headless frame unless it is read back.
+    FrameRenderer::SetDrawOnDemand(options.headless);
     // Headless runs have no sound device but still track what plays; a
     // window without a device falls back to the same (the device says so).
     (void)AudioDevice::Open(options.headless ? AudioBackend::Silent : AudioBackend::Mixer);
@@ -70,6 +73,7 @@ int Runner::Run(const RunOptions& options, const std::function<void()>& boot) {
     WebRequest::Shutdown();
     Texture::ReleaseAllUploads();
     AudioDevice::Close();
+    FrameRenderer::SetDrawOnDemand(false);
     Backend::SetCurrent(nullptr);
     backend.reset();
     SDL_Quit();

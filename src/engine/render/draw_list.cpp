@@ -17,6 +17,7 @@ void DrawList::Begin(SDL_Renderer* renderer, int targetHeight) {
     indices_.clear();
     base_ = 0;
     drawCalls_ = triangles_ = 0;
+    if (!renderer_) return;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -38,7 +39,7 @@ void DrawList::SetClip(bool clipped, Rect clip) {
         // An empty clip hides everything; SDL treats a zero rect as none.
         r = {-10, -10, 1, 1};
     }
-    SDL_RenderSetClipRect(renderer_, clipped ? &r : nullptr);
+    if (renderer_) SDL_RenderSetClipRect(renderer_, clipped ? &r : nullptr);
 }
 
 void DrawList::UseTexture(SDL_Texture* texture, bool opaque, Texture* owner) {

@@ -28,6 +28,8 @@ public:
     void Flush();
 
     SDL_Renderer* Renderer() const { return renderer_; }
+    // Begun without a renderer: batches are gathered, nothing is drawn.
+    bool Recording() const { return renderer_ == nullptr; }
     size_t DrawCalls() const { return drawCalls_; }
     size_t TrianglesDrawn() const { return triangles_; }
 

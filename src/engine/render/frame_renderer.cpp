@@ -29,6 +29,8 @@ std::vector<Pass>& Passes() {
 }
 int g_nextPass = 1;
 size_t g_drawCalls = 0, g_triangles = 0;
+bool g_onDemand = false;
+bool g_leftOut = false;  // the last frame was built but not rasterised
 
 bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -39,6 +41,7 @@ void WarnOnce(const Graphic& g, const char* what) {
 }
 
 void ClearWith(SDL_Renderer* r, Color c) {
+    if (!r) return;
     Color32 c8 = Color32::From(c);
     SDL_SetRenderDrawColor(r, c8.r, c8.g, c8.b, 255);
     SDL_RenderClear(r);
@@ -139,7 +142,21 @@ void FrameRenderer::RenderScreen(SDL_Renderer* renderer, const std::vector<Canva
     for (const CanvasLayer& layer : layers)
         if (!layer.camera) DrawLayer(layer, renderer, list);
     list.Flush();
-    SDL_RenderSetClipRect(renderer, nullptr);
+    if (renderer) SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void FrameRenderer::SetDrawOnDemand(bool onDemand) {
+    g_onDemand = onDemand;
+    g_leftOut = false;
+}
+
+bool FrameRenderer::DrawOnDemand() { return g_onDemand; }
+
+void FrameRenderer::DrawLeftOutFrame() {
+    if (!g_leftOut) return;
+    g_onDemand = false;
+    Render();
+    g_onDemand = true;
 }
 
 void FrameRenderer::Render() {
@@ -148,10 +165,17 @@ void FrameRenderer::Render() {
     if (!renderer) return;
     Canvas::UpdateRootCanvases();
     std::vector<CanvasLayer> layers = CanvasWalker::Collect();
+    DrawList list;
+    if (g_onDemand) {
+        // Built without a renderer: no texture is uploaded, no pixel drawn.
+        RenderScreen(nullptr, layers, list);
+        g_leftOut = true;
+        return;
+    }
     // Render textures first, so the screen shows this frame's pictures.
     RenderTexture::RenderTargets(layers);
-    DrawList list;
     RenderScreen(renderer, layers, list);
+    g_leftOut = false;
     g_drawCalls = list.DrawCalls();
     g_triangles = list.TrianglesDrawn();
 }

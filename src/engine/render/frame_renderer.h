@@ -19,6 +19,14 @@ public:
 
     // Draws the loaded scenes into the current backend's renderer.
     static void Render();
+    // On demand (headless runs), each frame's draw list is still built, so
+    // layout and meshes run as in the window, but nothing is rasterised
+    // until the frame's pixels are read.
+    static void SetDrawOnDemand(bool onDemand);
+    static bool DrawOnDemand();
+    // Rasterises the current frame if the last Render left it undrawn;
+    // whatever reads the screen's pixels calls it first.
+    static void DrawLeftOutFrame();
     // Draws everything that `camera` sees into `renderer` (a render
     // texture's target or the screen).
     static void RenderCamera(Camera& camera, SDL_Renderer* renderer, DrawList& list,
@@ -30,7 +38,7 @@ public:
     static int AddCameraPass(CameraPass pass);
     static void RemoveCameraPass(int id);
 
-    // Statistics of the last frame drawn on the screen.
+    // Statistics of the last frame rasterised on the screen.
     static size_t LastDrawCalls();
     static size_t LastTriangles();
 

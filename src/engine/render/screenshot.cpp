@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/app/backend.h"
+#include "engine/render/frame_renderer.h"
 
 namespace engine {
 
@@ -15,6 +16,9 @@ Result<Bitmap> Screenshot::Capture() {
 }
 
 Result<Bitmap> Screenshot::Capture(SDL_Renderer* renderer) {
+    Backend* backend = Backend::Current();
+    if (backend && backend->Renderer() == renderer && !SDL_GetRenderTarget(renderer))
+        FrameRenderer::DrawLeftOutFrame();
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0)
         return Fail(std::string("the renderer has no size: ") + SDL_GetError());

@@ -125,7 +125,7 @@ void TextMesh::DrawInto(const Camera& camera, DrawList& list) {
     const std::shared_ptr<Texture>& texture = generator_.GetTexture();
     SDL_Texture* uploaded = texture ? texture->Upload(list.Renderer()) : nullptr;
     // Untextured, the glyph quads would show as solid blocks.
-    if (!uploaded) return;
+    if (!uploaded && !list.Recording()) return;
     list.UseTexture(uploaded, false, texture.get());
     for (size_t q = 0; q + 4 <= scratch_.size(); q += 4) {
         int base = -1;

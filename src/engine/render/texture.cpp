@@ -66,6 +66,7 @@ Color Texture::GetPixel(int x, int y) const {
 }
 
 SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
+    if (!renderer) return nullptr;  // a draw list that only records
     if (uploadedFor_ != renderer && uploaded_) {
         DropScaledCopies();
         SDL_DestroyTexture(uploaded_);
