@@ -55,6 +55,10 @@ void GameProcess::Kill() {
     pid_ = -1;
 }
 
+void GameProcess::Terminate() {
+    if (pid_ > 0) ::kill(pid_, SIGTERM);
+}
+
 std::string GameProcess::Log() const {
     std::ifstream in(logPath_, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -27,6 +27,8 @@ public:
     std::optional<int> WaitForExit(std::chrono::seconds limit);
     // Ends it as a crash or a power cut would: no notice, no saving.
     void Kill();
+    // Asks it to quit, as Ctrl-C or a closing session does.
+    void Terminate();
     // Everything it logged so far.
     std::string Log() const;
 

@@ -28,8 +28,6 @@ namespace fs = std::filesystem;
 
 // Bounds every wait, so a hang fails the test instead of blocking it.
 constexpr std::chrono::seconds kLimit{120};
-// Enough for the splash to hand over to the main scene and its puzzle save.
-constexpr int kFramesPastStartUp = 600;
 
 size_t CountLines(const std::string& log, const std::string& part) {
     std::istringstream lines(log);
@@ -50,6 +48,21 @@ protected:
         EXPECT_TRUE(game.Started());
         auto code = game.WaitForExit(kLimit);
         EXPECT_EQ(code, std::optional<int>(0)) << "the game hung or crashed:\n" << game.Log();
+        return game.Log();
+    }
+
+    // Runs the game until its main screen shows, then asks it to quit, and
+    // gives its log. Frames take no fixed time, so a frame count alone
+    // could end the game before its loading does.
+    std::string RunPastStartUp() {
+        GameProcess game(Data(), {"--frames", "100000000"});
+        EXPECT_TRUE(game.Started());
+        bool shown = playtest::WaitFor(
+            [&] { return game.Log().find("[ScreenController] Showing screen main") != std::string::npos; }, kLimit);
+        EXPECT_TRUE(shown) << "the main screen never showed:\n" << game.Log();
+        game.Terminate();
+        auto code = game.WaitForExit(kLimit);
+        EXPECT_EQ(code, std::optional<int>(0)) << "the game did not quit when asked:\n" << game.Log();
         return game.Log();
     }
 
@@ -88,7 +101,7 @@ TEST_P(StoredFileStandIn, IsKeptAsideAndTheGameRunsOnToAFreshFile) {
     if (GetParam().pipe) ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
     else fs::create_symlink("/dev/zero", path);
 
-    const std::string log = RunToTheEnd(kFramesPastStartUp);
+    const std::string log = RunPastStartUp();
     EXPECT_EQ(CountLines(log, "not a regular file"), 1u) << log;
     std::string aside;
     for (const auto& entry : fs::directory_iterator(Data()))

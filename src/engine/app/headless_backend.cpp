@@ -25,7 +25,13 @@ public:
         if (!renderer_) return Fail(std::string("could not make the software renderer: ") + SDL_GetError());
         return {};
     }
-    void PumpEvents() override {}
+    // Only a quit can come without a window: SIGINT or SIGTERM, which SDL
+    // turns into one, so a headless run stops as gently as a closed window.
+    void PumpEvents() override {
+        SDL_Event e;
+        while (SDL_PollEvent(&e))
+            if (e.type == SDL_QUIT) Application::Quit();
+    }
     float NextDelta() override { return step_; }
     void Present() override {
         if (renderer_) SDL_RenderPresent(renderer_);
