@@ -92,7 +92,7 @@ void ResourceManager::RegisterArchive(std::string_view bytes) {
     for (auto& entry : contents->entries) {
         DataStruct::ImageResourceDetail detail;
         detail.m_url = std::move(entry.name);
-        detail.m_stream = std::move(entry.data);
+        detail.m_stream = std::make_shared<const std::vector<uint8_t>>(std::move(entry.data));
         auto named = m_imageNameTable.find(detail.m_url);
         if (named == m_imageNameTable.end()) {
             unlisted.push_back(std::move(detail));
@@ -127,17 +127,34 @@ void ResourceManager::RegisterArchive(std::string_view bytes) {
 
 ResourceManager::SpritePtr ResourceManager::MakeSprite(DataStruct::ImageResourceDetail& detail) {
     if (detail.m_sprite) return detail.m_sprite;
-    const auto& bytes = detail.m_stream;
-    auto bitmap = engine::Bitmap::Decode(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    if (!bitmap || bitmap->Empty()) {
-        // Not kept: the next request tries again.
-        Report("[ResourceManager] res.bin: \"" + detail.m_url + "\" is not a picture that decodes" +
-               (bitmap ? std::string() : ": " + bitmap.Reason()));
-        return nullptr;
+    std::shared_ptr<const std::vector<uint8_t>> bytes = detail.m_stream;
+    auto view = [bytes] { return std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()); };
+    std::shared_ptr<engine::Texture> texture;
+    if (auto size = bytes ? engine::Bitmap::PngSize(view()) : std::nullopt) {
+        // Most pictures wait for their first showing to be decoded; many
+        // never show in a run.
+        texture = engine::Texture::FromSource(
+            size->width, size->height,
+            [view]() -> engine::Result<std::vector<uint8_t>> {
+                auto bitmap = engine::Bitmap::Decode(view());
+                if (!bitmap) return engine::Fail(bitmap.Reason());
+                return std::move(bitmap->Pixels());
+            },
+            detail.m_url);
+    } else {
+        engine::Result<engine::Bitmap> bitmap =
+            bytes ? engine::Bitmap::Decode(view()) : engine::Result<engine::Bitmap>(engine::Fail("no bytes"));
+        if (!bitmap || bitmap->Empty()) {
+            // Not kept: the next request tries again.
+            Report("[ResourceManager] res.bin: \"" + detail.m_url + "\" is not a picture that decodes" +
+                   (bitmap ? std::string() : ": " + bitmap.Reason()));
+            return nullptr;
+        }
+        texture = engine::Texture::FromPixels(bitmap->Width(), bitmap->Height(), std::move(bitmap->Pixels()),
+                                              detail.m_url);
     }
-    int width = bitmap->Width(), height = bitmap->Height();
-    auto texture = engine::Texture::FromPixels(width, height, std::move(bitmap->Pixels()), detail.m_url);
-    detail.m_sprite = engine::Sprite::Create(texture, engine::Rect(0, 0, float(width), float(height)), {0, 0});
+    detail.m_sprite = engine::Sprite::Create(
+        texture, engine::Rect(0, 0, float(texture->Width()), float(texture->Height())), {0, 0});
     detail.m_sprite->name = detail.m_url;
     return detail.m_sprite;
 }

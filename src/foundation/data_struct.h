@@ -225,7 +225,8 @@ public:
     struct ImageResourceDetail {
         int32_t m_index = 0;
         std::string m_url;
-        std::vector<uint8_t> m_stream;            // encoded image bytes
+        // Encoded image bytes, shared with the texture that decodes them when shown.
+        std::shared_ptr<const std::vector<uint8_t>> m_stream;
         std::shared_ptr<engine::Sprite> m_sprite;  // made on first use
     };
 

@@ -30,6 +30,7 @@ public:
 
 protected:
     void OnPopulateMesh(engine::VertexHelper& vh) override;
+    bool RepaintsInPlace() const override { return true; }
 
 private:
     void AddArc(engine::VertexHelper& vh, engine::Vec2 centre, engine::Vec2 direction, float sweep) const;

@@ -127,7 +127,7 @@ TEST_F(ResourceManagerTest, ListedNameTwiceInTheArchiveKeepsTheFirst) {
     Archive(ZipBuilder().Add("a.png", "first").Add("a.png", "second").Build());
     LoadImages();
     EXPECT_TRUE(log_.Has(LogLevel::Warning, "Create res data detail error => a.png"));
-    EXPECT_EQ(manager_->FindDetail(1)->m_stream, (std::vector<uint8_t>{'f', 'i', 'r', 's', 't'}));
+    EXPECT_EQ(*manager_->FindDetail(1)->m_stream, (std::vector<uint8_t>{'f', 'i', 'r', 's', 't'}));
 }
 
 TEST_F(ResourceManagerTest, MissingOrDamagedArchiveStillEndsTheLoad) {

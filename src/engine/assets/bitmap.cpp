@@ -129,6 +129,22 @@ Result<Bitmap> Bitmap::Decode(std::string_view bytes) {
     return FromSurface(decoded);
 }
 
+std::optional<Bitmap::Size> Bitmap::PngSize(std::string_view bytes) {
+    // The signature, then the IHDR chunk: length, type, width, height.
+    static constexpr std::string_view kStart("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    if (bytes.size() < 24 || !bytes.starts_with(kStart) || !Truncation(bytes).empty()) return std::nullopt;
+    auto word = [&](size_t at) {
+        uint32_t v = 0;
+        for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<uint8_t>(bytes[at + i]);
+        return v;
+    };
+    const uint32_t width = word(16), height = word(20);
+    // Larger claims go to the decoder at once, where a lying header fails
+    // before anything is sized by it.
+    if (width == 0 || height == 0 || width > 16384 || height > 16384) return std::nullopt;
+    return Size{static_cast<int>(width), static_cast<int>(height)};
+}
+
 Result<Bitmap> Bitmap::LoadFile(const std::string& path) {
     auto bytes = FileSystem::ReadAll(path);
     if (!bytes) return Fail(bytes.Reason());

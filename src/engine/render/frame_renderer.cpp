@@ -175,6 +175,7 @@ void FrameRenderer::Render() {
     // Render textures first, so the screen shows this frame's pictures.
     RenderTexture::RenderTargets(layers);
     RenderScreen(renderer, layers, list);
+    Texture::EndFrame();
     g_leftOut = false;
     g_drawCalls = list.DrawCalls();
     g_triangles = list.TrianglesDrawn();

@@ -16,6 +16,14 @@ std::set<Texture*>& Live() {
     return live;
 }
 
+uint64_t g_frame = 0;
+// A picture this large, unseen this long, gives its copy back. Smaller ones
+// are cheap to keep; a dialog closed and opened again within the time
+// finds its pictures ready.
+constexpr int64_t kLargeArea = 512 * 512;
+constexpr uint64_t kUnseenFrames = 600;
+constexpr uint64_t kSweepEvery = 60;
+
 }  // namespace
 
 Texture::Texture(int width, int height, std::vector<uint8_t> rgba, std::string name) : name_(std::move(name)) {
@@ -24,9 +32,15 @@ Texture::Texture(int width, int height, std::vector<uint8_t> rgba, std::string n
 }
 
 Texture::~Texture() {
+    DropUploads();
+    Live().erase(this);
+}
+
+void Texture::DropUploads() {
     DropScaledCopies();
     if (uploaded_) SDL_DestroyTexture(uploaded_);
-    Live().erase(this);
+    uploaded_ = nullptr;
+    uploadedFor_ = nullptr;
 }
 
 size_t Texture::LiveCount() { return Live().size(); }
@@ -40,7 +54,25 @@ std::shared_ptr<Texture> Texture::White() {
     return white;
 }
 
+std::shared_ptr<Texture> Texture::FromSource(int width, int height, Source source, std::string name) {
+    auto texture = std::make_shared<Texture>(1, 1, std::vector<uint8_t>(4, 0), std::move(name));
+    texture->pixels_.clear();
+    texture->pixels_.shrink_to_fit();
+    texture->width_ = std::max(width, 1);
+    texture->height_ = std::max(height, 1);
+    texture->opaque_ = false;
+    texture->source_ = std::move(source);
+    return texture;
+}
+
 void Texture::SetPixels(int width, int height, std::vector<uint8_t> rgba) {
+    source_ = nullptr;
+    DropScaledCopies();
+    TakePixels(width, height, std::move(rgba));
+    dirty_ = true;
+}
+
+void Texture::TakePixels(int width, int height, std::vector<uint8_t> rgba) {
     size_t expected = size_t(std::max(width, 0)) * size_t(std::max(height, 0)) * 4;
     if (width <= 0 || height <= 0 || rgba.size() != expected) {
         Log::Warning("Texture \"" + name_ + "\" was given " + std::to_string(rgba.size()) + " bytes for " +
@@ -51,13 +83,36 @@ void Texture::SetPixels(int width, int height, std::vector<uint8_t> rgba) {
     width_ = width;
     height_ = height;
     pixels_ = std::move(rgba);
-    DropScaledCopies();
     opaque_ = true;
     for (size_t i = 3; i < pixels_.size() && opaque_; i += 4) opaque_ = pixels_[i] == 255;
-    dirty_ = true;
+}
+
+void Texture::Decode() {
+    if (!pixels_.empty() || !source_) return;
+    auto decoded = source_();
+    const size_t expected = size_t(width_) * size_t(height_) * 4;
+    if (decoded && decoded->size() == expected) {
+        TakePixels(width_, height_, std::move(*decoded));
+        return;
+    }
+    Log::Warning("Texture \"" + name_ + "\" could not be decoded: " +
+                 (decoded ? "it gave " + std::to_string(decoded->size()) + " bytes for " + std::to_string(width_) +
+                                " x " + std::to_string(height_) + " pixels"
+                          : decoded.Reason()) +
+                 "; it is left blank.");
+    // Blank from now on: one transparent pixel, not a buffer of a size a
+    // broken source named.
+    source_ = nullptr;
+    TakePixels(1, 1, std::vector<uint8_t>(4, 0));
+}
+
+const std::vector<uint8_t>& Texture::Pixels() const {
+    DecodeForRead();
+    return pixels_;
 }
 
 Color Texture::GetPixel(int x, int y) const {
+    DecodeForRead();
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
     // Rows are stored top first; texture space counts from the bottom.
@@ -67,12 +122,10 @@ Color Texture::GetPixel(int x, int y) const {
 
 SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
     if (!renderer) return nullptr;  // a draw list that only records
-    if (uploadedFor_ != renderer && uploaded_) {
-        DropScaledCopies();
-        SDL_DestroyTexture(uploaded_);
-        uploaded_ = nullptr;
-    }
+    lastDrawn_ = g_frame;
+    if (uploadedFor_ != renderer && uploaded_) DropUploads();
     if (!uploaded_) {
+        Decode();  // first: a source that fails changes the size
         uploaded_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
         if (!uploaded_) {
             Log::Warning("Texture \"" + name_ + "\" could not be uploaded: " + SDL_GetError());
@@ -83,9 +136,11 @@ SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
         dirty_ = true;
     }
     if (dirty_) {
-        SDL_UpdateTexture(uploaded_, nullptr, pixels_.data(), width_ * 4);
+        SDL_UpdateTexture(uploaded_, nullptr, Pixels().data(), width_ * 4);
         SDL_SetTextureScaleMode(uploaded_, filter_ == Filter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         dirty_ = false;
+        // The source gives them again should the renderer's copy go.
+        if (source_) std::vector<uint8_t>().swap(pixels_);
     }
     return uploaded_;
 }
@@ -120,11 +175,14 @@ SDL_Texture* Texture::ScaledCopy(SDL_Renderer* renderer, const SDL_Rect& src, in
 
 void Texture::ReleaseAllUploads() {
     RenderTexture::ReleaseAll();
+    for (Texture* t : Live()) t->DropUploads();
+}
+
+void Texture::EndFrame() {
+    if (++g_frame % kSweepEvery != 0) return;
     for (Texture* t : Live()) {
-        t->DropScaledCopies();
-        if (t->uploaded_) SDL_DestroyTexture(t->uploaded_);
-        t->uploaded_ = nullptr;
-        t->uploadedFor_ = nullptr;
+        if (!t->source_ || !t->uploaded_ || int64_t(t->width_) * t->height_ < kLargeArea) continue;
+        if (g_frame - t->lastDrawn_ > kUnseenFrames) t->DropUploads();
     }
 }
 

@@ -1,14 +1,18 @@
 #pragma once
-// Texture: RGBA8 pixels kept in memory, uploaded to the renderer on first
-// draw (and again after the renderer changes). Sprite: a rectangle of a
-// texture with a pivot and slicing borders.
+// Texture: RGBA8 pixels uploaded to the renderer on first draw (and again
+// after the renderer changes). A texture made from a source decodes its
+// pixels only when they are first needed and lets them go once uploaded,
+// so the renderer's copy is the only one. Sprite: a rectangle of a texture
+// with a pivot and slicing borders.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/result.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -25,18 +29,26 @@ public:
 
     static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<uint8_t> rgba,
                                                std::string name = {});
+    // Gives width * height RGBA pixels each time it is called.
+    using Source = std::function<Result<std::vector<uint8_t>>()>;
+    static std::shared_ptr<Texture> FromSource(int width, int height, Source source, std::string name = {});
     // A 1 x 1 opaque white texture, the stand-in for "no texture".
     static std::shared_ptr<Texture> White();
 
     int Width() const { return width_; }
     int Height() const { return height_; }
     const std::string& Name() const { return name_; }
-    const std::vector<uint8_t>& Pixels() const { return pixels_; }
-    // Replaces the pixels (same or new size); uploaded again on next draw.
+    // Decoded again if they were let go.
+    const std::vector<uint8_t>& Pixels() const;
+    // Replaces the pixels (same or new size) and any source; uploaded again
+    // on next draw.
     void SetPixels(int width, int height, std::vector<uint8_t> rgba);
     Color GetPixel(int x, int y) const;  // y from the bottom, as texture space
-    // No pixel lets anything through: drawn at full alpha it needs no blending.
+    // No pixel lets anything through: drawn at full alpha it needs no
+    // blending. False for a source's pixels never decoded yet.
     bool IsOpaque() const { return opaque_; }
+    // Pixels held in memory beside the renderer's copy.
+    bool HoldsPixels() const { return !pixels_.empty(); }
 
     enum class Filter { Linear, Nearest };
     void SetFilter(Filter filter) { filter_ = filter; dirty_ = true; }
@@ -51,18 +63,24 @@ public:
     SDL_Texture* ScaledCopy(SDL_Renderer* renderer, const SDL_Rect& src, int w, int h);
     // Drops every uploaded copy (before a renderer is destroyed).
     static void ReleaseAllUploads();
+    // Ends a drawn frame. Now and then, the renderer's copies of large
+    // pictures that a source can give again and that have not been drawn
+    // for a while are let go.
+    static void EndFrame();
     // Textures alive now, to check that work gave back what it made.
     static size_t LiveCount();
 
 private:
     int width_ = 0, height_ = 0;
     std::vector<uint8_t> pixels_;
+    Source source_;
     std::string name_;
     Filter filter_ = Filter::Linear;
     SDL_Renderer* uploadedFor_ = nullptr;
     SDL_Texture* uploaded_ = nullptr;
     bool dirty_ = true;
     bool opaque_ = false;
+    uint64_t lastDrawn_ = 0;  // the frame of the last upload asked for
     struct Scaled {
         int x, y, srcW, srcH;  // the source pixels
         int w, h;
@@ -70,6 +88,12 @@ private:
     };
     std::vector<Scaled> scaled_;
     void DropScaledCopies();
+    void DropUploads();
+    void TakePixels(int width, int height, std::vector<uint8_t> rgba);
+    // Brings back a source's pixels; a source that fails leaves one blank pixel.
+    void Decode();
+    // Reading pixels is const to callers, though it may decode them.
+    void DecodeForRead() const { const_cast<Texture*>(this)->Decode(); }
 };
 
 // Borders are in pixels: left, bottom, right, top.

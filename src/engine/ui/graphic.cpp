@@ -1,5 +1,7 @@
 #include "engine/ui/graphic.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/render/material.h"
 #include "engine/ui/canvas.h"
@@ -13,7 +15,12 @@ Graphic::Graphic() = default;
 void Graphic::SetColor(Color c) {
     if (c == color_) return;
     color_ = c;
-    SetVerticesDirty();
+    SetColoursDirty();
+}
+
+void Graphic::SetColoursDirty() {
+    if (repaintable_) coloursDirty_ = true;
+    else verticesDirty_ = true;
 }
 
 void Graphic::SetMaterial(std::shared_ptr<Material> material) {
@@ -37,20 +44,44 @@ const VertexHelper& Graphic::GetMesh() {
         builtRect_ = rect;
         builtMaterialVersion_ = materialVersion;
         Rebuild();
+    } else if (coloursDirty_) {
+        Repaint();
     }
     return mesh_;
 }
 
+namespace {
+
+std::vector<MeshModifier*> ActiveModifiers(GameObject* go) {
+    std::vector<MeshModifier*> modifiers;
+    if (go) go->GetComponents<MeshModifier>(modifiers);
+    std::erase_if(modifiers, [](MeshModifier* m) { return !m->IsActiveAndEnabled(); });
+    return modifiers;
+}
+
+}  // namespace
+
 void Graphic::Rebuild() {
     verticesDirty_ = false;
+    coloursDirty_ = false;
     mesh_.Clear();
     OnPopulateMesh(mesh_);
-    if (GameObject* go = GetGameObject()) {
-        std::vector<MeshModifier*> modifiers;
-        go->GetComponents<MeshModifier>(modifiers);
-        for (MeshModifier* m : modifiers)
-            if (m->IsActiveAndEnabled()) m->ModifyMesh(mesh_);
+    const Color32 own = Color32::From(color_);
+    repaintable_ = RepaintsInPlace() &&
+                   std::all_of(mesh_.Vertices().begin(), mesh_.Vertices().end(),
+                               [own](const UIVertex& v) { return v.color == own; });
+    for (MeshModifier* m : ActiveModifiers(GetGameObject())) {
+        repaintable_ = repaintable_ && m->ChangesColoursOnly();
+        m->ModifyMesh(mesh_);
     }
+}
+
+void Graphic::Repaint() {
+    // The same colours a rebuild would give, without building the shape.
+    coloursDirty_ = false;
+    const Color32 own = Color32::From(color_);
+    for (UIVertex& v : mesh_.Vertices()) v.color = own;
+    for (MeshModifier* m : ActiveModifiers(GetGameObject())) m->ModifyMesh(mesh_);
 }
 
 void Graphic::OnPopulateMesh(VertexHelper& vh) {

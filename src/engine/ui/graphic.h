@@ -2,7 +2,8 @@
 // Graphic: the drawable base of the UI. It fills a VertexHelper with its
 // mesh in its rectangle's local space when asked (after it, its rectangle or
 // its material changed), then every enabled MeshModifier on its object may
-// rewrite the result. The renderer and the pointer raycast find graphics by
+// rewrite the result. A change of colour alone (a fade, a tint) repaints the
+// vertices in place where the mesh allows it. The renderer and the pointer raycast find graphics by
 // walking the canvases.
 
 #include <memory>
@@ -35,6 +36,9 @@ public:
 
     void SetVerticesDirty() { verticesDirty_ = true; }
     void SetMaterialDirty() { verticesDirty_ = true; }
+    // Only vertex colours change: repainted in place when the mesh is in
+    // the graphic's colour throughout, rebuilt otherwise.
+    void SetColoursDirty();
     void SetLayoutDirty();
     void SetAllDirty() { SetVerticesDirty(), SetLayoutDirty(); }
 
@@ -53,6 +57,10 @@ protected:
 
     // The default mesh is the rectangle in the graphic's colour.
     virtual void OnPopulateMesh(VertexHelper& vh);
+    // Whether the mesh's shape never depends on the colour and, when every
+    // vertex comes out in the graphic's colour, that colour is all they
+    // carry; then a new colour repaints them in place.
+    virtual bool RepaintsInPlace() const { return false; }
     void OnEnable() override { SetAllDirty(); }
     void OnDisable() override { SetLayoutDirty(); }
     bool WantsUpdates() const override { return false; }
@@ -61,7 +69,11 @@ protected:
     std::shared_ptr<Material> material_;
 
 private:
+    void Repaint();
+
     bool verticesDirty_ = true;
+    bool coloursDirty_ = false;
+    bool repaintable_ = false;  // the mesh built can be repainted in place
     Rect builtRect_{};
     uint64_t builtMaterialVersion_ = 0;
     VertexHelper mesh_;
@@ -71,6 +83,8 @@ private:
 class MeshModifier : public Component {
 public:
     virtual void ModifyMesh(VertexHelper& vh) = 0;
+    // Touches vertex colours only, each from its own colour alone.
+    virtual bool ChangesColoursOnly() const { return false; }
 
 protected:
     MeshModifier() = default;

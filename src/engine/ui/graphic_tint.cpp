@@ -7,14 +7,14 @@ namespace engine {
 void GraphicTint::SetTint(Color tint) {
     if (tint == tint_) return;
     tint_ = tint;
-    MarkGraphicDirty();
+    if (auto* g = GetComponent<Graphic>()) g->SetColoursDirty();
 }
 
 void GraphicTint::SetAlpha(float alpha) {
     alpha = Clamp01(alpha);
     if (alpha == alpha_) return;
     alpha_ = alpha;
-    MarkGraphicDirty();
+    if (auto* g = GetComponent<Graphic>()) g->SetColoursDirty();
 }
 
 void GraphicTint::ModifyMesh(VertexHelper& vh) {

@@ -20,6 +20,7 @@ class GraphicTint : public MeshModifier {
     void SetAlpha(float alpha);
 
     void ModifyMesh(VertexHelper& vh) override;
+    bool ChangesColoursOnly() const override { return true; }
 
     // The tint on graphic's object, added when missing.
     static GraphicTint* For(Graphic& graphic);

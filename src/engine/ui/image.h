@@ -63,6 +63,7 @@ class Image : public Graphic, public ILayoutElement {
 
 protected:
     void OnPopulateMesh(VertexHelper& vh) override;
+    bool RepaintsInPlace() const override { return true; }
 
 private:
     // Warnings given once per image, not once per rebuild. Copies start

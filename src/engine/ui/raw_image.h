@@ -27,6 +27,7 @@ class RawImage : public Graphic {
 
 protected:
     void OnPopulateMesh(VertexHelper& vh) override;
+    bool RepaintsInPlace() const override { return true; }
 
 private:
     std::shared_ptr<Texture> texture_;

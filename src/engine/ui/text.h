@@ -62,6 +62,8 @@ class Text : public Graphic, public ILayoutElement {
 
 protected:
     void OnPopulateMesh(VertexHelper& vh) override;
+    // Markup may colour some glyphs on their own.
+    bool RepaintsInPlace() const override { return !richText_ || text_.find('<') == std::string::npos; }
     // Notices a canvas scale change, which needs glyphs at a new pixel size.
     void LateUpdate() override;
     bool WantsUpdates() const override { return true; }

@@ -1,0 +1,150 @@
+// Textures made from a source: decoded only when first drawn or read, their
+// pixels let go once the renderer holds them, decoded again when the
+// renderer's copy goes, and large ones unseen for a while give that copy
+// back.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "engine/app/backend.h"
+#include "engine/assets/bitmap.h"
+#include "engine/render/texture.h"
+#include "render_fixture.h"
+#include "support/log_capture.h"
+
+using namespace engine;
+
+namespace rendertest {
+namespace {
+
+class TextureSourceTest : public RenderTest {
+protected:
+    // A source of `w` x `h` pixels of one colour that counts its calls.
+    Texture::Source Counting(int w, int h, Color32 c = {10, 20, 30, 255}) {
+        return [this, w, h, c]() -> Result<std::vector<uint8_t>> {
+            ++decodes_;
+            std::vector<uint8_t> px;
+            for (int i = 0; i < w * h; ++i) px.insert(px.end(), {c.r, c.g, c.b, c.a});
+            return px;
+        };
+    }
+    SDL_Renderer* Renderer() { return Backend::Current()->Renderer(); }
+    static void Frames(int n) {
+        for (int i = 0; i < n; ++i) Texture::EndFrame();
+    }
+    int decodes_ = 0;
+};
+
+TEST_F(TextureSourceTest, DecodedWhenFirstDrawnThenOnlyTheRenderersCopyStays) {
+    auto texture = Texture::FromSource(4, 2, Counting(4, 2), "lazy");
+    EXPECT_EQ(texture->Width(), 4);
+    EXPECT_EQ(texture->Height(), 2);
+    EXPECT_EQ(decodes_, 0);
+    EXPECT_FALSE(texture->HoldsPixels());
+    EXPECT_EQ(texture->Upload(nullptr), nullptr);  // a frame only recorded decodes nothing
+    EXPECT_EQ(decodes_, 0);
+
+    ASSERT_NE(texture->Upload(Renderer()), nullptr);
+    EXPECT_EQ(decodes_, 1);
+    EXPECT_FALSE(texture->HoldsPixels());
+    EXPECT_TRUE(texture->IsOpaque());
+    texture->Upload(Renderer());
+    EXPECT_EQ(decodes_, 1);
+
+    // A read brings the pixels back.
+    EXPECT_EQ(Hex(texture->GetPixel(3, 1)), "0a141eff");
+    EXPECT_EQ(texture->Pixels().size(), 4u * 2 * 4);
+    EXPECT_EQ(decodes_, 2);
+
+    // Those read serve the next upload, then go.
+    Texture::ReleaseAllUploads();
+    texture->Upload(Renderer());
+    EXPECT_EQ(decodes_, 2);
+    EXPECT_FALSE(texture->HoldsPixels());
+
+    // The renderer's copy gone, the next draw decodes again.
+    Texture::ReleaseAllUploads();
+    texture->Upload(Renderer());
+    EXPECT_EQ(decodes_, 3);
+    EXPECT_FALSE(texture->HoldsPixels());
+}
+
+TEST_F(TextureSourceTest, PixelsSetByHandReplaceTheSourceAndStay) {
+    auto texture = Texture::FromSource(2, 2, Counting(2, 2), "lazy");
+    texture->SetPixels(1, 1, {1, 2, 3, 4});
+    texture->Upload(Renderer());
+    EXPECT_EQ(decodes_, 0);
+    EXPECT_TRUE(texture->HoldsPixels());
+    EXPECT_EQ(texture->Width(), 1);
+}
+
+TEST_F(TextureSourceTest, ASourceThatFailsOrGivesTheWrongSizeLeavesOneBlankPixel) {
+    struct Case {
+        const char* name;
+        Texture::Source source;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"fails", [] { return Result<std::vector<uint8_t>>(Fail("cut short")); }, "cut short"},
+        {"short", [] { return Result<std::vector<uint8_t>>(std::vector<uint8_t>(12, 255)); },
+         "it gave 12 bytes for 64 x 64 pixels"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::LogCapture log;
+        auto texture = Texture::FromSource(64, 64, c.source, c.name);
+        EXPECT_NE(texture->Upload(Renderer()), nullptr);
+        EXPECT_TRUE(log.Has(LogLevel::Warning, std::string("Texture \"") + c.name + "\" could not be decoded"));
+        EXPECT_TRUE(log.Has(LogLevel::Warning, c.line));
+        EXPECT_EQ(texture->Width(), 1);
+        EXPECT_EQ(Hex(texture->GetPixel(0, 0)), "00000000");
+        // Tried once: the blank pixel is kept, not decoded at every draw.
+        Texture::ReleaseAllUploads();
+        texture->Upload(Renderer());
+        EXPECT_EQ(log.Count(LogLevel::Warning, "could not be decoded"), 1);
+    }
+}
+
+TEST_F(TextureSourceTest, LargePicturesUnseenForTenSecondsGiveTheirCopyBack) {
+    auto large = Texture::FromSource(512, 512, Counting(512, 512), "background");
+    auto shown = Texture::FromSource(512, 512, Counting(512, 512), "shown");
+    auto small = Texture::FromSource(64, 64, Counting(64, 64), "icon");
+    auto made = Texture::FromPixels(512, 512, std::vector<uint8_t>(512 * 512 * 4, 255), "made");
+    for (auto* t : {large.get(), shown.get(), small.get(), made.get()}) t->Upload(Renderer());
+    EXPECT_EQ(decodes_, 3);
+
+    for (int second = 0; second < 12; ++second) {
+        shown->Upload(Renderer());
+        Frames(60);
+    }
+    EXPECT_EQ(decodes_, 3);
+    // Only the large unseen one comes back from its source when drawn again.
+    for (auto* t : {large.get(), shown.get(), small.get(), made.get()}) t->Upload(Renderer());
+    EXPECT_EQ(decodes_, 4);
+}
+
+TEST(BitmapPngSize, ReadsTheHeaderOfWholePngsOnly) {
+    auto png = Bitmap(7, 3).EncodePng();
+    ASSERT_TRUE(png.Ok());
+    auto size = Bitmap::PngSize(*png);
+    ASSERT_TRUE(size.has_value());
+    EXPECT_EQ(size->width, 7);
+    EXPECT_EQ(size->height, 3);
+
+    std::string wide = *png;
+    wide[16] = '\x7f';  // a width of about two thousand million
+    std::string zero = *png;
+    for (int i = 16; i < 20; ++i) zero[i] = 0;
+    const std::pair<const char*, std::string> refused[] = {
+        {"not a picture", "not a picture at all, but long enough"},
+        {"cut short", png->substr(0, png->size() - 3)},
+        {"header only", png->substr(0, 24)},
+        {"too wide", wide},
+        {"no width", zero},
+    };
+    for (const auto& [name, bytes] : refused) EXPECT_FALSE(Bitmap::PngSize(bytes).has_value()) << name;
+}
+
+}  // namespace
+}  // namespace rendertest
