@@ -2,7 +2,6 @@
 
 #include "data/user_data_container.h"
 #include "data/zip_archive_reader.h"
-#include "engine/assets/bitmap.h"
 #include "engine/core/log.h"
 #include "engine/net/web_request.h"
 #include "foundation/debug_log_util.h"
@@ -127,34 +126,15 @@ void ResourceManager::RegisterArchive(std::string_view bytes) {
 
 ResourceManager::SpritePtr ResourceManager::MakeSprite(DataStruct::ImageResourceDetail& detail) {
     if (detail.m_sprite) return detail.m_sprite;
-    std::shared_ptr<const std::vector<uint8_t>> bytes = detail.m_stream;
-    auto view = [bytes] { return std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()); };
-    std::shared_ptr<engine::Texture> texture;
-    if (auto size = bytes ? engine::Bitmap::PngSize(view()) : std::nullopt) {
-        // Most pictures wait for their first showing to be decoded; many
-        // never show in a run.
-        texture = engine::Texture::FromSource(
-            size->width, size->height,
-            [view]() -> engine::Result<std::vector<uint8_t>> {
-                auto bitmap = engine::Bitmap::Decode(view());
-                if (!bitmap) return engine::Fail(bitmap.Reason());
-                return std::move(bitmap->Pixels());
-            },
-            detail.m_url);
-    } else {
-        engine::Result<engine::Bitmap> bitmap =
-            bytes ? engine::Bitmap::Decode(view()) : engine::Result<engine::Bitmap>(engine::Fail("no bytes"));
-        if (!bitmap || bitmap->Empty()) {
-            // Not kept: the next request tries again.
-            Report("[ResourceManager] res.bin: \"" + detail.m_url + "\" is not a picture that decodes" +
-                   (bitmap ? std::string() : ": " + bitmap.Reason()));
-            return nullptr;
-        }
-        texture = engine::Texture::FromPixels(bitmap->Width(), bitmap->Height(), std::move(bitmap->Pixels()),
-                                              detail.m_url);
+    auto texture = engine::Texture::FromEncoded(detail.m_stream, detail.m_url);
+    if (!texture) {
+        // Not kept: the next request tries again.
+        Report("[ResourceManager] res.bin: \"" + detail.m_url + "\" is not a picture that decodes: " +
+               texture.Reason());
+        return nullptr;
     }
-    detail.m_sprite = engine::Sprite::Create(
-        texture, engine::Rect(0, 0, float(texture->Width()), float(texture->Height())), {0, 0});
+    const auto& t = *texture;
+    detail.m_sprite = engine::Sprite::Create(t, engine::Rect(0, 0, float(t->Width()), float(t->Height())), {0, 0});
     detail.m_sprite->name = detail.m_url;
     return detail.m_sprite;
 }

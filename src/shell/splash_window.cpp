@@ -6,7 +6,6 @@
 #include "data/resource_manager.h"
 #include "data/user_data_container.h"
 #include "engine/app/application.h"
-#include "engine/assets/bitmap.h"
 #include "engine/core/routine_waits.h"
 #include "engine/net/web_request.h"
 #include "engine/render/texture.h"
@@ -42,15 +41,14 @@ const char* Fallback(bool mainImage) {
 
 std::shared_ptr<engine::Sprite> SpriteFromBytes(const std::vector<std::uint8_t>& bytes, const std::string& url,
                                                 bool mainImage) {
-    auto bitmap = engine::Bitmap::Decode(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    if (!bitmap || bitmap->Empty()) {
-        engine::Log::Warning("SplashWindow: \"" + url + "\" is not a picture that decodes (" +
-                             (bitmap ? "it has no pixels" : bitmap.Reason()) + "); " + Fallback(mainImage));
+    auto texture = engine::Texture::FromEncoded(std::make_shared<const std::vector<std::uint8_t>>(bytes), url);
+    if (!texture) {
+        engine::Log::Warning("SplashWindow: \"" + url + "\" is not a picture that decodes (" + texture.Reason() +
+                             "); " + Fallback(mainImage));
         return nullptr;
     }
-    int width = bitmap->Width(), height = bitmap->Height();
-    auto texture = engine::Texture::FromPixels(width, height, std::move(bitmap->Pixels()), url);
-    return engine::Sprite::Create(texture, engine::Rect(0, 0, float(width), float(height)), {0, 0});
+    const auto& t = *texture;
+    return engine::Sprite::Create(t, engine::Rect(0, 0, float(t->Width()), float(t->Height())), {0, 0});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <mutex>
@@ -129,20 +130,57 @@ Result<Bitmap> Bitmap::Decode(std::string_view bytes) {
     return FromSurface(decoded);
 }
 
-std::optional<Bitmap::Size> Bitmap::PngSize(std::string_view bytes) {
-    // The signature, then the IHDR chunk: length, type, width, height.
+namespace {
+
+uint32_t BigEndian(std::string_view bytes, size_t at, size_t count) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < count; ++i) v = (v << 8) | static_cast<uint8_t>(bytes[at + i]);
+    return v;
+}
+
+// The signature, then the IHDR chunk: length, type, width, height.
+std::optional<Bitmap::Size> PngHeaderSize(std::string_view bytes) {
     static constexpr std::string_view kStart("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-    if (bytes.size() < 24 || !bytes.starts_with(kStart) || !Truncation(bytes).empty()) return std::nullopt;
-    auto word = [&](size_t at) {
-        uint32_t v = 0;
-        for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<uint8_t>(bytes[at + i]);
-        return v;
-    };
-    const uint32_t width = word(16), height = word(20);
+    if (bytes.size() < 24 || !bytes.starts_with(kStart)) return std::nullopt;
+    return Bitmap::Size{int(std::min<uint32_t>(BigEndian(bytes, 16, 4), INT_MAX)),
+                        int(std::min<uint32_t>(BigEndian(bytes, 20, 4), INT_MAX))};
+}
+
+// The segments up to the first start-of-frame, which holds the size.
+std::optional<Bitmap::Size> JpegHeaderSize(std::string_view bytes) {
+    if (!bytes.starts_with("\xff\xd8")) return std::nullopt;
+    size_t at = 2;
+    while (at + 4 <= bytes.size()) {
+        if (static_cast<uint8_t>(bytes[at]) != 0xff) return std::nullopt;
+        const uint8_t marker = static_cast<uint8_t>(bytes[at + 1]);
+        if (marker == 0xff) {  // fill byte
+            ++at;
+            continue;
+        }
+        const size_t length = BigEndian(bytes, at + 2, 2);
+        // Start of frame, of any coding but the table and arithmetic ones.
+        const bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        if (frame) {
+            if (length < 7 || at + 9 > bytes.size()) return std::nullopt;
+            return Bitmap::Size{int(BigEndian(bytes, at + 7, 2)), int(BigEndian(bytes, at + 5, 2))};
+        }
+        if (marker == 0xda || length < 2) return std::nullopt;  // the scan before any frame
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Bitmap::Size> Bitmap::HeaderSize(std::string_view bytes) {
+    if (!Truncation(bytes).empty()) return std::nullopt;
+    auto size = PngHeaderSize(bytes);
+    if (!size) size = JpegHeaderSize(bytes);
     // Larger claims go to the decoder at once, where a lying header fails
     // before anything is sized by it.
-    if (width == 0 || height == 0 || width > 16384 || height > 16384) return std::nullopt;
-    return Size{static_cast<int>(width), static_cast<int>(height)};
+    if (!size || size->width <= 0 || size->height <= 0 || size->width > 16384 || size->height > 16384)
+        return std::nullopt;
+    return size;
 }
 
 Result<Bitmap> Bitmap::LoadFile(const std::string& path) {

@@ -24,12 +24,12 @@ public:
     // PNG or JPEG bytes (anything SDL_image was built to read); a PNG or
     // JPEG that is cut short fails rather than decoding half grey.
     static Result<Bitmap> Decode(std::string_view bytes);
-    // The size a PNG's header gives, read without decoding it; none for
-    // anything else or for a PNG that is cut short.
+    // The size a PNG's or JPEG's header gives, read without decoding it;
+    // none for anything else or for a file that is cut short.
     struct Size {
         int width = 0, height = 0;
     };
-    static std::optional<Size> PngSize(std::string_view bytes);
+    static std::optional<Size> HeaderSize(std::string_view bytes);
     static Result<Bitmap> LoadFile(const std::string& path);
 
     Result<std::string> EncodePng() const;

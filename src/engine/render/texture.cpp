@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/assets/bitmap.h"
 #include "engine/core/log.h"
 #include "engine/render/render_texture.h"
 
@@ -63,6 +64,27 @@ std::shared_ptr<Texture> Texture::FromSource(int width, int height, Source sourc
     texture->opaque_ = false;
     texture->source_ = std::move(source);
     return texture;
+}
+
+Result<std::shared_ptr<Texture>> Texture::FromEncoded(std::shared_ptr<const std::vector<uint8_t>> bytes,
+                                                     std::string name) {
+    if (!bytes) return Fail("no bytes");
+    auto view = [bytes] { return std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()); };
+    if (auto size = Bitmap::HeaderSize(view())) {
+        // Many pictures never show in a run; those that do wait for it.
+        return FromSource(
+            size->width, size->height,
+            [view]() -> Result<std::vector<uint8_t>> {
+                auto bitmap = Bitmap::Decode(view());
+                if (!bitmap) return Fail(bitmap.Reason());
+                return std::move(bitmap->Pixels());
+            },
+            std::move(name));
+    }
+    auto bitmap = Bitmap::Decode(view());
+    if (!bitmap) return Fail(bitmap.Reason());
+    if (bitmap->Empty()) return Fail("it has no pixels");
+    return FromPixels(bitmap->Width(), bitmap->Height(), std::move(bitmap->Pixels()), std::move(name));
 }
 
 void Texture::SetPixels(int width, int height, std::vector<uint8_t> rgba) {

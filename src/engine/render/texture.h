@@ -32,6 +32,10 @@ public:
     // Gives width * height RGBA pixels each time it is called.
     using Source = std::function<Result<std::vector<uint8_t>>()>;
     static std::shared_ptr<Texture> FromSource(int width, int height, Source source, std::string name = {});
+    // PNG or JPEG bytes: decoded when first needed where the header gives
+    // the size, at once otherwise; fails for bytes that do not decode.
+    static Result<std::shared_ptr<Texture>> FromEncoded(std::shared_ptr<const std::vector<uint8_t>> bytes,
+                                                        std::string name = {});
     // A 1 x 1 opaque white texture, the stand-in for "no texture".
     static std::shared_ptr<Texture> White();
 

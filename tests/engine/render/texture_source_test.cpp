@@ -124,26 +124,77 @@ TEST_F(TextureSourceTest, LargePicturesUnseenForTenSecondsGiveTheirCopyBack) {
     EXPECT_EQ(decodes_, 4);
 }
 
-TEST(BitmapPngSize, ReadsTheHeaderOfWholePngsOnly) {
+// A JPEG's first segments: a JFIF header, then the frame with its size, then
+// the end marker (nothing decodes it; only its header is read).
+std::string JpegHeader(int width, int height, uint8_t frameMarker = 0xc0) {
+    std::string out("\xff\xd8\xff\xe0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00", 20);
+    out += std::string("\xff\xff", 2);  // a fill byte before the next marker
+    out += char(frameMarker);
+    out += std::string("\x00\x11\x08", 3);
+    out += {char(height >> 8), char(height & 0xff), char(width >> 8), char(width & 0xff)};
+    out += std::string(10, '\x01');
+    return out + "\xff\xd9";
+}
+
+TEST(BitmapHeaderSize, ReadsTheSizeOfWholePngsAndJpegs) {
     auto png = Bitmap(7, 3).EncodePng();
     ASSERT_TRUE(png.Ok());
-    auto size = Bitmap::PngSize(*png);
-    ASSERT_TRUE(size.has_value());
-    EXPECT_EQ(size->width, 7);
-    EXPECT_EQ(size->height, 3);
-
     std::string wide = *png;
     wide[16] = '\x7f';  // a width of about two thousand million
     std::string zero = *png;
     for (int i = 16; i < 20; ++i) zero[i] = 0;
-    const std::pair<const char*, std::string> refused[] = {
-        {"not a picture", "not a picture at all, but long enough"},
-        {"cut short", png->substr(0, png->size() - 3)},
-        {"header only", png->substr(0, 24)},
-        {"too wide", wide},
-        {"no width", zero},
+
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::optional<std::pair<int, int>> size;
     };
-    for (const auto& [name, bytes] : refused) EXPECT_FALSE(Bitmap::PngSize(bytes).has_value()) << name;
+    const Case cases[] = {
+        {"png", *png, std::pair{7, 3}},
+        {"baseline jpeg", JpegHeader(1080, 1920), std::pair{1080, 1920}},
+        {"progressive jpeg", JpegHeader(300, 200, 0xc2), std::pair{300, 200}},
+        {"not a picture", "not a picture at all, but long enough", std::nullopt},
+        {"png cut short", png->substr(0, png->size() - 3), std::nullopt},
+        {"png header only", png->substr(0, 24), std::nullopt},
+        {"png too wide", wide, std::nullopt},
+        {"png without a width", zero, std::nullopt},
+        {"jpeg cut short", JpegHeader(10, 10).substr(0, 30), std::nullopt},
+        {"jpeg too tall", JpegHeader(10, 40000), std::nullopt},
+        {"jpeg without a frame", std::string("\xff\xd8\xff\xda\x00\x02\xff\xd9", 8), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto size = Bitmap::HeaderSize(c.bytes);
+        ASSERT_EQ(size.has_value(), c.size.has_value());
+        if (size) EXPECT_EQ(std::pair(size->width, size->height), *c.size);
+    }
+}
+
+TEST_F(TextureSourceTest, EncodedPicturesWaitForTheirFirstDrawAndBadOnesFailOrGoBlank) {
+    Bitmap picture(3, 2);
+    picture.SetPixel(2, 0, {200, 100, 50, 255});
+    auto png = picture.EncodePng();
+    ASSERT_TRUE(png.Ok());
+    auto bytes = [](const std::string& s) { return std::make_shared<const std::vector<uint8_t>>(s.begin(), s.end()); };
+
+    auto lazy = Texture::FromEncoded(bytes(*png), "picture");
+    ASSERT_TRUE(lazy.Ok());
+    EXPECT_EQ((*lazy)->Width(), 3);
+    EXPECT_FALSE((*lazy)->HoldsPixels());
+    (*lazy)->Upload(Renderer());
+    EXPECT_EQ(Hex((*lazy)->GetPixel(2, 1)), "c86432ff");  // top row, from the bottom
+
+    EXPECT_FALSE(Texture::FromEncoded(bytes("not a picture"), "text").Ok());
+    EXPECT_FALSE(Texture::FromEncoded(nullptr, "nothing").Ok());
+
+    // A header that promises a picture the rest does not hold.
+    testsupport::LogCapture log;
+    auto hollow = Texture::FromEncoded(bytes(JpegHeader(640, 480)), "hollow");
+    ASSERT_TRUE(hollow.Ok());
+    EXPECT_EQ((*hollow)->Width(), 640);
+    EXPECT_NE((*hollow)->Upload(Renderer()), nullptr);
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "Texture \"hollow\" could not be decoded"));
+    EXPECT_EQ((*hollow)->Width(), 1);
 }
 
 }  // namespace
