@@ -91,8 +91,8 @@ void BM_TextComponentSetText(benchmark::State& state) {
 }
 BENCHMARK(BM_TextComponentSetText)->Unit(benchmark::kMillisecond);
 
-// A colour change: the same layout and quads are built again, with no
-// layout work around them.
+// A colour change: the quads keep their places and take the new colour,
+// with no layout work around them.
 void BM_TextComponentMeshRebuild(benchmark::State& state) {
     World::Reset();
     auto font = LoadFont();

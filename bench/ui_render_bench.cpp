@@ -75,6 +75,27 @@ BENCHMARK(BM_Draw2000Graphics)->Unit(benchmark::kMicrosecond);
 void BM_RebuildAndDraw2000Graphics(benchmark::State& state) { BuildGrid(true, state); }
 BENCHMARK(BM_RebuildAndDraw2000Graphics)->Unit(benchmark::kMicrosecond);
 
+// A sliced image's mesh brought up to date after its colour changed (a
+// fade step), without drawing: the time per graphic.
+void BM_RecolourOneSlicedImage(benchmark::State& state) {
+    Screen screen;
+    engine::World::Reset();
+    auto* root = engine::CreateUIObject("canvas");
+    root->AddComponent<engine::Canvas>();
+    auto* go = engine::CreateUIObject("cell", root);
+    engine::RectOf(go)->SetSizeDelta({60, 60});
+    auto* img = go->AddComponent<engine::Image>();
+    img->SetSprite(engine::Sprite::FromTexture(TileSprite()->texture, {4, 4, 4, 4}));
+    img->SetType(engine::Image::Type::Sliced);
+    (void)img->GetMesh();
+    int step = 0;
+    for (auto _ : state) {
+        img->SetColor(engine::Color(1, 1, 1, (++step % 2) ? 1.f : 0.5f));
+        benchmark::DoNotOptimize(img->GetMesh().Vertices().data());
+    }
+}
+BENCHMARK(BM_RecolourOneSlicedImage)->Unit(benchmark::kNanosecond);
+
 // The same 4,000 triangles straight into SDL_RenderGeometry.
 void BM_PlainRenderGeometry2000Quads(benchmark::State& state) {
     Screen screen;
