@@ -154,10 +154,12 @@ nlohmann::ordered_json PlainJson(const DataSerializeContainer& s) {
     out["m_todayDayTime"] = s.m_todayDayTime;
     out["m_getDailyReward"] = *s.m_getDailyReward;
     out["m_questsCompletedRecords"] = *s.m_questsCompletedRecords;
-    auto& levels = out["m_levelDataInfo"] = nlohmann::ordered_json::object();
+    // An array of records: an ordered object would search its keys at
+    // every insertion, a cost no fair JSON store pays.
+    auto& levels = out["m_levelDataInfo"] = nlohmann::ordered_json::array();
     for (const auto& [key, l] : *s.m_levelDataInfo)
-        levels[std::to_string(key)] = {{"m_level", l.m_level}, {"m_usePropsCount", l.m_usePropsCount},
-                                       {"m_starCount", l.m_starCount}, {"m_hasGetGiftPrizeMark", l.m_hasGetGiftPrizeMark}};
+        levels.push_back({{"m_level", l.m_level}, {"m_usePropsCount", l.m_usePropsCount},
+                          {"m_starCount", l.m_starCount}, {"m_hasGetGiftPrizeMark", l.m_hasGetGiftPrizeMark}});
     return out;
 }
 

@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <thread>
@@ -37,6 +36,7 @@
 #include "shell/splash_window.h"
 #include "ui/screen_manager.h"
 #include "headless_screen.h"
+#include "peak_rss.h"
 
 namespace {
 
@@ -45,14 +45,6 @@ using namespace engine;
 
 double Ms(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
-// Peak resident memory of the process so far, in MiB.
-double PeakRssMiB() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-    return 0;
 }
 
 // A fresh world with the UI and a headless 540 x 960 window, on a data
@@ -200,7 +192,7 @@ void BM_PeakMemoryThroughThreeLevels(benchmark::State& state) {
         }
         state.counters["levels completed"] = controller->LastCompletedLevelNumber();
     }
-    state.counters["peak RSS MiB"] = PeakRssMiB();
+    state.counters["peak RSS MiB"] = bench::PeakRssMiB();
 }
 BENCHMARK(BM_PeakMemoryThroughThreeLevels)->Unit(benchmark::kMillisecond)->Iterations(1);
 
