@@ -42,8 +42,10 @@ int Runner::Run(const RunOptions& options, const std::function<void()>& boot) {
         return 1;
     }
     Backend::SetCurrent(backend.get());
-    // Nobody looks at a headless frame unless it is read back.
+    // Nobody looks at a headless frame unless it is read back; a window
+    // redraws only what changed.
     FrameRenderer::SetDrawOnDemand(options.headless);
+    FrameRenderer::SetSkipStillFrames(!options.headless);
     // Headless runs have no sound device but still track what plays; a
     // window without a device falls back to the same (the device says so).
     (void)AudioDevice::Open(options.headless ? AudioBackend::Silent : AudioBackend::Mixer);
@@ -74,6 +76,7 @@ int Runner::Run(const RunOptions& options, const std::function<void()>& boot) {
     Texture::ReleaseAllUploads();
     AudioDevice::Close();
     FrameRenderer::SetDrawOnDemand(false);
+    FrameRenderer::SetSkipStillFrames(false);
     Backend::SetCurrent(nullptr);
     backend.reset();
     SDL_Quit();

@@ -9,6 +9,7 @@
 #include "engine/app/application.h"
 #include "engine/app/backend.h"
 #include "engine/app/input.h"
+#include "engine/render/frame_renderer.h"
 
 namespace engine {
 namespace {
@@ -63,7 +64,8 @@ public:
     }
 
     void Present() override {
-        SDL_RenderPresent(renderer_);
+        // A frame left out shows what is on the screen already.
+        if (FrameRenderer::LastFrameDrawn()) SDL_RenderPresent(renderer_);
         // Without vsync, keep to about 60 frames a second.
         uint64_t now = SDL_GetPerformanceCounter();
         double spent = double(now - last_) / double(SDL_GetPerformanceFrequency());
@@ -146,15 +148,22 @@ private:
     void HandleWindow(const SDL_WindowEvent& w) {
         switch (w.event) {
             case SDL_WINDOWEVENT_MINIMIZED: Application::Pause(true); break;
-            case SDL_WINDOWEVENT_RESTORED: Application::Pause(false); break;
+            case SDL_WINDOWEVENT_RESTORED:
+                Application::Pause(false);
+                FrameRenderer::RequestRedraw();
+                break;
             case SDL_WINDOWEVENT_FOCUS_GAINED: Application::Focus(true); break;
             case SDL_WINDOWEVENT_FOCUS_LOST: Application::Focus(false); break;
             case SDL_WINDOWEVENT_SIZE_CHANGED: {
                 int pw = 0, ph = 0;
                 SDL_GetRendererOutputSize(renderer_, &pw, &ph);
                 Application::SetScreenSize(pw, ph);
+                FrameRenderer::RequestRedraw();
                 break;
             }
+            // What the window showed may be gone.
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_EXPOSED: FrameRenderer::RequestRedraw(); break;
             default: break;
         }
     }

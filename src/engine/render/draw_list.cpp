@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "engine/render/texture.h"
@@ -17,6 +18,8 @@ void DrawList::Begin(SDL_Renderer* renderer, int targetHeight) {
     indices_.clear();
     base_ = 0;
     drawCalls_ = triangles_ = 0;
+    fingerprint_ = 0;
+    Mix(&targetHeight, sizeof targetHeight);
     if (!renderer_) return;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -43,7 +46,8 @@ void DrawList::SetClip(bool clipped, Rect clip) {
 }
 
 void DrawList::UseTexture(SDL_Texture* texture, bool opaque, Texture* owner) {
-    if (texture == texture_) return;
+    // Recording, no picture is uploaded: the owner tells the batches apart.
+    if (texture == texture_ && (renderer_ || owner == owner_)) return;
     Flush();
     texture_ = texture;
     opaque_ = opaque;
@@ -228,7 +232,33 @@ void DrawList::DrawTriangles(const std::vector<int>& indices) {
     ++drawCalls_;
 }
 
+void DrawList::Mix(const void* data, size_t bytes) {
+    // FNV-1a over the bytes, eight at a time.
+    const auto* p = static_cast<const uint8_t*>(data);
+    uint64_t h = fingerprint_ ^ 0xcbf29ce484222325ull;
+    size_t i = 0;
+    for (; i + 8 <= bytes; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        h = (h ^ word) * 0x100000001b3ull;
+        h ^= h >> 29;
+    }
+    for (; i < bytes; ++i) h = (h ^ p[i]) * 0x100000001b3ull;
+    fingerprint_ = h;
+}
+
 void DrawList::Flush() {
+    if (!indices_.empty()) {
+        struct {
+            const Texture* owner;
+            uint64_t version;
+            int opaque, clipped;
+            SDL_Rect clip;
+        } state{owner_, owner_ ? owner_->ContentVersion() : 0, opaque_, clipped_, clipped_ ? clip_ : SDL_Rect{}};
+        Mix(&state, sizeof state);
+        Mix(vertices_.data(), vertices_.size() * sizeof(SDL_Vertex));
+        Mix(indices_.data(), indices_.size() * sizeof(int));
+    }
     if (!indices_.empty() && renderer_) {
         // Upright rectangles (most of a UI: plain and sliced images, glyphs)
         // go through the renderer's rectangle copy, far cheaper in software

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -32,6 +33,13 @@ public:
     bool Recording() const { return renderer_ == nullptr; }
     size_t DrawCalls() const { return drawCalls_; }
     size_t TrianglesDrawn() const { return triangles_; }
+    // Everything flushed since Begin that reaches the pixels (geometry,
+    // colours, pictures and their contents, clips), folded into one value,
+    // the same whether drawn or only recorded: two lists with one
+    // fingerprint draw the same frame.
+    uint64_t Fingerprint() const { return fingerprint_; }
+    // Folds in state drawn outside the batches (a clear colour).
+    void Mix(const void* data, size_t bytes);
 
 private:
     struct Rectangle {
@@ -56,6 +64,7 @@ private:
     int base_ = 0;
     size_t drawCalls_ = 0;
     size_t triangles_ = 0;
+    uint64_t fingerprint_ = 0;
 };
 
 }  // namespace engine

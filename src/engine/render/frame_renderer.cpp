@@ -1,6 +1,7 @@
 #include "engine/render/frame_renderer.h"
 
 #include <cmath>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -31,6 +32,19 @@ int g_nextPass = 1;
 size_t g_drawCalls = 0, g_triangles = 0;
 bool g_onDemand = false;
 bool g_leftOut = false;  // the last frame was built but not rasterised
+bool g_forceDraw = false;
+bool g_skipStill = false;
+bool g_redraw = true;
+bool g_lastDrawn = false;
+std::optional<uint64_t> g_shown;  // the fingerprint of the frame on screen
+
+// What such a camera draws is read back only in frames that are drawn, so
+// a frame's list cannot tell whether it changed.
+bool AnyCameraDrawsIntoATexture() {
+    for (Camera* cam : Camera::AllByDepth())
+        if (cam->targetTexture) return true;
+    return false;
+}
 
 bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -132,9 +146,14 @@ void FrameRenderer::RenderCamera(Camera& camera, SDL_Renderer* renderer, DrawLis
 void FrameRenderer::RenderScreen(SDL_Renderer* renderer, const std::vector<CanvasLayer>& layers, DrawList& list) {
     list.Begin(renderer, Application::ScreenHeight());
     bool cleared = false;
+    const int width = Application::ScreenWidth();
+    list.Mix(&width, sizeof width);
     for (Camera* cam : Camera::AllByDepth()) {
         if (cam->targetTexture) continue;  // drawn into its texture instead
-        if (cam->clearColor || !cleared) ClearWith(renderer, cam->backgroundColor);
+        if (cam->clearColor || !cleared) {
+            ClearWith(renderer, cam->backgroundColor);
+            list.Mix(&cam->backgroundColor, sizeof cam->backgroundColor);
+        }
         cleared = true;
         RenderCamera(*cam, renderer, list, layers);
     }
@@ -154,29 +173,46 @@ bool FrameRenderer::DrawOnDemand() { return g_onDemand; }
 
 void FrameRenderer::DrawLeftOutFrame() {
     if (!g_leftOut) return;
-    g_onDemand = false;
+    g_forceDraw = true;
     Render();
-    g_onDemand = true;
+    g_forceDraw = false;
 }
+
+void FrameRenderer::SetSkipStillFrames(bool skip) {
+    g_skipStill = skip;
+    g_redraw = true;
+}
+
+void FrameRenderer::RequestRedraw() { g_redraw = true; }
+
+bool FrameRenderer::LastFrameDrawn() { return g_lastDrawn; }
 
 void FrameRenderer::Render() {
     Backend* backend = Backend::Current();
     SDL_Renderer* renderer = backend ? backend->Renderer() : nullptr;
+    g_lastDrawn = false;
     if (!renderer) return;
     Canvas::UpdateRootCanvases();
     std::vector<CanvasLayer> layers = CanvasWalker::Collect();
     DrawList list;
-    if (g_onDemand) {
+    if ((g_onDemand || g_skipStill) && !g_forceDraw) {
         // Built without a renderer: no texture is uploaded, no pixel drawn.
         RenderScreen(nullptr, layers, list);
-        g_leftOut = true;
-        return;
+        const bool still = g_skipStill && !g_redraw && g_shown == list.Fingerprint() && !AnyCameraDrawsIntoATexture();
+        if (g_onDemand || still) {
+            g_leftOut = true;
+            return;
+        }
+        list = DrawList();
     }
     // Render textures first, so the screen shows this frame's pictures.
     RenderTexture::RenderTargets(layers);
     RenderScreen(renderer, layers, list);
     Texture::EndFrame();
     g_leftOut = false;
+    g_lastDrawn = true;
+    g_redraw = false;
+    g_shown = list.Fingerprint();
     g_drawCalls = list.DrawCalls();
     g_triangles = list.TrianglesDrawn();
 }

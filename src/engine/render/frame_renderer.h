@@ -27,6 +27,16 @@ public:
     // Rasterises the current frame if the last Render left it undrawn;
     // whatever reads the screen's pixels calls it first.
     static void DrawLeftOutFrame();
+    // In the window, a frame that would draw exactly what the screen shows
+    // already is left out (its list is built and compared, nothing is
+    // rasterised), so a still screen costs next to nothing.
+    static void SetSkipStillFrames(bool skip);
+    // The next frame is drawn whatever it holds (the window was uncovered,
+    // resized or restored).
+    static void RequestRedraw();
+    // Whether the last Render rasterised its frame: only then is there
+    // anything new to present.
+    static bool LastFrameDrawn();
     // Draws everything that `camera` sees into `renderer` (a render
     // texture's target or the screen).
     static void RenderCamera(Camera& camera, SDL_Renderer* renderer, DrawList& list,

@@ -126,7 +126,7 @@ void SpriteRenderer::DrawForCamera(const Camera& camera, DrawList& list) {
         else r->WarnOnce("has a sprite without a texture; it is drawn as a plain rectangle");
         Vec4 uv = s.OuterUV();
         Vec2 uvs[4] = {{uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}, {uv.x, uv.w}};
-        list.UseTexture(texture);
+        list.UseTexture(texture, false, s.texture.get());
         int first = -1;
         for (int i = 0; i < 4; ++i) {
             int index = list.AddVertex(screen[i], c, uvs[i]);

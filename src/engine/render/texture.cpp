@@ -24,6 +24,7 @@ uint64_t g_frame = 0;
 constexpr int64_t kLargeArea = 512 * 512;
 constexpr uint64_t kUnseenFrames = 600;
 constexpr uint64_t kSweepEvery = 60;
+uint64_t g_lastVersion = 0;
 
 }  // namespace
 
@@ -105,6 +106,7 @@ void Texture::TakePixels(int width, int height, std::vector<uint8_t> rgba) {
     width_ = width;
     height_ = height;
     pixels_ = std::move(rgba);
+    MarkContentChanged();
     opaque_ = true;
     for (size_t i = 3; i < pixels_.size() && opaque_; i += 4) opaque_ = pixels_[i] == 255;
 }
@@ -127,6 +129,14 @@ void Texture::Decode() {
     source_ = nullptr;
     TakePixels(1, 1, std::vector<uint8_t>(4, 0));
 }
+
+void Texture::SetFilter(Filter filter) {
+    filter_ = filter;
+    dirty_ = true;
+    MarkContentChanged();
+}
+
+void Texture::MarkContentChanged() { version_ = ++g_lastVersion; }
 
 const std::vector<uint8_t>& Texture::Pixels() const {
     DecodeForRead();

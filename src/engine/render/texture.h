@@ -55,7 +55,11 @@ public:
     bool HoldsPixels() const { return !pixels_.empty(); }
 
     enum class Filter { Linear, Nearest };
-    void SetFilter(Filter filter) { filter_ = filter; dirty_ = true; }
+    void SetFilter(Filter filter);
+    // Changes whenever what the texture shows may have changed (its pixels,
+    // its filter, a camera drawing into it); unique among all textures.
+    uint64_t ContentVersion() const { return version_; }
+    void MarkContentChanged();
 
     // The renderer's copy, made or refreshed as needed.
     SDL_Texture* Upload(SDL_Renderer* renderer);
@@ -85,6 +89,7 @@ private:
     bool dirty_ = true;
     bool opaque_ = false;
     uint64_t lastDrawn_ = 0;  // the frame of the last upload asked for
+    uint64_t version_ = 0;
     struct Scaled {
         int x, y, srcW, srcH;  // the source pixels
         int w, h;

@@ -7,10 +7,12 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/app/backend.h"
 #include "engine/render/font.h"
 #include "engine/render/frame_renderer.h"
+#include "engine/render/render_texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_object.h"
@@ -25,6 +27,7 @@ class DrawOnDemandTest : public RenderTest {
 protected:
     void TearDown() override {
         FrameRenderer::SetDrawOnDemand(false);
+        FrameRenderer::SetSkipStillFrames(false);
         RenderTest::TearDown();
     }
     // A sprite scene with a line of text over it.
@@ -89,6 +92,55 @@ TEST_F(DrawOnDemandTest, UndrawnFramesStillBuildTheirMeshes) {
     Step(2);
     EXPECT_EQ(log_.Count(LogLevel::Warning, "SpriteRenderer \"nan\" has a position that is not a number"), 1);
     EXPECT_EQ(log_.Count(LogLevel::Warning, "could not be uploaded"), 0) << "a list without a renderer uploaded";
+}
+
+// The window's way: a frame that would draw what the screen shows already
+// is left out, and every change that reaches the pixels draws again.
+TEST_F(DrawOnDemandTest, AStillFrameIsLeftOutAndEveryVisibleChangeDrawsAgain) {
+    FrameRenderer::SetSkipStillFrames(true);
+    BuildScene();
+    Step();
+    EXPECT_TRUE(FrameRenderer::LastFrameDrawn());
+    const Bitmap first = Frame();
+    Step();
+    EXPECT_FALSE(FrameRenderer::LastFrameDrawn()) << "an unchanged frame was drawn again";
+    EXPECT_EQ(Frame().Pixels(), first.Pixels()) << "a read after a left-out frame shows something else";
+
+    auto quad = CreateUIObject("quad", GameObject::Find("canvas"));
+    auto* shown = quad->AddComponent<TextureQuad>();
+    shown->texture = QuadrantTexture();
+    RectOf(quad)->SetSizeDelta({64, 32});
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"a new graphic", [] {}},
+        {"a move", [&] { sprite_->GetTransform()->SetLocalPosition({-1, 0, 0}); }},
+        {"a colour", [&] { shown->SetColor({1, 1, 1, 0.5f}); }},
+        {"the pixels of a picture shown", [&] {
+             shown->texture->SetPixels(16, 8, std::vector<uint8_t>(16 * 8 * 4, 255));
+         }},
+        {"the clear colour", [] { Camera::AllByDepth().front()->backgroundColor = kBlue; }},
+        {"a redraw asked for", [] { FrameRenderer::RequestRedraw(); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.make();
+        Step();
+        EXPECT_TRUE(FrameRenderer::LastFrameDrawn());
+        Step();
+        EXPECT_FALSE(FrameRenderer::LastFrameDrawn());
+    }
+    const Bitmap last = Frame();
+    EXPECT_EQ(At(last, 170 - 25, 480 - 25), Hex(kRed));
+    EXPECT_EQ(At(last, 5, 5), Hex(kBlue));
+
+    // A camera drawing into a texture is read back only when drawn: no
+    // frame can be called still while one runs.
+    MakeCamera("into a texture")->targetTexture = RenderTexture::Create(32, 32, "target");
+    Step(2);
+    EXPECT_TRUE(FrameRenderer::LastFrameDrawn());
 }
 
 }  // namespace
