@@ -156,8 +156,15 @@ SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
     if (!renderer) return nullptr;  // a draw list that only records
     lastDrawn_ = g_frame;
     if (uploadedFor_ != renderer && uploaded_) DropUploads();
+    // First: a source that fails changes the size.
+    if (!uploaded_ || dirty_) Decode();
+    if (uploaded_ && dirty_) {
+        // New pixels of another size need a copy of that size.
+        int w = 0, h = 0;
+        SDL_QueryTexture(uploaded_, nullptr, nullptr, &w, &h);
+        if (w != width_ || h != height_) DropUploads();
+    }
     if (!uploaded_) {
-        Decode();  // first: a source that fails changes the size
         uploaded_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
         if (!uploaded_) {
             Log::Warning("Texture \"" + name_ + "\" could not be uploaded: " + SDL_GetError());

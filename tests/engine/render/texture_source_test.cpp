@@ -77,6 +77,14 @@ TEST_F(TextureSourceTest, PixelsSetByHandReplaceTheSourceAndStay) {
     EXPECT_EQ(decodes_, 0);
     EXPECT_TRUE(texture->HoldsPixels());
     EXPECT_EQ(texture->Width(), 1);
+
+    // Pixels of another size after an upload get a renderer copy of their size.
+    texture->SetPixels(3, 2, std::vector<uint8_t>(3 * 2 * 4, 9));
+    SDL_Texture* uploaded = texture->Upload(Renderer());
+    ASSERT_NE(uploaded, nullptr);
+    int w = 0, h = 0;
+    SDL_QueryTexture(uploaded, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(std::pair(w, h), std::pair(3, 2));
 }
 
 TEST_F(TextureSourceTest, ASourceThatFailsOrGivesTheWrongSizeLeavesOneBlankPixel) {
