@@ -140,6 +140,13 @@ void BM_MainSceneFrameDuringPlay(benchmark::State& state) {
     StartLevel(5);
     for (int i = 0; i < 60; ++i) Game::Frame();
     for (auto _ : state) Game::Frame();
+    if (!onDemand) {
+        // Where a drawn frame's time goes: the calls and how many pixels
+        // each way (a 540 x 960 screen has 518,400).
+        state.counters["draw calls"] = double(FrameRenderer::LastDrawCalls());
+        state.counters["blended px"] = double(FrameRenderer::LastBlendedPixels());
+        state.counters["copied px"] = double(FrameRenderer::LastCopiedPixels());
+    }
     FrameRenderer::SetDrawOnDemand(false);
     state.SetLabel(onDemand ? "on demand" : "drawn");
 }

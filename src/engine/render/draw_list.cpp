@@ -9,20 +9,71 @@
 
 namespace engine {
 
-void DrawList::Begin(SDL_Renderer* renderer, int targetHeight) {
+void DrawList::Begin(SDL_Renderer* renderer, int targetHeight, int targetWidth) {
     renderer_ = renderer;
     height_ = targetHeight;
+    width_ = targetWidth;
+    pendingClear_.reset();
     texture_ = nullptr;
     clipped_ = false;
     vertices_.clear();
     indices_.clear();
     base_ = 0;
     drawCalls_ = triangles_ = 0;
+    blendedPixels_ = copiedPixels_ = 0;
     fingerprint_ = 0;
+    batches_.clear();
+    recordedVertices_.clear();
+    recordedIndices_.clear();
     Mix(&targetHeight, sizeof targetHeight);
     if (!renderer_) return;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void DrawList::Clear(Color32 color) {
+    Flush();
+    Mix(&color, sizeof color);
+    pendingClear_ = SDL_Color{color.r, color.g, color.b, 255};
+    if (!renderer_) {
+        batches_.push_back({});
+        batches_.back().clear = pendingClear_;
+        pendingClear_.reset();
+    }
+}
+
+void DrawList::End() {
+    Flush();
+    ResolveClear(nullptr);
+}
+
+bool DrawList::CoversTarget(const Rectangle& r) const {
+    if (r.color.a != 255 || (Textured() && !opaque_) || width_ <= 0 || clipped_) return false;
+    return r.dst.x <= 0 && r.dst.y <= 0 && r.dst.x + r.dst.w >= float(width_) && r.dst.y + r.dst.h >= float(height_);
+}
+
+void DrawList::ResolveClear(const Rectangle* next) {
+    if (!pendingClear_ || !renderer_) return;
+    const SDL_Color c = *pendingClear_;
+    pendingClear_.reset();
+    if (next && CoversTarget(*next)) return;
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+    copiedPixels_ += size_t(std::max(width_, 0)) * size_t(std::max(height_, 0));
+}
+
+void DrawList::CountPixels(const SDL_FRect& dst, bool blended) {
+    float x0 = dst.x, y0 = dst.y, x1 = dst.x + dst.w, y1 = dst.y + dst.h;
+    if (clipped_) {
+        x0 = std::max(x0, float(clip_.x)), y0 = std::max(y0, float(clip_.y));
+        x1 = std::min(x1, float(clip_.x + clip_.w)), y1 = std::min(y1, float(clip_.y + clip_.h));
+    }
+    if (width_ > 0) {
+        x0 = std::max(x0, 0.0f), y0 = std::max(y0, 0.0f);
+        x1 = std::min(x1, float(width_)), y1 = std::min(y1, float(height_));
+    }
+    if (x1 <= x0 || y1 <= y0) return;
+    (blended ? blendedPixels_ : copiedPixels_) += size_t((x1 - x0) * (y1 - y0));
 }
 
 void DrawList::SetClip(bool clipped, Rect clip) {
@@ -38,11 +89,14 @@ void DrawList::SetClip(bool clipped, Rect clip) {
     Flush();
     clipped_ = clipped;
     clip_ = r;
-    if (clipped && r.w == 0) {
-        // An empty clip hides everything; SDL treats a zero rect as none.
-        r = {-10, -10, 1, 1};
-    }
-    if (renderer_) SDL_RenderSetClipRect(renderer_, clipped ? &r : nullptr);
+    ApplyClip();
+}
+
+void DrawList::ApplyClip() {
+    if (!renderer_) return;
+    // An empty clip hides everything; SDL treats a zero rect as none.
+    const SDL_Rect hidden{-10, -10, 1, 1};
+    SDL_RenderSetClipRect(renderer_, !clipped_ ? nullptr : clip_.w == 0 ? &hidden : &clip_);
 }
 
 void DrawList::UseTexture(SDL_Texture* texture, bool opaque, Texture* owner) {
@@ -91,7 +145,7 @@ SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
 
 void DrawList::SplitLargeTriangles() {
     int w = 0, h = 0;
-    if (SDL_QueryTexture(texture_, nullptr, nullptr, &w, &h) != 0 || std::max(w, h) <= kLargeTextureSide) return;
+    if (SDL_QueryTexture(Picture(), nullptr, nullptr, &w, &h) != 0 || std::max(w, h) <= kLargeTextureSide) return;
     bool any = false;
     for (size_t i = 0; i + 2 < indices_.size() && !any; i += 3)
         any = Area(vertices_[indices_[i]], vertices_[indices_[i + 1]], vertices_[indices_[i + 2]]) > kLargestTriangleArea;
@@ -192,35 +246,54 @@ bool DrawList::AsRectangle(size_t first, Rectangle& out) const {
 }
 
 void DrawList::DrawRectangle(const Rectangle& r) {
-    if (!texture_) {
+    if (r.color.a == 0) return;  // blending leaves every pixel as it was
+    // A picture never decoded learns whether it is opaque on upload; one
+    // that is not opaque is drawn from its upload anyway.
+    if (owner_ && !opaque_ && Picture()) opaque_ = owner_->IsOpaque();
+    ResolveClear(&r);
+    if (!Textured()) {
+        // Opaque fills replace the pixels: blending them is the slow path.
+        const bool blend = r.color.a < 255;
         SDL_SetRenderDrawColor(renderer_, r.color.r, r.color.g, r.color.b, r.color.a);
+        if (!blend) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_RenderFillRectF(renderer_, &r.dst);
+        if (!blend) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        CountPixels(r.dst, blend);
         return;
     }
+    // The picture's size, without uploading it: a scaled copy may do.
     int w = 0, h = 0;
-    SDL_QueryTexture(texture_, nullptr, nullptr, &w, &h);
+    if (owner_) w = owner_->Width(), h = owner_->Height();
+    else SDL_QueryTexture(texture_, nullptr, nullptr, &w, &h);
     float su0 = std::min(r.u0, r.u1), su1 = std::max(r.u0, r.u1);
     float sv0 = std::min(r.v0, r.v1), sv1 = std::max(r.v0, r.v1);
     SDL_Rect src{int(std::lround(su0 * w)), int(std::lround(sv0 * h)), 0, 0};
     src.w = std::max(1, int(std::lround(su1 * w)) - src.x);
     src.h = std::max(1, int(std::lround(sv1 * h)) - src.y);
     int flip = (r.u0 > r.u1 ? SDL_FLIP_HORIZONTAL : 0) | (r.v0 > r.v1 ? SDL_FLIP_VERTICAL : 0);
-    SDL_Texture* texture = texture_;
+    SDL_Texture* texture = nullptr;
     const SDL_Rect* from = &src;
     // A large opaque picture drawn smaller (a background) is copied from
-    // its scaled copy: the renderer's scaling is its slowest path.
+    // its scaled copy: the renderer's scaling is its slowest path. Only
+    // opaque ones: the copy's stretch rounds edges apart from a scaled
+    // blend. Small pieces of a large texture are not: they would take
+    // turns at the few copies kept.
     const int dw = int(r.dst.w), dh = int(r.dst.h);
-    if (owner_ && opaque_ && std::max(w, h) > kLargeTextureSide && dw < src.w && dh < src.h) {
+    if (owner_ && opaque_ && src.w * src.h >= kLargeTextureSide * kLargeTextureSide && dw < src.w && dh < src.h) {
         if (SDL_Texture* scaled = owner_->ScaledCopy(renderer_, src, dw, dh)) {
             texture = scaled;
             from = nullptr;
         }
     }
+    if (!texture) texture = Picture();
+    if (!texture) return;  // a picture that cannot be uploaded is left out
     const bool blend = !opaque_ || r.color.a < 255;
     SDL_SetTextureColorMod(texture, r.color.r, r.color.g, r.color.b);
     SDL_SetTextureAlphaMod(texture, r.color.a);
     if (!blend) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_RenderCopyExF(renderer_, texture, from, &r.dst, 0, nullptr, SDL_RendererFlip(flip));
+    if (flip) SDL_RenderCopyExF(renderer_, texture, from, &r.dst, 0, nullptr, SDL_RendererFlip(flip));
+    else SDL_RenderCopyF(renderer_, texture, from, &r.dst);
+    CountPixels(r.dst, blend);
     if (!blend) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
@@ -228,7 +301,13 @@ void DrawList::DrawRectangle(const Rectangle& r) {
 
 void DrawList::DrawTriangles(const std::vector<int>& indices) {
     if (indices.empty()) return;
-    SDL_RenderGeometry(renderer_, texture_, vertices_.data(), int(vertices_.size()), indices.data(), int(indices.size()));
+    if (Textured() && !Picture()) return;  // a picture that cannot be uploaded is left out
+    ResolveClear(nullptr);
+    float area = 0;
+    for (size_t i = 0; i + 2 < indices.size(); i += 3)
+        area += Area(vertices_[indices[i]], vertices_[indices[i + 1]], vertices_[indices[i + 2]]);
+    blendedPixels_ += size_t(area);
+    SDL_RenderGeometry(renderer_, Picture(), vertices_.data(), int(vertices_.size()), indices.data(), int(indices.size()));
     ++drawCalls_;
 }
 
@@ -247,8 +326,76 @@ void DrawList::Mix(const void* data, size_t bytes) {
     fingerprint_ = h;
 }
 
+void DrawList::Record() {
+    Batch batch;
+    batch.owner = owner_;
+    batch.clipped = clipped_;
+    batch.clip = clip_;
+    batch.firstVertex = recordedVertices_.size();
+    batch.vertexCount = vertices_.size();
+    batch.firstIndex = recordedIndices_.size();
+    batch.indexCount = indices_.size();
+    recordedVertices_.insert(recordedVertices_.end(), vertices_.begin(), vertices_.end());
+    recordedIndices_.insert(recordedIndices_.end(), indices_.begin(), indices_.end());
+    batches_.push_back(batch);
+}
+
+void DrawList::Load(const Batch& batch) {
+    vertices_.assign(recordedVertices_.begin() + batch.firstVertex,
+                     recordedVertices_.begin() + batch.firstVertex + batch.vertexCount);
+    indices_.assign(recordedIndices_.begin() + batch.firstIndex,
+                    recordedIndices_.begin() + batch.firstIndex + batch.indexCount);
+    owner_ = batch.owner;
+    texture_ = nullptr;  // uploaded when first needed
+    opaque_ = owner_ && owner_->IsOpaque();
+    clipped_ = batch.clipped;
+    clip_ = batch.clip;
+}
+
+SDL_Texture* DrawList::Picture() {
+    if (!texture_ && owner_ && renderer_) texture_ = owner_->Upload(renderer_);
+    return texture_;
+}
+
+bool DrawList::LoadedCoversTarget() {
+    Rectangle r;
+    if (!AsRectangle(0, r)) return false;
+    // A picture never decoded cannot tell whether it is opaque until it is
+    // uploaded; it is drawn anyway.
+    if (owner_ && !opaque_ && Picture()) opaque_ = owner_->IsOpaque();
+    return CoversTarget(r);
+}
+
+void DrawList::Replay(SDL_Renderer* renderer) {
+    renderer_ = renderer;
+    if (!renderer_) return;
+    replaying_ = true;
+    size_t start = 0;
+    bool covered = false;
+    for (size_t b = batches_.size(); b-- > 0 && !covered;) {
+        if (batches_[b].indexCount < 6) continue;
+        Load(batches_[b]);
+        covered = LoadedCoversTarget();
+        if (covered) start = b;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (size_t b = start; b < batches_.size(); ++b) {
+        const Batch& batch = batches_[b];
+        if (batch.clear) pendingClear_ = batch.clear;
+        if (batch.indexCount == 0) continue;
+        Load(batch);
+        ApplyClip();
+        Flush();
+    }
+    vertices_.clear();
+    indices_.clear();
+    ResolveClear(nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    replaying_ = false;
+}
+
 void DrawList::Flush() {
-    if (!indices_.empty()) {
+    if (!indices_.empty() && !replaying_) {
         struct {
             const Texture* owner;
             uint64_t version;
@@ -258,6 +405,7 @@ void DrawList::Flush() {
         Mix(&state, sizeof state);
         Mix(vertices_.data(), vertices_.size() * sizeof(SDL_Vertex));
         Mix(indices_.data(), indices_.size() * sizeof(int));
+        if (!renderer_) Record();
     }
     if (!indices_.empty() && renderer_) {
         // Upright rectangles (most of a UI: plain and sliced images, glyphs)
@@ -278,7 +426,7 @@ void DrawList::Flush() {
         }
         if (!pending.empty()) {
             indices_ = std::move(pending);
-            if (texture_) SplitLargeTriangles();
+            if (Textured()) SplitLargeTriangles();
             DrawTriangles(indices_);
         }
         triangles_ += indices_.size() / 3;

@@ -1,12 +1,15 @@
 #pragma once
 // DrawList: triangles gathered into batches that share a texture and a clip
 // rectangle. Upright rectangles of one colour are copied as rectangles; the
-// other triangles of a batch go to the renderer together.
+// other triangles of a batch go to the renderer together. Begun with a
+// renderer, each batch is drawn as it is flushed; begun without one, the
+// batches are recorded, so the frame can be compared and then replayed.
 // Input positions are screen pixels with the origin at the bottom left.
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -17,7 +20,14 @@ class Texture;
 
 class DrawList {
 public:
-    void Begin(SDL_Renderer* renderer, int targetHeight);
+    // `targetWidth` 0: unknown, so every clear is drawn.
+    void Begin(SDL_Renderer* renderer, int targetHeight, int targetWidth = 0);
+    // Clears the whole target before what follows. Left out when the first
+    // thing drawn after it is opaque and covers the target (a full-screen
+    // background): the clear would be painted over pixel for pixel.
+    void Clear(Color32 color);
+    // Draws a clear still waiting; call once everything is flushed.
+    void End();
     // The clip for what follows (screen pixels, origin bottom left).
     void SetClip(bool clipped, Rect clip);
     // One vertex; uv with v from the bottom, colour already final.
@@ -31,8 +41,17 @@ public:
     SDL_Renderer* Renderer() const { return renderer_; }
     // Begun without a renderer: batches are gathered, nothing is drawn.
     bool Recording() const { return renderer_ == nullptr; }
+    // Draws what was recorded since Begin, uploading each batch's picture
+    // now. Whatever lies under the last opaque rectangle covering the
+    // whole target (a full-screen background) is left out: it would be
+    // painted over pixel for pixel. The fingerprint stays the recorded one.
+    void Replay(SDL_Renderer* renderer);
     size_t DrawCalls() const { return drawCalls_; }
     size_t TrianglesDrawn() const { return triangles_; }
+    // Pixels written with blending, and without (clears, opaque copies);
+    // triangles count their area before clipping.
+    size_t BlendedPixels() const { return blendedPixels_; }
+    size_t CopiedPixels() const { return copiedPixels_; }
     // Everything flushed since Begin that reaches the pixels (geometry,
     // colours, pictures and their contents, clips), folded into one value,
     // the same whether drawn or only recorded: two lists with one
@@ -51,9 +70,33 @@ private:
     void DrawRectangle(const Rectangle& r);
     void DrawTriangles(const std::vector<int>& indices);
     void SplitLargeTriangles();
+    // Draws or drops the waiting clear before `next` (null: anything else).
+    void ResolveClear(const Rectangle* next);
+    bool CoversTarget(const Rectangle& r) const;
+    void CountPixels(const SDL_FRect& dst, bool blended);
+
+    // One flushed batch of a recording, with the clear drawn before it.
+    struct Batch {
+        Texture* owner = nullptr;
+        bool clipped = false;
+        SDL_Rect clip{};
+        std::optional<SDL_Color> clear;
+        size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    };
+    void Record();
+    // Makes a recorded batch the one gathered, its picture not uploaded.
+    void Load(const Batch& batch);
+    // The batch's picture, uploaded when first asked for; null when it
+    // cannot be.
+    SDL_Texture* Picture();
+    bool Textured() const { return texture_ || owner_; }
+    bool LoadedCoversTarget();
+    void ApplyClip();
 
     SDL_Renderer* renderer_ = nullptr;
     int height_ = 0;
+    int width_ = 0;
+    std::optional<SDL_Color> pendingClear_;
     SDL_Texture* texture_ = nullptr;
     bool opaque_ = false;
     Texture* owner_ = nullptr;  // for its scaled copies
@@ -64,7 +107,13 @@ private:
     int base_ = 0;
     size_t drawCalls_ = 0;
     size_t triangles_ = 0;
+    size_t blendedPixels_ = 0;
+    size_t copiedPixels_ = 0;
     uint64_t fingerprint_ = 0;
+    std::vector<Batch> batches_;
+    std::vector<SDL_Vertex> recordedVertices_;
+    std::vector<int> recordedIndices_;
+    bool replaying_ = false;
 };
 
 }  // namespace engine

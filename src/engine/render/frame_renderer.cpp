@@ -29,7 +29,7 @@ std::vector<Pass>& Passes() {
     return passes;
 }
 int g_nextPass = 1;
-size_t g_drawCalls = 0, g_triangles = 0;
+size_t g_drawCalls = 0, g_triangles = 0, g_blended = 0, g_copied = 0;
 bool g_onDemand = false;
 bool g_leftOut = false;  // the last frame was built but not rasterised
 bool g_forceDraw = false;
@@ -52,13 +52,6 @@ void WarnOnce(const Graphic& g, const char* what) {
     static std::set<uint64_t> warned;
     if (warned.insert(g.InstanceId()).second)
         Log::Warning(std::string("UI graphic \"") + g.GetGameObject()->Path() + "\" " + what + "; it is skipped.");
-}
-
-void ClearWith(SDL_Renderer* r, Color c) {
-    if (!r) return;
-    Color32 c8 = Color32::From(c);
-    SDL_SetRenderDrawColor(r, c8.r, c8.g, c8.b, 255);
-    SDL_RenderClear(r);
 }
 
 // `layer` drawn through `camera` in place of the camera it was laid out for:
@@ -89,6 +82,8 @@ void FrameRenderer::RemoveCameraPass(int id) {
 
 size_t FrameRenderer::LastDrawCalls() { return g_drawCalls; }
 size_t FrameRenderer::LastTriangles() { return g_triangles; }
+size_t FrameRenderer::LastBlendedPixels() { return g_blended; }
+size_t FrameRenderer::LastCopiedPixels() { return g_copied; }
 
 void FrameRenderer::DrawLayer(const CanvasLayer& layer, SDL_Renderer* renderer, DrawList& list) {
     const Camera* camera = layer.camera;
@@ -144,23 +139,20 @@ void FrameRenderer::RenderCamera(Camera& camera, SDL_Renderer* renderer, DrawLis
 }
 
 void FrameRenderer::RenderScreen(SDL_Renderer* renderer, const std::vector<CanvasLayer>& layers, DrawList& list) {
-    list.Begin(renderer, Application::ScreenHeight());
-    bool cleared = false;
     const int width = Application::ScreenWidth();
+    list.Begin(renderer, Application::ScreenHeight(), width);
+    bool cleared = false;
     list.Mix(&width, sizeof width);
     for (Camera* cam : Camera::AllByDepth()) {
         if (cam->targetTexture) continue;  // drawn into its texture instead
-        if (cam->clearColor || !cleared) {
-            ClearWith(renderer, cam->backgroundColor);
-            list.Mix(&cam->backgroundColor, sizeof cam->backgroundColor);
-        }
+        if (cam->clearColor || !cleared) list.Clear(Color32::From(cam->backgroundColor));
         cleared = true;
         RenderCamera(*cam, renderer, list, layers);
     }
-    if (!cleared) ClearWith(renderer, Color::Black());
+    if (!cleared) list.Clear(Color32::From(Color::Black()));
     for (const CanvasLayer& layer : layers)
         if (!layer.camera) DrawLayer(layer, renderer, list);
-    list.Flush();
+    list.End();
     if (renderer) SDL_RenderSetClipRect(renderer, nullptr);
 }
 
@@ -194,20 +186,19 @@ void FrameRenderer::Render() {
     if (!renderer) return;
     Canvas::UpdateRootCanvases();
     std::vector<CanvasLayer> layers = CanvasWalker::Collect();
+    // Built without a renderer: no texture is uploaded, no pixel drawn yet.
     DrawList list;
+    RenderScreen(nullptr, layers, list);
     if ((g_onDemand || g_skipStill) && !g_forceDraw) {
-        // Built without a renderer: no texture is uploaded, no pixel drawn.
-        RenderScreen(nullptr, layers, list);
         const bool still = g_skipStill && !g_redraw && g_shown == list.Fingerprint() && !AnyCameraDrawsIntoATexture();
         if (g_onDemand || still) {
             g_leftOut = true;
             return;
         }
-        list = DrawList();
     }
     // Render textures first, so the screen shows this frame's pictures.
     RenderTexture::RenderTargets(layers);
-    RenderScreen(renderer, layers, list);
+    list.Replay(renderer);
     Texture::EndFrame();
     g_leftOut = false;
     g_lastDrawn = true;
@@ -215,6 +206,8 @@ void FrameRenderer::Render() {
     g_shown = list.Fingerprint();
     g_drawCalls = list.DrawCalls();
     g_triangles = list.TrianglesDrawn();
+    g_blended = list.BlendedPixels();
+    g_copied = list.CopiedPixels();
 }
 
 }  // namespace engine

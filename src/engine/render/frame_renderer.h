@@ -51,6 +51,8 @@ public:
     // Statistics of the last frame rasterised on the screen.
     static size_t LastDrawCalls();
     static size_t LastTriangles();
+    static size_t LastBlendedPixels();
+    static size_t LastCopiedPixels();
 
 private:
     static void DrawLayer(const CanvasLayer& layer, SDL_Renderer* renderer, DrawList& list);

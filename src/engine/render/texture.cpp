@@ -154,8 +154,8 @@ Color Texture::GetPixel(int x, int y) const {
 
 SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
     if (!renderer) return nullptr;  // a draw list that only records
-    lastDrawn_ = g_frame;
-    if (uploadedFor_ != renderer && uploaded_) DropUploads();
+    lastDrawn_ = baseUsed_ = g_frame;
+    if (uploadedFor_ != renderer && (uploaded_ || !scaled_.empty())) DropUploads();
     // First: a source that fails changes the size.
     if (!uploaded_ || dirty_) Decode();
     if (uploaded_ && dirty_) {
@@ -190,11 +190,26 @@ void Texture::DropScaledCopies() {
 }
 
 SDL_Texture* Texture::ScaledCopy(SDL_Renderer* renderer, const SDL_Rect& src, int w, int h) {
+    if (!renderer || w <= 0 || h <= 0) return nullptr;
+    if (uploadedFor_ == renderer && !dirty_) {
+        for (const Scaled& copy : scaled_) {
+            if (copy.w == w && copy.h == h && copy.x == src.x && copy.y == src.y && copy.srcW == src.w &&
+                copy.srcH == src.h) {
+                lastDrawn_ = g_frame;
+                // Drawn the same size frame after frame (a background),
+                // the full-size copy serves nothing: it goes, and the
+                // source gives it again should the picture be drawn
+                // another way.
+                if (uploaded_ && source_ && g_frame - baseUsed_ >= 2 && int64_t(width_) * height_ >= kLargeArea) {
+                    SDL_DestroyTexture(uploaded_);
+                    uploaded_ = nullptr;
+                }
+                return copy.texture;
+            }
+        }
+    }
     SDL_Texture* base = Upload(renderer);
-    if (!base || w <= 0 || h <= 0) return nullptr;
-    for (const Scaled& copy : scaled_)
-        if (copy.w == w && copy.h == h && copy.x == src.x && copy.y == src.y && copy.srcW == src.w && copy.srcH == src.h)
-            return copy.texture;
+    if (!base) return nullptr;
     // Made only while drawing to the screen: switching away from another
     // target would lose its clip and viewport.
     if (SDL_GetRenderTarget(renderer) != nullptr) return nullptr;
@@ -220,7 +235,7 @@ void Texture::ReleaseAllUploads() {
 void Texture::EndFrame() {
     if (++g_frame % kSweepEvery != 0) return;
     for (Texture* t : Live()) {
-        if (!t->source_ || !t->uploaded_ || int64_t(t->width_) * t->height_ < kLargeArea) continue;
+        if (!t->source_ || int64_t(t->width_) * t->height_ < kLargeArea) continue;
         if (g_frame - t->lastDrawn_ > kUnseenFrames) t->DropUploads();
     }
 }

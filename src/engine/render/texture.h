@@ -88,7 +88,8 @@ private:
     SDL_Texture* uploaded_ = nullptr;
     bool dirty_ = true;
     bool opaque_ = false;
-    uint64_t lastDrawn_ = 0;  // the frame of the last upload asked for
+    uint64_t lastDrawn_ = 0;  // the frame it was last drawn, a scaled copy counting
+    uint64_t baseUsed_ = 0;   // the frame the full-size copy was last asked for
     uint64_t version_ = 0;
     struct Scaled {
         int x, y, srcW, srcH;  // the source pixels

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/frame_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/ui_object.h"
@@ -106,6 +107,56 @@ TEST_F(DrawListTest, UprightRectanglesKeepTheirMirroringTintAndBlending) {
     const std::string blended = At(frame, 270 - 60, 480 - 200 - 20);  // half red over blue
     EXPECT_NE(blended, Hex(rendertest::kRed));
     EXPECT_NE(blended, Hex(rendertest::kBlue));
+}
+
+// What an opaque full-screen picture covers is never drawn, nor is the
+// clear under it, nor its picture decoded; once the cover lets light
+// through, all of it is drawn again.
+TEST_F(DrawListTest, AnOpaqueFullScreenPictureLeavesOutWhatLiesUnderIt) {
+    int decodes = 0;
+    auto under = Texture::FromSource(4, 4, [&decodes]() -> Result<std::vector<uint8_t>> {
+        ++decodes;
+        std::vector<uint8_t> px;
+        for (int i = 0; i < 16; ++i) px.insert(px.end(), {255, 0, 0, 255});
+        return px;
+    }, "under");
+    GameObject* canvas = CreateUIObject("canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* below = CreateUIObject("below", canvas);
+    RectOf(below)->SetSizeDelta({200, 200});
+    below->AddComponent<rendertest::TextureQuad>()->texture = under;
+    GameObject* cover = CreateUIObject("cover", canvas);
+    StretchToParent(RectOf(cover));
+    auto* coverQuad = cover->AddComponent<rendertest::TextureQuad>();
+    coverQuad->texture = Texture::White();
+    coverQuad->SetColor(rendertest::kBlue);
+
+    Step(2);
+    EXPECT_EQ(ScreenPixel(270, 480), Hex(rendertest::kBlue));
+    EXPECT_EQ(decodes, 0);
+    EXPECT_EQ(FrameRenderer::LastCopiedPixels(), 540u * 960u);  // the cover only: no clear
+    EXPECT_EQ(FrameRenderer::LastBlendedPixels(), 0u);
+
+    coverQuad->SetColor(Color(0, 0, 1, 0.5f));
+    Step(1);
+    EXPECT_EQ(decodes, 1);
+    const std::string blended = ScreenPixel(270, 480);
+    EXPECT_NE(blended, Hex(rendertest::kBlue));
+    EXPECT_NE(blended, Hex(rendertest::kRed));
+    EXPECT_GT(FrameRenderer::LastBlendedPixels(), 540u * 960u - 1);
+}
+
+// A picture whose colour has no alpha at all writes no pixel.
+TEST_F(DrawListTest, AFullyTransparentPictureIsNotDrawn) {
+    GameObject* canvas = CreateUIObject("canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* quad = CreateUIObject("quad", canvas);
+    StretchToParent(RectOf(quad));
+    quad->AddComponent<rendertest::TextureQuad>()->texture = QuadrantTexture();
+    quad->GetComponent<rendertest::TextureQuad>()->SetColor(Color(1, 1, 1, 0));
+    Step(2);
+    EXPECT_EQ(FrameRenderer::LastBlendedPixels(), 0u);
+    EXPECT_EQ(FrameRenderer::LastCopiedPixels(), 540u * 960u);  // the clear
 }
 
 }  // namespace

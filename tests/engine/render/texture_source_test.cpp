@@ -10,6 +10,8 @@
 #include "engine/app/backend.h"
 #include "engine/assets/bitmap.h"
 #include "engine/render/texture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_object.h"
 #include "render_fixture.h"
 #include "support/log_capture.h"
 
@@ -130,6 +132,32 @@ TEST_F(TextureSourceTest, LargePicturesUnseenForTenSecondsGiveTheirCopyBack) {
     // Only the large unseen one comes back from its source when drawn again.
     for (auto* t : {large.get(), shown.get(), small.get(), made.get()}) t->Upload(Renderer());
     EXPECT_EQ(decodes_, 4);
+}
+
+// A background shown only at the screen's size is drawn from its scaled
+// copy; the full-size copy goes (no decode for it while it is shown so),
+// and comes back from the source when the picture is drawn at another size.
+TEST_F(TextureSourceTest, APictureShownOnlyScaledKeepsJustItsScaledCopy) {
+    auto background = Texture::FromSource(1080, 1920, Counting(1080, 1920, {200, 100, 50, 255}), "background");
+    GameObject* canvas = CreateUIObject("canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* quad = CreateUIObject("quad", canvas);
+    StretchToParent(RectOf(quad));
+    quad->AddComponent<TextureQuad>()->texture = background;
+    Step(2);
+    EXPECT_EQ(decodes_, 1);
+    EXPECT_EQ(ScreenPixel(270, 480), "c86432ff");
+
+    Step(60);
+    EXPECT_EQ(ScreenPixel(270, 480), "c86432ff");
+    EXPECT_EQ(decodes_, 1);
+
+    RectOf(quad)->SetAnchorMin({0.5f, 0.5f});
+    RectOf(quad)->SetAnchorMax({0.5f, 0.5f});
+    RectOf(quad)->SetSizeDelta({300, 300});
+    Step(1);
+    EXPECT_EQ(ScreenPixel(270, 480), "c86432ff");
+    EXPECT_EQ(decodes_, 2);
 }
 
 // A JPEG's first segments: a JFIF header, then the frame with its size, then
