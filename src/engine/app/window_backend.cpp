@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include "engine/app/application.h"
 #include "engine/app/backend.h"
 #include "engine/app/input.h"
+#include "engine/core/log.h"
 #include "engine/render/frame_renderer.h"
 
 namespace engine {
@@ -65,7 +67,14 @@ public:
 
     void Present() override {
         // A frame left out shows what is on the screen already.
-        if (FrameRenderer::LastFrameDrawn()) SDL_RenderPresent(renderer_);
+        if (FrameRenderer::LastFrameDrawn()) {
+            SDL_RenderPresent(renderer_);
+            if (!firstShown_) {
+                firstShown_ = true;
+                // Counted from SDL's start, the first thing the run does.
+                Log::Info("[Window] First frame shown after " + std::to_string(SDL_GetTicks()) + " ms");
+            }
+        }
         // Without vsync, keep to about 60 frames a second.
         uint64_t now = SDL_GetPerformanceCounter();
         double spent = double(now - last_) / double(SDL_GetPerformanceFrequency());
@@ -173,6 +182,7 @@ private:
     bool videoStarted_ = false;
     std::optional<SDL_FingerID> finger_;
     uint64_t last_ = 0;
+    bool firstShown_ = false;
 };
 
 }  // namespace
