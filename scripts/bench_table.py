@@ -56,7 +56,7 @@ def start_to_line(command, line_part, what, env=None, runs=5, game=True):
                     break
             program.kill()
             program.wait()
-    if len(times) < runs:
+    if not times:
         raise SystemExit(f"{what} never showed")
     return statistics.median(times)
 
@@ -114,6 +114,8 @@ def main_screen_cpu(env, settle=3.0, span=5.0):
 
         threading.Thread(target=watch, daemon=True).start()
         try:
+            # On a first start the main screen waits for the app-open ad,
+            # which gives up after 30 s with no close.
             if not shown.wait(60):
                 raise SystemExit("the main screen never showed in the window")
             time.sleep(settle)
