@@ -3,11 +3,15 @@
 table: each figure beside its goal and, where there is one, its yardstick
 with the ratio. Usage: bench_table.py BUILD_DIR"""
 
+import contextlib
 import json
+import os
+import shutil
 import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 from pathlib import Path
 
@@ -36,27 +40,116 @@ def to_ms(runs):
     return median(runs, "cpu_time") * scale
 
 
-def start_to_main_screen(runs=5):
-    """Whole process, `dovik --headless` until the main screen shows."""
+def start_to_line(command, line_part, what, env=None, runs=5, game=True):
+    """Whole process, wall time from its start until its stderr shows
+    `line_part`; the median of `runs` runs, the game's each on a fresh data
+    folder."""
     times = []
     for _ in range(runs):
         with tempfile.TemporaryDirectory() as data:
             start = time.monotonic()
-            game = subprocess.Popen([str(build / "dovik"), "--headless", "--frames", "100000000",
-                                     "--data-dir", data], stdout=subprocess.DEVNULL,
-                                    stderr=subprocess.PIPE, text=True)
-            for line in game.stderr:
-                if "Showing screen main" in line:
+            program = subprocess.Popen(command + (["--data-dir", data] if game else []), stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.PIPE, text=True, env=env)
+            for line in program.stderr:
+                if line_part in line:
                     times.append(time.monotonic() - start)
                     break
-            game.kill()
-            game.wait()
+            program.kill()
+            program.wait()
     if not times:
-        raise SystemExit("the main screen never showed")
+        raise SystemExit(f"{what} never showed")
     return statistics.median(times)
 
 
+def start_to_main_screen():
+    """Whole process, `dovik --headless` until the main screen shows."""
+    return start_to_line([str(build / "dovik"), "--headless", "--frames", "100000000"],
+                         "Showing screen main", "the main screen")
+
+
+@contextlib.contextmanager
+def x_display():
+    """The X display for the window rows: $DISPLAY, else an Xvfb of our own,
+    stopped afterwards; None when there is neither."""
+    if os.environ.get("DISPLAY"):
+        yield os.environ["DISPLAY"]
+        return
+    if not shutil.which("Xvfb"):
+        yield None
+        return
+    # Xvfb picks a free display number and writes it to the pipe once it is up.
+    read, write = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "540x960x24", "-nolisten", "tcp"],
+                            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as numbers:
+        number = numbers.readline().strip()
+    try:
+        yield f":{number}" if number else None
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+
+
+def cpu_seconds(pid):
+    """utime + stime of the whole process, from /proc/PID/stat."""
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def main_screen_cpu(env, settle=3.0, span=5.0):
+    """% of one core that the window takes on a fresh player's main screen,
+    measured over `span` seconds once it has settled."""
+    with tempfile.TemporaryDirectory() as data:
+        game = subprocess.Popen([str(build / "dovik"), "--data-dir", data], stdout=subprocess.DEVNULL,
+                                stderr=subprocess.PIPE, text=True, env=env)
+        shown = threading.Event()
+
+        def watch():
+            # Read to the end, so that the game never blocks on a full pipe.
+            for line in game.stderr:
+                if "Showing screen main" in line:
+                    shown.set()
+
+        threading.Thread(target=watch, daemon=True).start()
+        try:
+            # On a first start the main screen waits for the app-open ad,
+            # which gives up after 30 s with no close.
+            if not shown.wait(60):
+                raise SystemExit("the main screen never showed in the window")
+            time.sleep(settle)
+            cpu, wall = cpu_seconds(game.pid), time.monotonic()
+            time.sleep(span)
+            cpu, wall = cpu_seconds(game.pid) - cpu, time.monotonic() - wall
+        finally:
+            game.terminate()
+            try:
+                game.wait(10)
+            except subprocess.TimeoutExpired:
+                game.kill()
+                game.wait()
+    return 100 * cpu / wall
+
+
+def window_rows():
+    with x_display() as display:
+        if not display:
+            notes.append("The window rows are left out: no X display and no Xvfb to start one.")
+            return
+        env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
+        row("Window, process start to the first frame / bare SDL2 window",
+            start_to_line([str(build / "dovik")], "[Window] First frame shown", "the window's first frame", env),
+            "<= 1.3x", start_to_line([str(build / "bench" / "bare_sdl_window")], "First frame shown",
+                                     "the bare window's frame", env, game=False), "s")
+        # A fresh player's main screen is the first-run room, whose dust and
+        # curtains move, under the app-open ad: not still, but what shows.
+        row("CPU of the window's main screen on first start (first-run room under the app-open ad)",
+            main_screen_cpu(env), "<= 10%", unit="%")
+
+
 rows = []
+notes = []
 
 
 def row(measure, ours, goal, yardstick=None, unit=""):
@@ -68,6 +161,7 @@ def row(measure, ours, goal, yardstick=None, unit=""):
 print("Running the benchmarks (a few minutes)...", file=sys.stderr, flush=True)
 copy = bench("bare_sdl_bench", "BM_BareFullScreenCopy")
 row("Headless, process start to the main screen", start_to_main_screen(), "<= 0.5 s", unit="s")
+window_rows()
 row("Headless play frame, no read-back", to_ms(bench("game_bench", "BM_MainSceneFrameDuringPlay/1")),
     "<= 0.5 ms", unit="ms")
 row("Play frame drawn (software, 540 x 960) / bare full-screen copy",
@@ -87,5 +181,8 @@ header = ("Measure", "Ours", "Yardstick", "Ratio", "Goal")
 widths = [max(len(str(r[i])) for r in rows + [header]) for i in range(len(header))]
 for r in [header, tuple("-" * w for w in widths)] + rows:
     print("  ".join(str(c).ljust(w) for c, w in zip(r, widths)))
-print("\nMeasured in CPU time, medians of three runs (the process start: of five, in wall time). "
-      "The window's start, its still-screen CPU and the level set's read from disk are not in this table yet.")
+print("\nMeasured in CPU time, medians of three runs (the process starts: of five, in wall time; the window's "
+      "CPU: utime + stime over 5 s in % of one core, the software GL's threads included). "
+      "The level set's read from disk is not in this table yet.")
+for note in notes:
+    print(note)

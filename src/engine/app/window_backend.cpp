@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include "engine/app/application.h"
 #include "engine/app/backend.h"
+#include "engine/app/frame_pacer.h"
 #include "engine/app/input.h"
+#include "engine/core/log.h"
 #include "engine/render/frame_renderer.h"
 
 namespace engine {
@@ -41,9 +44,16 @@ public:
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) return Fail(std::string("could not make a renderer: ") + SDL_GetError());
+        SDL_RendererInfo info{};
+        vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
         Application::SetScreenSize(w, h);
+        const int hz = RefreshRate();
+        if (!FramePacer::IsSaneRefreshRate(hz))
+            Log::Info("[Window] The display reports a refresh rate of " + std::to_string(hz) + " Hz; pacing to " +
+                      std::to_string(FramePacer::kFallbackRefreshRate) + " frames a second");
+        pacer_.SetRefreshRate(hz);
         last_ = SDL_GetPerformanceCounter();
         return {};
     }
@@ -65,11 +75,15 @@ public:
 
     void Present() override {
         // A frame left out shows what is on the screen already.
-        if (FrameRenderer::LastFrameDrawn()) SDL_RenderPresent(renderer_);
-        // Without vsync, keep to about 60 frames a second.
-        uint64_t now = SDL_GetPerformanceCounter();
-        double spent = double(now - last_) / double(SDL_GetPerformanceFrequency());
-        if (spent < 1.0 / 60) SDL_Delay(static_cast<uint32_t>((1.0 / 60 - spent) * 1000));
+        if (FrameRenderer::LastFrameDrawn()) {
+            SDL_RenderPresent(renderer_);
+            if (!firstShown_) {
+                firstShown_ = true;
+                // Counted from SDL's start, the first thing the run does.
+                Log::Info("[Window] First frame shown after " + std::to_string(SDL_GetTicks()) + " ms");
+            }
+        }
+        pacer_.EndFrame(FrameRenderer::LastFrameDrawn() && vsync_);
     }
 
     void Close() override {
@@ -84,6 +98,19 @@ public:
     SDL_Renderer* Renderer() const override { return renderer_; }
 
 private:
+    // The refresh rate of the window's display, 0 where it reports none.
+    int RefreshRate() const {
+        SDL_DisplayMode mode{};
+        const bool fullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+        const int display = SDL_GetWindowDisplayIndex(window_);
+        if (fullscreen ? SDL_GetWindowDisplayMode(window_, &mode) != 0
+                       : display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0)
+            return 0;
+        return mode.refresh_rate;
+    }
+
+    void ReadRefreshRate() { pacer_.SetRefreshRate(RefreshRate()); }
+
     Vec2 ToScreen(int x, int y) const {
         // Window points to renderer pixels, origin at the bottom left.
         int ww = 1, wh = 1;
@@ -141,6 +168,8 @@ private:
                 break;
             }
             case SDL_WINDOWEVENT: HandleWindow(e.window); break;
+            // A display came, went or turned: the window's may have another mode.
+            case SDL_DISPLAYEVENT: ReadRefreshRate(); break;
             default: break;
         }
     }
@@ -159,8 +188,11 @@ private:
                 SDL_GetRendererOutputSize(renderer_, &pw, &ph);
                 Application::SetScreenSize(pw, ph);
                 FrameRenderer::RequestRedraw();
+                // A fullscreen window changes size with the display's mode.
+                ReadRefreshRate();
                 break;
             }
+            case SDL_WINDOWEVENT_DISPLAY_CHANGED: ReadRefreshRate(); break;
             // What the window showed may be gone.
             case SDL_WINDOWEVENT_SHOWN:
             case SDL_WINDOWEVENT_EXPOSED: FrameRenderer::RequestRedraw(); break;
@@ -173,6 +205,9 @@ private:
     bool videoStarted_ = false;
     std::optional<SDL_FingerID> finger_;
     uint64_t last_ = 0;
+    bool firstShown_ = false;
+    bool vsync_ = false;
+    FramePacer pacer_;
 };
 
 }  // namespace
