@@ -82,10 +82,12 @@ row("Recolouring a sliced image's mesh", median(bench("ui_render_bench", "BM_Rec
     "-", unit="us")
 row("Level list built at start-up (3,200 levels in memory)",
     to_ms(bench("puzzle_bench", "BM_BuildLevelListAtStartUp/3200")), "<= 5 ms", unit="ms")
+row("Level set read from disk at start-up (manifest, pack index, level list)",
+    to_ms(bench("puzzle_bench", "BM_ReadLevelSetFromDisk")), "<= 5 ms", unit="ms")
 
 header = ("Measure", "Ours", "Yardstick", "Ratio", "Goal")
 widths = [max(len(str(r[i])) for r in rows + [header]) for i in range(len(header))]
 for r in [header, tuple("-" * w for w in widths)] + rows:
     print("  ".join(str(c).ljust(w) for c, w in zip(r, widths)))
 print("\nMeasured in CPU time, medians of three runs (the process start: of five, in wall time). "
-      "The window's start, its still-screen CPU and the level set's read from disk are not in this table yet.")
+      "The window's start and its still-screen CPU are not in this table yet.")
