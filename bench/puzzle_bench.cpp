@@ -1,6 +1,7 @@
 // The puzzle core's hot spots: loading the word list into the valid-word
 // set (against a plain hash set and a sorted vector of the same list), one
-// word judgement, and building the level list of a full game at start-up.
+// word judgement, building the level list of a full game at start-up, and
+// reading the built level set from disk as start-up does.
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +23,7 @@
 #include "puzzle/game_controller.h"
 #include "puzzle/word_dictionary_loader.h"
 #include "puzzle/word_text.h"
+#include "scenes/level_manifest.h"
 #include "shell/game_screen_dialog.h"
 
 namespace {
@@ -157,7 +159,7 @@ std::vector<std::shared_ptr<PackInfo>> Packs(int levels) {
             for (int k = 0; k < 20 && n < levels; ++k) {
                 ++n;
                 category->levelFiles.push_back(
-                    std::make_shared<TextAsset>("levels/p/c/" + std::to_string(n) + ".json", LevelText(n)));
+                    std::make_shared<LevelFile>("levels/p/c/" + std::to_string(n) + ".json", LevelText(n)));
             }
             pack->categoryInfos.push_back(category);
         }
@@ -210,6 +212,35 @@ void BM_BuildLevelListAtStartUp(benchmark::State& state) {
     state.SetLabel(std::to_string(state.range(0)) + " level files");
 }
 BENCHMARK(BM_BuildLevelListAtStartUp)->Arg(3200)->Unit(benchmark::kMillisecond);
+
+// What start-up reads of the built level set: the manifest and the level
+// pack's index, from the built assets folder, then the level list built on
+// them. No level's text is read until it is played.
+void BM_ReadLevelSetFromDisk(benchmark::State& state) {
+    engine::Log::SetEchoToStderr(false);
+    engine::Paths::SetAssetsRoot(engine::Paths::ExecutableFolder() + "/../assets");
+    auto words = std::make_shared<TextAsset>("wordlists/words", "cat");
+    size_t levels = 0;
+    for (auto _ : state) {
+        auto packs = LevelManifest::Load();
+        if (!packs) {
+            state.SkipWithError(packs.Reason().c_str());
+            break;
+        }
+        state.PauseTiming();
+        Scene scene(std::move(*packs), words);
+        state.ResumeTiming();
+        scene.holder->SetActive(true);
+        levels = 0;
+        for (const auto& pack : scene.controller->PackInfos())
+            for (const auto& category : pack->categoryInfos) levels += category->LevelDatas.size();
+        state.PauseTiming();
+        engine::World::Reset();
+        state.ResumeTiming();
+    }
+    state.SetLabel(std::to_string(levels) + " levels");
+}
+BENCHMARK(BM_ReadLevelSetFromDisk)->Unit(benchmark::kMillisecond);
 
 void BM_JudgeWord(benchmark::State& state) {
     engine::Log::SetEchoToStderr(false);

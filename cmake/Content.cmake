@@ -50,7 +50,7 @@ list(FILTER DOVIK_LEVEL_INPUTS EXCLUDE REGEX "/tests/")
 set(levels_stamp ${CMAKE_BINARY_DIR}/levels.stamp)
 add_custom_command(
   OUTPUT ${levels_stamp}
-  BYPRODUCTS ${DOVIK_ASSETS_DIR}/levels/manifest.json
+  BYPRODUCTS ${DOVIK_ASSETS_DIR}/levels/manifest.json ${DOVIK_ASSETS_DIR}/levels/levels.pack
   COMMAND ${Python3_EXECUTABLE} -B ${CMAKE_SOURCE_DIR}/tools/contentgen/levels --out ${DOVIK_ASSETS_DIR}
   COMMAND ${CMAKE_COMMAND} -E touch ${levels_stamp}
   DEPENDS ${DOVIK_LEVEL_INPUTS} ${DOVIK_SYSTEM_WORDS}

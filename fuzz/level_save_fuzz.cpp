@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto* controller = holder->AddComponent<GameController>();
     auto pack = std::make_shared<PackInfo>();
     auto category = std::make_shared<CategoryInfo>();
-    category->levelFiles.push_back(std::make_shared<TextAsset>("g1.json", kLevelText));
+    category->levelFiles.push_back(std::make_shared<LevelFile>("g1.json", kLevelText));
     pack->categoryInfos.push_back(category);
     controller->packInfos.push_back(pack);
     holder->SetActive(true);

@@ -176,13 +176,14 @@ row("Recolouring a sliced image's mesh", median(bench("ui_render_bench", "BM_Rec
     "-", unit="us")
 row("Level list built at start-up (3,200 levels in memory)",
     to_ms(bench("puzzle_bench", "BM_BuildLevelListAtStartUp/3200")), "<= 5 ms", unit="ms")
+row("Level set read from disk at start-up (manifest, pack index, level list)",
+    to_ms(bench("puzzle_bench", "BM_ReadLevelSetFromDisk")), "<= 5 ms", unit="ms")
 
 header = ("Measure", "Ours", "Yardstick", "Ratio", "Goal")
 widths = [max(len(str(r[i])) for r in rows + [header]) for i in range(len(header))]
 for r in [header, tuple("-" * w for w in widths)] + rows:
     print("  ".join(str(c).ljust(w) for c, w in zip(r, widths)))
 print("\nMeasured in CPU time, medians of three runs (the process starts: of five, in wall time; the window's "
-      "CPU: utime + stime over 5 s in % of one core, the software GL's threads included). "
-      "The level set's read from disk is not in this table yet.")
+      "CPU: utime + stime over 5 s in % of one core, the software GL's threads included).")
 for note in notes:
     print(note)

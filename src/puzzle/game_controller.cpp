@@ -82,7 +82,7 @@ void GameController::BuildLevelList() {
                     engine::Log::Error("Null level file in category: " + category->displayName);
                     continue;
                 }
-                auto level = std::make_shared<LevelData>(file->text, file->name);
+                auto level = std::make_shared<LevelData>(file);
                 level->PackIndex = static_cast<int>(p);
                 level->CategoryIndex = static_cast<int>(c);
                 level->LevelIndex = k;

@@ -1,6 +1,7 @@
 #include "puzzle/level_data.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,8 @@ LevelData::LevelData()
 LevelData::LevelData(std::string text, std::string fileName)
     : text_(std::move(text)), fileName_(std::move(fileName)) {}
 
+LevelData::LevelData(std::shared_ptr<const LevelFile> file) : file_(std::move(file)) {}
+
 LevelData::~LevelData() = default;
 
 const nlohmann::json& LevelData::Json() const {
@@ -29,13 +32,18 @@ void LevelData::Parse() {
     json_ = std::make_shared<nlohmann::json>(nlohmann::json::object());
 
     std::string fault;
-    nlohmann::json parsed = nlohmann::json::parse(text_, nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_discarded()) {
-        fault = "it is not JSON";
-    } else if (!parsed.is_object()) {
-        fault = "its top level is not a JSON object";
+    auto text = TakeText();
+    if (!text) {
+        fault = "it cannot be read (" + text.Reason() + ")";
     } else {
-        *json_ = std::move(parsed);
+        nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+        if (parsed.is_discarded()) {
+            fault = "it is not JSON";
+        } else if (!parsed.is_object()) {
+            fault = "its top level is not a JSON object";
+        } else {
+            *json_ = std::move(parsed);
+        }
     }
     const nlohmann::json& root = *json_;
 
@@ -65,12 +73,16 @@ void LevelData::Parse() {
         colCount_ = 0;
         engine::Log::Error("[LevelData] Level file " + DisplayName() + " refused: " + refusal_);
     }
-    // The text is not needed once parsed.
-    std::string().swap(text_);
+}
+
+engine::Result<std::string> LevelData::TakeText() {
+    if (file_) return file_->ReadText();
+    // Held only until parsed.
+    return std::exchange(text_, {});
 }
 
 std::string LevelData::DisplayName() const {
-    if (!fileName_.empty()) return "\"" + fileName_ + "\"";
+    if (!FileName().empty()) return "\"" + FileName() + "\"";
     if (!id_.empty()) return "with id \"" + id_ + "\"";
     return "(unnamed)";
 }

@@ -1,11 +1,12 @@
 #pragma once
-// LevelData: the level record made from one level file. The record keeps
-// the file's text and parses it on the first read of a parsed member, at
-// most once; a record that nothing reads is never parsed.
+// LevelData: the level record made from one level file. The record reads
+// the file's text (from the level pack, for the game's own levels) and
+// parses it on the first read of a parsed member, at most once; a record
+// that nothing reads is never read nor parsed. The text is let go after.
 //
-// The parse also checks the level (LevelFileCheck). A level that fails is
-// refused: one log line names the file and the reason, the record keeps no
-// words, and the controller never plays it.
+// The parse also checks the level (LevelFileCheck). A level that fails, or
+// whose text cannot be read, is refused: one log line names the file and
+// the reason, the record keeps no words, and the controller never plays it.
 
 #include <cstdint>
 #include <memory>
@@ -15,6 +16,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "data/level_file.h"
 #include "puzzle/level_word.h"
 
 class LevelData {
@@ -22,6 +24,8 @@ public:
     LevelData();
     // `fileName` names the level file in log lines.
     explicit LevelData(std::string text, std::string fileName = {});
+    // The text is read from `file` on the first parse.
+    explicit LevelData(std::shared_ptr<const LevelFile> file);
     virtual ~LevelData();
     LevelData(const LevelData&) = default;
     LevelData& operator=(const LevelData&) = default;
@@ -41,7 +45,7 @@ public:
     // Parses first. A refused level has no words and is never played.
     bool IsRefused() const { return !Parsed().refusal_.empty(); }
     const std::string& RefusalReason() const { return Parsed().refusal_; }
-    const std::string& FileName() const { return fileName_; }
+    const std::string& FileName() const { return file_ ? file_->Name() : fileName_; }
 
     // The first word equal to `text` ignoring case, or null.
     const LevelWord* FindWord(std::string_view text) const;
@@ -65,10 +69,12 @@ private:
         return *this;
     }
     void Parse();
+    engine::Result<std::string> TakeText();
     std::string DisplayName() const;
 
     std::string text_;
     std::string fileName_;
+    std::shared_ptr<const LevelFile> file_;
     bool parsed_ = false;
     std::string id_;
     LevelBoardType type_ = LevelBoardType::Grid;

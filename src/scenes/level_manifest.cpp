@@ -21,23 +21,30 @@ engine::Color ParseColor(const std::string& text) {
 
 }  // namespace
 
-engine::Result<std::vector<std::shared_ptr<PackInfo>>> LevelManifest::Load(std::string_view path) {
+engine::Result<std::vector<std::shared_ptr<PackInfo>>> LevelManifest::Load(std::string_view path,
+                                                                           std::string_view packPath) {
     auto text = engine::Assets::LoadText(path);
     if (!text) return engine::Fail(text.Reason());
     nlohmann::json manifest = nlohmann::json::parse(*text, nullptr, false);
     if (manifest.is_discarded() || !manifest.is_object() || !manifest.value("packInfos", nlohmann::json()).is_array())
         return engine::Fail(std::string(path) + " is not a level manifest (a JSON object with a packInfos list)");
 
+    auto packFile = engine::Assets::FindFile(packPath);
+    if (!packFile) return engine::Fail(packFile.Reason());
+    auto levels = LevelPack::Open(*packFile);
+    if (!levels) return engine::Fail(levels.Reason());
+
     std::vector<std::shared_ptr<PackInfo>> packs;
     try {
-        ReadPacks(manifest["packInfos"], packs);
+        ReadPacks(manifest["packInfos"], *levels, packs);
     } catch (const nlohmann::json::exception& e) {
         return engine::Fail(std::string(path) + " has a field of the wrong kind: " + e.what());
     }
     return packs;
 }
 
-void LevelManifest::ReadPacks(const nlohmann::json& list, std::vector<std::shared_ptr<PackInfo>>& packs) {
+void LevelManifest::ReadPacks(const nlohmann::json& list, const std::shared_ptr<const LevelPack>& levels,
+                              std::vector<std::shared_ptr<PackInfo>>& packs) {
     for (const auto& p : list) {
         if (!p.is_object()) continue;
         auto pack = std::make_shared<PackInfo>();
@@ -57,9 +64,13 @@ void LevelManifest::ReadPacks(const nlohmann::json& list, std::vector<std::share
                     category->levelFiles.push_back(nullptr);
                     continue;
                 }
-                auto asset = TextAsset::Load(file.get<std::string>());
-                if (!asset) engine::Log::Warning("levels: " + asset.Reason() + "; the level is left out");
-                category->levelFiles.push_back(asset ? *asset : nullptr);
+                const auto& name = file.get_ref<const std::string&>();
+                auto entry = levels->Find(name);
+                if (!entry) {
+                    engine::Log::Warning("levels: the level pack '" + levels->Path() + "' holds no level file '" +
+                                         name + "'; the level is left out");
+                }
+                category->levelFiles.push_back(entry ? std::make_shared<LevelFile>(levels, *entry) : nullptr);
             }
             pack->categoryInfos.push_back(std::move(category));
         }

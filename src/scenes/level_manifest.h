@@ -1,7 +1,8 @@
 #pragma once
 // LevelManifest: the packs, categories and level files of the main game, as
-// the content pipeline lists them in "levels/manifest". The main scene's
-// builder hands the result to the game controller as its packInfos.
+// the content pipeline lists them in "levels/manifest", with the level files
+// in the level pack "levels/levels.pack". The main scene's builder hands the
+// result to the game controller as its packInfos.
 
 #include <memory>
 #include <string_view>
@@ -9,16 +10,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/level_pack.h"
 #include "engine/core/result.h"
 #include "screens/pack_info.h"
 
 class LevelManifest {
 public:
-    // Reads the manifest and every level file it names. A missing level file
-    // stays a null entry (the controller reports it); a manifest that cannot
-    // be read fails with the reason.
-    static engine::Result<std::vector<std::shared_ptr<PackInfo>>> Load(std::string_view path = "levels/manifest");
+    // Reads the manifest and the pack's index; the levels' texts stay in the
+    // pack until each is played. A level file the pack lacks stays a null
+    // entry (the controller reports it); a manifest or a pack that cannot be
+    // read fails with the reason.
+    static engine::Result<std::vector<std::shared_ptr<PackInfo>>> Load(
+        std::string_view path = "levels/manifest", std::string_view packPath = "levels/levels.pack");
 
 private:
-    static void ReadPacks(const nlohmann::json& list, std::vector<std::shared_ptr<PackInfo>>& packs);
+    static void ReadPacks(const nlohmann::json& list, const std::shared_ptr<const LevelPack>& levels,
+                          std::vector<std::shared_ptr<PackInfo>>& packs);
 };

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/text_asset.h"
+#include "data/level_file.h"
 
 class LevelData;
 
@@ -14,8 +14,9 @@ class CategoryInfo {
 public:
     std::string displayName;
     int coinsAwarded = 0;  // the category prize in units of the coin multiplier
-    // One level file each, in order; a missing entry is null.
-    std::vector<std::shared_ptr<TextAsset>> levelFiles;
+    // One level file each, in order; a missing entry is null. Their texts
+    // are read only when a level is first parsed.
+    std::vector<std::shared_ptr<LevelFile>> levelFiles;
     // Filled by the game controller from levelFiles.
     std::vector<std::shared_ptr<LevelData>> LevelDatas;
 };

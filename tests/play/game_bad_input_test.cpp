@@ -168,6 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"databin/questsItem.csv", Damage::Missing, "databin/questsItem", "the table is empty"},
         DamagedFile{"databin/imageItem.csv", Damage::CutInHalf, "databin/imageItem", "the file is cut short"},
         DamagedFile{"settings.json", Damage::Missing, "settings.json", "the game runs on its defaults"},
-        DamagedFile{"settings.json", Damage::CutInHalf, "settings.json", "is not used: it is not JSON"}));
+        DamagedFile{"settings.json", Damage::CutInHalf, "settings.json", "is not used: it is not JSON"},
+        DamagedFile{"levels/levels.pack", Damage::Missing, "levels/levels.pack", "no levels to play"},
+        DamagedFile{"levels/levels.pack", Damage::CutInHalf, "levels/levels.pack", "(cut short?)); no levels to play"},
+        DamagedFile{"levels/levels.pack", Damage::Garbage, "levels/levels.pack", "(not a level pack)); no levels to play"}));
 
 }  // namespace

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
+#include "data/level_pack.h"
 #include "puzzle_fixture.h"
+#include "support/level_pack_bytes.h"
 #include "support/log_capture.h"
+#include "support/temp_folder.h"
 
 using puzzletest::GridLevel;
 using puzzletest::GridWord;
@@ -151,6 +156,33 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLevel{"CoinOutsideWord", GridLevel("g", "CAT", 1, 3, {{"CAT", false, 0, 0, {3}}}), "coin index 3"},
         BrokenLevel{"BlankInWord", ListLevel("l", "CA T", {"CA T"}), "blank or a control character"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A level of the game's own set reads its text from the pack when first
+// parsed: a pack cut after the level list was built refuses the level it
+// lost, with one line, and the checks still refuse a text that fails them.
+TEST(LevelData, ReadsItsTextFromThePackWhenFirstParsed) {
+    testsupport::LogCapture log;
+    testsupport::TempFolder dir;
+    dir.Write("levels.pack", testsupport::LevelPackBytes({{"levels/a/1.json", ListLevel("l1", "TEA", {"TEA", "ATE"})},
+                                                          {"levels/a/2.json", "not json"},
+                                                          {"levels/a/3.json", ListLevel("l3", "TEA", {"EAT"})}}));
+    auto pack = LevelPack::Open(dir / "levels.pack");
+    ASSERT_TRUE(pack.Ok()) << pack.Reason();
+    std::vector<std::unique_ptr<LevelData>> levels;
+    for (size_t i = 0; i < 3; ++i) levels.push_back(std::make_unique<LevelData>(std::make_shared<LevelFile>(*pack, i)));
+    std::filesystem::resize_file(dir / "levels.pack", std::filesystem::file_size(dir / "levels.pack") - 1);
+    EXPECT_EQ(levels[2]->FileName(), "levels/a/3.json");
+    EXPECT_FALSE(levels[2]->IsParsed());
+
+    EXPECT_FALSE(levels[0]->IsRefused()) << levels[0]->RefusalReason();
+    EXPECT_EQ(Texts(*levels[0]), (std::vector<std::string>{"ATE", "TEA"}));
+    EXPECT_TRUE(levels[1]->IsRefused());
+    EXPECT_TRUE(levels[2]->IsRefused());
+    EXPECT_NE(levels[2]->RefusalReason().find("cut short"), std::string::npos) << levels[2]->RefusalReason();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, {"\"levels/a/2.json\" refused", "not JSON"}), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, {"\"levels/a/3.json\" refused", "it cannot be read"}), 1);
+    EXPECT_EQ(log.Errors(), 2);
+}
 
 TEST(LevelData, DefaultRecordIsEmptyAndQuiet) {
     testsupport::LogCapture log;

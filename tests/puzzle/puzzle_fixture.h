@@ -73,7 +73,7 @@ inline std::vector<std::shared_ptr<PackInfo>> MakePacks(const std::vector<Pack>&
             category->coinsAwarded = coinsAwarded;
             for (const auto& text : packs[p][c]) {
                 category->levelFiles.push_back(
-                    std::make_shared<TextAsset>("levels/test/" + std::to_string(++file) + ".json", text));
+                    std::make_shared<LevelFile>("levels/test/" + std::to_string(++file) + ".json", text));
             }
             pack->categoryInfos.push_back(category);
         }

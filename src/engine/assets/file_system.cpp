@@ -54,6 +54,30 @@ std::string KindOf(mode_t mode) {
     return "of an unknown kind";
 }
 
+struct OpenFile {
+    int fd;
+    struct stat st;
+};
+
+// Opens a regular file for reading. Non-blocking, so a named pipe in the
+// file's place cannot hold the caller; reads of a regular file are not
+// affected by the flag. Anything else is refused at once.
+Result<OpenFile> OpenRegular(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return Fail(Reason("cannot open", path, errno));
+    OpenFile file{fd, {}};
+    if (::fstat(fd, &file.st) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return Fail(Reason("cannot inspect", path, err));
+    }
+    if (!S_ISREG(file.st.st_mode)) {
+        ::close(fd);
+        return Fail("'" + path + "' is not a regular file but " + KindOf(file.st.st_mode));
+    }
+    return file;
+}
+
 constexpr std::string_view kTempMark = ".tmp-";
 
 // The process id in a name TempPathFor made (".<name>.tmp-<pid>-<n>"), or 0.
@@ -129,17 +153,14 @@ std::string_view WriteStepName(WriteStep step) {
 }
 
 Result<std::string> FileSystem::ReadAll(const std::string& path, size_t maxBytes) {
-    // Non-blocking, so a named pipe in the file's place cannot hold the
-    // caller; reads of a regular file are not affected by the flag.
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return Fail(Reason("cannot open", path, errno));
+    auto opened = OpenRegular(path);
+    if (!opened) return Fail(opened.Reason());
+    const int fd = opened->fd;
+    const struct stat& st = opened->st;
     auto refuse = [&](std::string why) -> Result<std::string> {
         ::close(fd);
         return Fail(std::move(why));
     };
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) return refuse(Reason("cannot inspect", path, errno));
-    if (!S_ISREG(st.st_mode)) return refuse("'" + path + "' is not a regular file but " + KindOf(st.st_mode));
     auto tooLarge = [&] { return "'" + path + "' is larger than " + std::to_string(maxBytes) + " bytes"; };
     if (static_cast<uintmax_t>(st.st_size) > maxBytes) return refuse(tooLarge());
     std::string data;
@@ -155,6 +176,43 @@ Result<std::string> FileSystem::ReadAll(const std::string& path, size_t maxBytes
         // The file may grow while it is read.
         if (static_cast<size_t>(n) > maxBytes - data.size()) return refuse(tooLarge());
         data.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return data;
+}
+
+Result<uint64_t> FileSystem::RegularFileSize(const std::string& path) {
+    auto opened = OpenRegular(path);
+    if (!opened) return Fail(opened.Reason());
+    ::close(opened->fd);
+    return static_cast<uint64_t>(opened->st.st_size);
+}
+
+Result<std::string> FileSystem::ReadRange(const std::string& path, uint64_t offset, size_t length) {
+    auto opened = OpenRegular(path);
+    if (!opened) return Fail(opened.Reason());
+    const int fd = opened->fd;
+    const uint64_t size = static_cast<uint64_t>(opened->st.st_size);
+    // Checked before anything is allocated: the length may come from a
+    // damaged index.
+    if (offset > size || length > size - offset) {
+        ::close(fd);
+        return Fail("'" + path + "' ends at byte " + std::to_string(size) + ", before the " + std::to_string(length) +
+                    " bytes from byte " + std::to_string(offset) + " (cut short?)");
+    }
+    std::string data(length, '\0');
+    size_t done = 0;
+    while (done < length) {
+        ssize_t n = ::pread(fd, data.data() + done, length - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int err = n < 0 ? errno : 0;
+            ::close(fd);
+            if (err != 0) return Fail(Reason("cannot read", path, err));
+            return Fail("'" + path + "' ended at byte " + std::to_string(offset + done) +
+                        " while it was read (cut short?)");
+        }
+        done += static_cast<size_t>(n);
     }
     ::close(fd);
     return data;

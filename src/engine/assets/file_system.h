@@ -2,6 +2,7 @@
 // Plain file access. Everything is binary-safe and reports failures with the
 // path and the system's reason; callers decide how loudly to log.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,13 @@ public:
     // a named pipe, a device or a socket in its place is refused at once,
     // without waiting on it, as is a larger file.
     static Result<std::string> ReadAll(const std::string& path, size_t maxBytes = kDefaultReadCap);
+    // The size of a regular file (or of the one a link names); other kinds
+    // are refused as ReadAll refuses them.
+    static Result<uint64_t> RegularFileSize(const std::string& path);
+    // Reads exactly `length` bytes from `offset` of a regular file, for
+    // formats that index their own parts. A file that ends sooner fails: it
+    // was cut short or changed since its index was read.
+    static Result<std::string> ReadRange(const std::string& path, uint64_t offset, size_t length);
     static bool Exists(const std::string& path);
     // The first of `nameFor(first)` .. `nameFor(last)` that names nothing yet
     // (where a damaged file is kept aside), or "" when every one is taken.

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <future>
 
@@ -72,6 +73,52 @@ TEST_F(FileSystemTest, ReadAllRefusesAFileLargerThanItsCap) {
     // Sparse: no disk space taken.
     std::filesystem::resize_file(dir_ / "blob", FileSystem::kDefaultReadCap + 1);
     EXPECT_FALSE(FileSystem::ReadAll(dir_ / "blob").Ok());
+}
+
+TEST_F(FileSystemTest, ReadRangeReadsExactlyTheBytesAskedFor) {
+    const std::string bytes("head\0mid\xff" "dle tail", 17);
+    dir_.Write("blob", bytes);
+    struct Case {
+        uint64_t offset;
+        size_t length;
+    };
+    for (const Case& c : {Case{0, 4}, Case{4, 8}, Case{12, 5}, Case{0, 17}, Case{17, 0}}) {
+        auto read = FileSystem::ReadRange(dir_ / "blob", c.offset, c.length);
+        ASSERT_TRUE(read.Ok()) << c.offset << "+" << c.length << ": " << read.Reason();
+        EXPECT_EQ(*read, bytes.substr(c.offset, c.length)) << c.offset << "+" << c.length;
+    }
+    auto size = FileSystem::RegularFileSize(dir_ / "blob");
+    ASSERT_TRUE(size.Ok()) << size.Reason();
+    EXPECT_EQ(*size, 17u);
+}
+
+// The range comes from an index that may be damaged: past the end fails
+// with the file's size, before anything the size of the range is made.
+TEST_F(FileSystemTest, ReadRangePastTheEndFailsWithoutReadingOrAllocating) {
+    dir_.Write("blob", std::string(10, 'x'));
+    struct Case {
+        uint64_t offset;
+        size_t length;
+    };
+    for (const Case& c : {Case{0, 11}, Case{10, 1}, Case{11, 0}, Case{5, SIZE_MAX}, Case{UINT64_MAX, 2}}) {
+        auto read = FileSystem::ReadRange(dir_ / "blob", c.offset, c.length);
+        ASSERT_FALSE(read.Ok()) << c.offset << "+" << c.length;
+        EXPECT_NE(read.Reason().find(dir_ / "blob"), std::string::npos) << read.Reason();
+        EXPECT_NE(read.Reason().find("ends at byte 10"), std::string::npos) << read.Reason();
+    }
+}
+
+TEST_F(FileSystemTest, ReadRangeAndSizeRefuseWhatIsNotARegularFile) {
+    ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir_ / "folder");
+    for (const std::string name : {"pipe", "folder", "missing"}) {
+        auto read = FileSystem::ReadRange(dir_ / name, 0, 1);
+        auto size = FileSystem::RegularFileSize(dir_ / name);
+        ASSERT_FALSE(read.Ok()) << name;
+        ASSERT_FALSE(size.Ok()) << name;
+        EXPECT_NE(read.Reason().find(dir_ / name), std::string::npos) << read.Reason();
+        EXPECT_EQ(size.Reason(), read.Reason());
+    }
 }
 
 TEST_F(FileSystemTest, CreateDirectoriesMakesNestedFoldersAndAcceptsExisting) {

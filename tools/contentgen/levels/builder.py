@@ -1,7 +1,8 @@
 """Builds the whole level set into an assets folder and checks it.
 
 Output, relative to the assets folder:
-  levels/<pack>/<category>/<n>.json        main levels, n from 1 in a category
+  levels/levels.pack                       main levels, one file (see pack.py); each named
+                                           levels/<pack>/<category>/<n>.json, n from 1 in a category
   levels/manifest.json                     packs and categories for `packInfos`
   StreamingAssets/<path><n>.json           second-mode levels, by the category table
 """
@@ -15,6 +16,7 @@ from . import validate as validation
 from .generator import BasePool, MainLevels
 from .level import LIST, level_text
 from .level_rules import Rules
+from .pack import PACK, PackError, pack_bytes
 from .plan import CONTENT, load_plan, second_mode_categories, slug
 from .second_mode import SecondModeLevels
 from .words import WordIndex, filter_words, read_word_file
@@ -78,13 +80,18 @@ class Output:
         path.write_bytes(data)
 
     def remove_stale(self, sub_folder):
-        """Deletes level files under `sub_folder` that this build did not make."""
+        """Deletes level files under `sub_folder` that this build did not make
+        (the loose main levels of older builds among them), and the folders
+        that leaves empty."""
         folder = self.folder / sub_folder
         if not folder.is_dir():
             return
         for path in sorted(folder.rglob("*.json")):
             if path.relative_to(self.folder).as_posix() not in self.files:
                 path.unlink()
+        for path in sorted((p for p in folder.rglob("*") if p.is_dir()), reverse=True):
+            if not any(path.iterdir()):
+                path.rmdir()
 
 
 def build(out_dir, common_words, valid_words, seed=None, plan=None, content=CONTENT,
@@ -108,6 +115,7 @@ def build(out_dir, common_words, valid_words, seed=None, plan=None, content=CONT
     main = MainLevels(plan, pool, blocked, seed)
     packs = []
     levels = []
+    packed = []
     number = 0
     for pack in plan.packs:
         categories = []
@@ -117,13 +125,17 @@ def build(out_dir, common_words, valid_words, seed=None, plan=None, content=CONT
                 number += 1
                 level = main.first_level() if number == 1 else main.make(number, position)
                 path = f"levels/{pack.slug}/{slug(name)}/{position}.json"
-                output.write(path, level_text(level))
+                packed.append((path, level_text(level)))
                 files.append(path)
                 levels.append((path, level))
             categories.append({"displayName": name, "coinsAwarded": pack.coins_awarded, "levelFiles": files})
         packs.append({"packName": pack.name, "color": pack.color, "topColor": pack.top_color,
                       "bottomColor": pack.bottom_color, "imageName": pack.image_name,
                       "levelImageUrl": pack.level_image_url, "categoryInfos": categories})
+    try:
+        output.write(PACK, pack_bytes(packed))
+    except PackError as error:
+        raise LevelBuildError([f"{PACK}: pack: {error}"]) from error
 
     second = SecondModeLevels(plan, pool, blocked, seed)
     sm_categories, sm_source = second_mode_categories(plan, content)

@@ -1,5 +1,6 @@
-"""Checks a built level set from its files alone: the manifest, every main
-level, the second mode's levels and the difficulty curve.
+"""Checks a built level set from its files alone: the manifest, the level
+pack and every main level in it, the second mode's levels and the
+difficulty curve.
 
 Each broken rule is reported with the file, the level id and the rule's
 name; the builder fails when there is any.
@@ -9,6 +10,7 @@ import json
 from pathlib import Path
 
 from . import level_rules
+from .pack import PACK, PackError, read_pack
 
 MANIFEST = "levels/manifest.json"
 STREAMING = "StreamingAssets"
@@ -25,15 +27,38 @@ class Report:
         return bool(self.faults)
 
 
-def _read_json(path, where, report, files=None):
+def _read_bytes(path, where, report, files=None):
     try:
         if files is not None and where in files:
-            return json.loads(files[where].decode("utf-8"))
-        return json.loads(Path(path).read_text(encoding="utf-8"))
+            return files[where]
+        return Path(path).read_bytes()
     except OSError as error:
         report.add(where, "file", f"cannot be read ({error.strerror})")
+    return None
+
+
+def _parse_json(data, where, report):
+    try:
+        return json.loads(data.decode("utf-8"))
     except ValueError as error:
         report.add(where, "file", f"is not JSON ({error})")
+    return None
+
+
+def _read_json(path, where, report, files=None):
+    data = _read_bytes(path, where, report, files)
+    return None if data is None else _parse_json(data, where, report)
+
+
+def _read_pack(out, report, files=None):
+    """The main levels' texts by name, or None when the pack is unreadable."""
+    data = _read_bytes(out / PACK, PACK, report, files)
+    if data is None:
+        return None
+    try:
+        return read_pack(data)
+    except PackError as error:
+        report.add(PACK, "pack", str(error))
     return None
 
 
@@ -103,11 +128,19 @@ def validate(out_dir, valid_words, blocked, rules, art_names=None, second_mode=(
 
     checker = level_rules.LevelChecker(valid_words, blocked, rules, report)
     stats = []
-    for number, name in enumerate(level_files, start=1):
-        data = _read_json(out / name, name, report, files)
-        if data is not None:
-            stats.append(checker.check_main(name, number, data))
-    level_rules.check_curve(stats, rules, report)
+    texts = _read_pack(out, report, files)
+    if texts is not None:
+        unlisted = len(set(texts) - set(level_files))
+        if unlisted:
+            report.add(PACK, "pack", f"holds {unlisted} level(s) the manifest does not list")
+        for number, name in enumerate(level_files, start=1):
+            if name not in texts:
+                report.add(name, "file", f"is not in {PACK}")
+                continue
+            data = _parse_json(texts[name], name, report)
+            if data is not None:
+                stats.append(checker.check_main(name, number, data))
+        level_rules.check_curve(stats, rules, report)
 
     for category in second_mode:
         for number in range(1, category.level_num + 1):

@@ -13,6 +13,7 @@ from support import CONTENTGEN  # noqa: F401
 
 from levels import builder, validate
 from levels.level_rules import Rules
+from levels.pack import HEADER, PACK, PackError, pack_bytes, read_pack
 from levels.plan import CONTENT, PLAN_FILE, parse_plan, second_mode_categories
 from levels.words import SYSTEM_COMMON_WORDS, SYSTEM_VALID_WORDS, read_system_list
 
@@ -75,8 +76,11 @@ class BuilderTest(unittest.TestCase):
         return builder.build(out, cls.common, cls.valid, seed, plan=cls.plan, content=cls.content,
                              min_levels=48, log=lambda line: None)
 
-    def level(self, path):
-        return json.loads((self.out / path).read_text(encoding="utf-8"))
+    def level(self, path, folder=None):
+        folder = folder or self.out
+        if path.startswith(validate.STREAMING):
+            return json.loads((folder / path).read_text(encoding="utf-8"))
+        return json.loads(read_pack((folder / PACK).read_bytes())[path])
 
     def manifest(self):
         return json.loads((self.out / "levels" / "manifest.json").read_text(encoding="utf-8"))
@@ -93,7 +97,10 @@ class BuiltSet(BuilderTest):
         self.assertEqual(len(files), 48)
         self.assertEqual(files[0], "levels/hallway/doormat/1.json")
         self.assertEqual(files[12], "levels/hallway/coat_hooks/1.json")
-        self.assertTrue(all((self.out / f).is_file() for f in files))
+        # The pack holds them in the manifest's order; none is shipped loose.
+        self.assertEqual(list(read_pack((self.out / PACK).read_bytes())), files)
+        loose = [p.name for p in (self.out / "levels").rglob("*") if p.name not in ("manifest.json", "levels.pack")]
+        self.assertEqual(loose, [])
 
     def test_first_level_is_the_hand_guide_level(self):
         level = self.level("levels/hallway/doormat/1.json")
@@ -136,10 +143,14 @@ class BuiltSet(BuilderTest):
     def test_a_rebuild_removes_level_files_it_no_longer_makes(self):
         out = self.root / "stale"
         self.build(out)
+        # A loose level file, as builds before the pack wrote them.
         stray = out / "levels" / "hallway" / "doormat" / "99.json"
+        stray.parent.mkdir(parents=True)
         stray.write_text("{}", encoding="utf-8")
         self.build(out)
         self.assertFalse(stray.exists())
+        self.assertFalse((out / "levels" / "hallway").exists())
+        self.assertTrue((out / PACK).is_file())
 
     def test_without_a_category_table_the_plan_names_the_second_mode(self):
         plain = make_content(self.root / "plain")
@@ -159,9 +170,30 @@ class ValidationCatchesFaults(BuilderTest):
         shutil.rmtree(self.copy, ignore_errors=True)
 
     def edit(self, path, change):
-        data = json.loads((self.copy / path).read_text(encoding="utf-8"))
+        data = self.level(path, self.copy) if path != validate.MANIFEST else \
+            json.loads((self.copy / path).read_text(encoding="utf-8"))
         change(data)
-        (self.copy / path).write_text(json.dumps(data), encoding="utf-8")
+        self.replace(path, json.dumps(data).encode("utf-8"))
+
+    def replace(self, path, text):
+        """Puts `text` in place of the file at `path`, in the pack for a main
+        level; None takes it away."""
+        if path.startswith("levels/") and path != validate.MANIFEST:
+            entries = read_pack((self.copy / PACK).read_bytes())
+            if text is None:
+                del entries[path]
+            else:
+                entries[path] = text
+            (self.copy / PACK).write_bytes(pack_bytes(list(entries.items())))
+        elif text is None:
+            (self.copy / path).unlink()
+        else:
+            (self.copy / path).write_bytes(text)
+
+    def restore(self, path):
+        original = read_pack((self.out / PACK).read_bytes())[path] if path.startswith("levels/") else \
+            (self.out / path).read_bytes()
+        self.replace(path, original)
 
     def faults(self, min_levels=48, blocked=None):
         rules = Rules(min_levels=min_levels, two_letter_words_up_to=6, first_level=self.plan.first_level)
@@ -202,17 +234,17 @@ class ValidationCatchesFaults(BuilderTest):
         ]
         for rule, change in cases:
             with self.subTest(rule):
-                shutil.copy(self.out / path, self.copy / path)
+                self.restore(path)
                 self.edit(path, change)
                 self.assert_fault(path, rule)
-        shutil.copy(self.out / path, self.copy / path)
+        self.restore(path)
         list_path = "levels/hallway/doormat/6.json"
         self.edit(list_path, add("ZZZQ"))
         self.assert_fault(list_path, "spelled")
 
     def test_a_word_outside_the_valid_set_fails(self):
         path = "levels/kitchen/teapot/3.json"
-        word = json.loads((self.out / path).read_text())["words"][-1]["word"]
+        word = self.level(path)["words"][-1]["word"]
         rules = Rules(min_levels=48, two_letter_words_up_to=6, first_level=self.plan.first_level)
         valid = {w.strip() for w in self.valid} - {word.lower()}
         faults = validate.validate(self.copy, valid, set(), rules).faults
@@ -220,7 +252,7 @@ class ValidationCatchesFaults(BuilderTest):
 
     def test_an_offensive_word_or_wheel_reading_fails(self):
         path = "levels/kitchen/teapot/3.json"
-        level = json.loads((self.out / path).read_text())
+        level = self.level(path)
         blocked = {level["words"][-1]["word"].lower(), level["letters"][:3].lower()}
         self.assert_fault(path, "offensive", self.faults(blocked=blocked))
         self.assertTrue(any("the wheel" in f and "reads" in f for f in self.faults(blocked=blocked)))
@@ -243,12 +275,32 @@ class ValidationCatchesFaults(BuilderTest):
         self.assert_fault("levels/manifest.json pack 2", "manifest")
 
     def test_a_missing_or_broken_level_file_fails(self):
-        (self.copy / "levels/kitchen/pie_tin").mkdir(exist_ok=True)
-        (self.copy / "levels/hallway/doormat/4.json").write_text("{not json", encoding="utf-8")
-        (self.copy / "levels/hallway/doormat/5.json").unlink()
+        self.replace("levels/hallway/doormat/4.json", b"{not json")
+        self.replace("levels/hallway/doormat/5.json", None)
         faults = self.faults()
         self.assert_fault("levels/hallway/doormat/4.json", "file", faults)
         self.assert_fault("levels/hallway/doormat/5.json", "file", faults)
+
+    def test_a_damaged_or_missing_pack_fails_and_names_the_pack(self):
+        whole = (self.out / PACK).read_bytes()
+        extra = read_pack(whole)
+        extra["levels/hallway/doormat/99.json"] = b"{}"
+        cases = [
+            ("cut short", whole[:len(whole) // 2], "pack", "runs past the end"),
+            ("not a pack", b"PK\x03\x04" + whole[4:], "pack", "not a level pack"),
+            ("bytes after the last text", whole + b"\n", "pack", "1 bytes follow"),
+            ("a level the manifest lacks", pack_bytes(list(extra.items())), "pack", "does not list"),
+            ("missing", None, "file", "cannot be read"),
+        ]
+        for name, data, rule, text in cases:
+            with self.subTest(name):
+                if data is None:
+                    (self.copy / PACK).unlink()
+                else:
+                    (self.copy / PACK).write_bytes(data)
+                faults = self.faults()
+                self.assert_fault(PACK, rule, faults)
+                self.assertTrue(any(text in f for f in faults), "\n".join(faults))
 
     def test_duplicate_ids_fail(self):
         self.edit("levels/hallway/doormat/3.json", lambda d: d.update(id="main-0002"))

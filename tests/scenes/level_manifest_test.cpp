@@ -1,0 +1,79 @@
+// The level manifest with the level pack: packs and categories from the
+// manifest, level files from the pack's index, a level the pack lacks left
+// out with a line, and a pack that cannot be used refused as a whole.
+
+#include "scenes/level_manifest.h"
+
+#include <gtest/gtest.h>
+
+#include "support/engine_fixture.h"
+#include "support/level_pack_bytes.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+const char* kManifest = R"({"packInfos": [
+  {"packName": "Hallway", "color": "#FF0000", "imageName": "hall.jpg", "categoryInfos": [
+    {"displayName": "Doormat", "coinsAwarded": 2, "levelFiles": ["levels/h/d/1.json", "levels/h/d/2.json"]},
+    {"displayName": "Hooks", "levelFiles": ["levels/h/k/1.json", 7, "levels/h/k/2.json"]}]}]})";
+
+class LevelManifestTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Paths::SetAssetsRoot(assets_.Path());
+        assets_.Write("levels/manifest.json", kManifest);
+    }
+    void TearDown() override {
+        engine::Paths::ResetForTesting();
+        EngineTest::TearDown();
+    }
+    testsupport::TempFolder assets_;
+};
+
+TEST_F(LevelManifestTest, LevelFilesComeFromThePackAndAMissingOneIsLeftOut) {
+    assets_.Write("levels/levels.pack", testsupport::LevelPackBytes({{"levels/h/d/1.json", "one"},
+                                                                     {"levels/h/d/2.json", "two"},
+                                                                     {"levels/h/k/1.json", "three"}}));
+    auto packs = LevelManifest::Load();
+    ASSERT_TRUE(packs.Ok()) << packs.Reason();
+    ASSERT_EQ(packs->size(), 1u);
+    const PackInfo& pack = *(*packs)[0];
+    EXPECT_EQ(pack.packName, "Hallway");
+    ASSERT_EQ(pack.categoryInfos.size(), 2u);
+    EXPECT_EQ(pack.categoryInfos[0]->coinsAwarded, 2);
+    const auto& doormat = pack.categoryInfos[0]->levelFiles;
+    ASSERT_EQ(doormat.size(), 2u);
+    EXPECT_EQ(doormat[1]->Name(), "levels/h/d/2.json");
+    EXPECT_EQ(doormat[1]->ReadText().ValueOr("?"), "two");
+    // Not a path, and a path the pack lacks: null entries, as a missing file.
+    const auto& hooks = pack.categoryInfos[1]->levelFiles;
+    ASSERT_EQ(hooks.size(), 3u);
+    EXPECT_EQ(hooks[0]->ReadText().ValueOr("?"), "three");
+    EXPECT_EQ(hooks[1], nullptr);
+    EXPECT_EQ(hooks[2], nullptr);
+    EXPECT_EQ(log_.Count(engine::LogLevel::Warning, {"levels/levels.pack", "levels/h/k/2.json", "left out"}), 1);
+    EXPECT_EQ(log_.Count(engine::LogLevel::Warning), 1);
+}
+
+// One reason naming the pack, and no line for each of its levels.
+TEST_F(LevelManifestTest, APackThatCannotBeUsedFailsTheLoadWithItsReason) {
+    struct Case {
+        const char* name;
+        const char* bytes;  // null: no pack at all
+        const char* reason;
+    };
+    for (const Case& c : {Case{"missing", nullptr, "no asset 'levels/levels.pack'"},
+                          Case{"not a pack", "PK\x03\x04 and more bytes than a header", "not a level pack"}}) {
+        SCOPED_TRACE(c.name);
+        log_.Clear();
+        if (c.bytes) assets_.Write("levels/levels.pack", c.bytes);
+        auto packs = LevelManifest::Load();
+        ASSERT_FALSE(packs.Ok());
+        EXPECT_NE(packs.Reason().find("levels/levels.pack"), std::string::npos) << packs.Reason();
+        EXPECT_NE(packs.Reason().find(c.reason), std::string::npos) << packs.Reason();
+        EXPECT_EQ(log_.Entries().size(), 0u);
+    }
+}
+
+}  // namespace
