@@ -43,12 +43,26 @@ size_t WordSet::FindSlot(std::string_view word, uint64_t hash) const {
 }
 
 bool WordSet::Insert(std::string_view word) {
+    if (!Add(word, buffer_.size())) return false;
+    buffer_.append(word);
+    return true;
+}
+
+void WordSet::Adopt(std::string text) {
+    if (count_ == 0) buffer_ = std::move(text);
+}
+
+bool WordSet::InsertView(size_t offset, size_t length) {
+    if (offset > buffer_.size() || length > buffer_.size() - offset) return false;
+    return Add(std::string_view(buffer_).substr(offset, length), offset);
+}
+
+bool WordSet::Add(std::string_view word, size_t offset) {
     if ((count_ + 1) * 2 > slots_.size()) Grow();
     const uint64_t hash = Hash(word);
     const size_t i = FindSlot(word, hash);
     if (slots_[i].hash != 0) return false;
-    slots_[i] = Slot{static_cast<uint32_t>(buffer_.size()), static_cast<uint32_t>(word.size()), hash};
-    buffer_.append(word);
+    slots_[i] = Slot{static_cast<uint32_t>(offset), static_cast<uint32_t>(word.size()), hash};
     ++count_;
     return true;
 }

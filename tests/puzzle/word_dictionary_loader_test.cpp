@@ -105,3 +105,29 @@ TEST(WordSet, GrowsAndFindsEveryWordItWasGiven) {
     EXPECT_FALSE(set.Contains("word"));
     EXPECT_FALSE(WordSet().Contains("x"));
 }
+
+// The words are views of one buffer, the lines run together in it: each
+// word must still end where its line did.
+TEST(WordDictionaryLoader, WordsOfOneBufferStayApart) {
+    auto words = Load("ab\r\ncd\nC\rAT\n  to ");
+    for (const char* word : {"ab", "cd", "cat", "to"}) EXPECT_TRUE(words->Contains(word)) << word;
+    for (const char* joined : {"abcd", "bcd", "dcat", "b", "cattoo", "cat  to"})
+        EXPECT_FALSE(words->Contains(joined)) << joined;
+    EXPECT_EQ(words->Size(), 4u);
+}
+
+TEST(WordSet, ViewsOutsideTheAdoptedBufferAreRefused) {
+    WordSet set;
+    set.Adopt("catdog");
+    EXPECT_TRUE(set.InsertView(0, 3));
+    EXPECT_FALSE(set.InsertView(0, 3)) << "already there";
+    EXPECT_TRUE(set.InsertView(3, 3));
+    EXPECT_FALSE(set.InsertView(4, 3));
+    EXPECT_FALSE(set.InsertView(7, 0));
+    EXPECT_TRUE(set.Contains("cat"));
+    EXPECT_TRUE(set.Contains("dog"));
+    EXPECT_TRUE(set.Insert("bird")) << "copied words go after the adopted ones";
+    EXPECT_TRUE(set.Contains("bird"));
+    EXPECT_TRUE(set.Contains("dog"));
+    EXPECT_EQ(set.Size(), 3u);
+}
