@@ -98,7 +98,8 @@ Result<std::shared_ptr<AudioClip>> AudioClip::Build(std::string name, std::vecto
 
     // Vorbis packets are only proven sound by decoding them; headless, a
     // decode-only session on the dummy driver does that. WAV needs no check
-    // beyond its header unless a real session will play it anyway.
+    // beyond its header: it is converted to the mixer's format when first
+    // played, so a start-up does not convert every sound (the music most).
     bool decode = clip->kind_ == AudioFileKind::OggVorbis;
     if (decode) {
         auto decoder = MixerBackend::EnsureDecoder();
@@ -111,7 +112,7 @@ Result<std::shared_ptr<AudioClip>> AudioClip::Build(std::string name, std::vecto
             decode = false;
         }
     }
-    if (decode || (MixerBackend::IsOpen() && !MixerBackend::IsDecodeOnly())) {
+    if (decode) {
         auto chunk = clip->Chunk();
         if (!chunk) return Fail("the audio data cannot be decoded (" + chunk.Reason() + ")");
         if (MixerBackend::IsDecodeOnly()) clip->DropChunk();
