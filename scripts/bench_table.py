@@ -143,9 +143,10 @@ def window_rows():
             start_to_line([str(build / "dovik")], "[Window] First frame shown", "the window's first frame", env),
             "<= 1.3x", start_to_line([str(build / "bench" / "bare_sdl_window")], "First frame shown",
                                      "the bare window's frame", env, game=False), "s")
-        # The app-open ad waits still for its close once its count is done.
-        row("CPU of a still screen in the window (the app-open ad, its count done)",
-            window_cpu(env, "[Window] First frame shown", settle=6.0), "<= 10%", unit="%")
+        # The app-open ad stands still, waiting for its close, once its count
+        # and its tick have played (about 20 s in; it gives up at 30 s).
+        row("CPU of a still screen in the window (the app-open ad, 20 s in)",
+            window_cpu(env, "[Window] First frame shown", settle=20.0), "<= 10%", unit="%")
         # A fresh player's main screen is the first-run room, whose snow and
         # curtains move, under the app-open ad: not still, but what shows.
         row("CPU of the window's main screen on first start (first-run room, moving)",
