@@ -2,8 +2,9 @@
 // splash scene to the main screen's first interactive frame (the splash
 // bar's fixed six seconds pass on the virtual clock, so what is left is
 // our own work and the worker threads), one frame of the main scene with a
-// level in play drawn at the default window size, and the peak memory of
-// a run through three levels.
+// level in play drawn at the default window size, the first frames of a
+// level whose pack background was never shown, and the peak memory of a
+// run through three levels.
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +26,7 @@
 #include "engine/core/world.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/render/frame_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_system.h"
 #include "puzzle/game_controller.h"
@@ -151,6 +153,47 @@ void BM_MainSceneFrameDuringPlay(benchmark::State& state) {
     state.SetLabel(onDemand ? "on demand" : "drawn");
 }
 BENCHMARK(BM_MainSceneFrameDuringPlay)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Level 1 started from the board with a background picture never decoded,
+// as on the first visit to its pack: the time from the start to the end of
+// the first frame that draws the picture (its fade starts transparent, so
+// that is the second), and that frame alone.
+void BM_FirstFrameShowingAPackBackground(benchmark::State& state) {
+    Game game;
+    SceneManager::LoadSceneNow("SplashScene");
+    Game::Until(Game::MainScreenUp);
+    CloseHomeStory();
+    const auto& pack = GameController::Instance()->PackInfos().front();
+    ResourceManager* resources = ResourceManager::GetInstance();
+    const auto* detail = resources->FindDetail(resources->IdOfName("background/" + pack->imageName));
+    if (!detail) {
+        state.SkipWithError("level 1's pack has no background in the archive");
+        return;
+    }
+    double drawingFrameMs = 0;
+    for (auto _ : state) {
+        auto texture = Texture::FromEncoded(detail->m_stream, detail->m_url);
+        if (!texture) {
+            state.SkipWithError("the background does not decode");
+            return;
+        }
+        pack->background = Sprite::FromTexture(*texture);
+        const uint64_t undecoded = (*texture)->ContentVersion();
+        auto start = Clock::now();
+        StartLevel(1);
+        auto frameStart = start;
+        for (int i = 0; i < 30 && (*texture)->ContentVersion() == undecoded; ++i) {
+            frameStart = Clock::now();
+            Game::Frame();
+        }
+        auto end = Clock::now();
+        drawingFrameMs += Ms(frameStart, end);
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        for (int i = 0; i < 30; ++i) Game::Frame();  // the fade ends
+    }
+    state.counters["drawing frame ms"] = benchmark::Counter(drawingFrameMs / double(state.iterations()));
+}
+BENCHMARK(BM_FirstFrameShowingAPackBackground)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Spells every word of the level in play through the pointer.
 void SpellLevel(GameController& game) {

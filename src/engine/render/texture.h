@@ -1,9 +1,10 @@
 #pragma once
 // Texture: RGBA8 pixels uploaded to the renderer on first draw (and again
 // after the renderer changes). A texture made from a source decodes its
-// pixels only when they are first needed and lets them go once uploaded,
-// so the renderer's copy is the only one. Sprite: a rectangle of a texture
-// with a pivot and slicing borders.
+// pixels only when they are first needed (or, prefetched, on a decode
+// thread just before) and lets them go once uploaded, so the renderer's
+// copy is the only one. Sprite: a rectangle of a texture with a pivot and
+// slicing borders.
 
 #include <cstdint>
 #include <functional>
@@ -20,6 +21,8 @@ struct SDL_Rect;
 
 namespace engine {
 
+class DecodeJob;
+
 class Texture {
 public:
     Texture(int width, int height, std::vector<uint8_t> rgba, std::string name = {});
@@ -29,7 +32,9 @@ public:
 
     static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<uint8_t> rgba,
                                                std::string name = {});
-    // Gives width * height RGBA pixels each time it is called.
+    // Gives width * height RGBA pixels each time it is called, on the main
+    // thread or a decode thread: it reads only data of its own that nothing
+    // changes.
     using Source = std::function<Result<std::vector<uint8_t>>()>;
     static std::shared_ptr<Texture> FromSource(int width, int height, Source source, std::string name = {});
     // PNG or JPEG bytes: decoded when first needed where the header gives
@@ -53,6 +58,12 @@ public:
     bool IsOpaque() const { return opaque_; }
     // Pixels held in memory beside the renderer's copy.
     bool HoldsPixels() const { return !pixels_.empty(); }
+    // For a picture about to be drawn: a large source's pixels, not held
+    // and not uploaded, start decoding on a decode thread. The draw or read
+    // that needs them takes them (waiting for a decode under way) and
+    // applies them on the main thread, as a decode of its own would. Not
+    // taken within the frames a large picture may go unseen, they go.
+    void Prefetch();
 
     enum class Filter { Linear, Nearest };
     void SetFilter(Filter filter);
@@ -79,9 +90,14 @@ public:
     static size_t LiveCount();
 
 private:
+    // A sourced texture: its size known, its pixels not decoded yet.
+    Texture(int width, int height, Source source, std::string name);
+
     int width_ = 0, height_ = 0;
     std::vector<uint8_t> pixels_;
     Source source_;
+    std::shared_ptr<DecodeJob> prefetch_;  // the source's pixels on their way
+    uint64_t prefetchedAt_ = 0;            // the frame it was asked for
     std::string name_;
     Filter filter_ = Filter::Linear;
     SDL_Renderer* uploadedFor_ = nullptr;

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/lifecycle.h"
+#include "engine/render/frame_renderer.h"
 #include "engine/render/material.h"
+#include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
@@ -31,6 +34,13 @@ void Graphic::SetMaterial(std::shared_ptr<Material> material) {
 RectTransform* Graphic::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
 
 Canvas* Graphic::GetCanvas() const { return Canvas::FindParentCanvas(GetTransform()); }
+
+void Graphic::PrefetchTexture(Texture* texture) const {
+    // A scene or copy still being built is not shown yet: its OnEnable
+    // comes when it is.
+    if (texture && IsActiveAndEnabled() && !Lifecycle::Suspended() && !FrameRenderer::DrawOnDemand())
+        texture->Prefetch();
+}
 
 void Graphic::SetLayoutDirty() {
     if (auto* rt = GetRectTransform()) LayoutRebuilder::MarkLayoutForRebuild(rt);

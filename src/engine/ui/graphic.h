@@ -64,6 +64,11 @@ protected:
     void OnEnable() override { SetAllDirty(); }
     void OnDisable() override { SetLayoutDirty(); }
     bool WantsUpdates() const override { return false; }
+    // A picture this graphic is about to draw starts decoding (see
+    // Texture::Prefetch): only while it is enabled on an active object in a
+    // running scene, and only where frames are drawn (on demand, only those
+    // read back are).
+    void PrefetchTexture(Texture* texture) const;
 
     Color color_ = Color::White();
     std::shared_ptr<Material> material_;

@@ -30,6 +30,12 @@ void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
     sprite_ = std::move(sprite);
     warned_.bits &= uint8_t(~kNoTexture);
     SetAllDirty();
+    PrefetchTexture(MainTexture().get());
+}
+
+void Image::OnEnable() {
+    Graphic::OnEnable();
+    PrefetchTexture(MainTexture().get());
 }
 
 void Image::SetFillOrigin(int origin) {

@@ -62,6 +62,7 @@ class Image : public Graphic, public ILayoutElement {
     static constexpr int kMaxTiles = 16000;
 
 protected:
+    void OnEnable() override;
     void OnPopulateMesh(VertexHelper& vh) override;
     bool RepaintsInPlace() const override { return true; }
 

@@ -14,6 +14,12 @@ void RawImage::SetTexture(std::shared_ptr<Texture> texture) {
     if (texture == texture_) return;
     texture_ = std::move(texture);
     SetAllDirty();
+    PrefetchTexture(texture_.get());
+}
+
+void RawImage::OnEnable() {
+    Graphic::OnEnable();
+    PrefetchTexture(texture_.get());
 }
 
 void RawImage::SetUVRect(Rect uv) {

@@ -26,6 +26,7 @@ class RawImage : public Graphic {
     std::shared_ptr<Texture> MainTexture() const override { return texture_; }
 
 protected:
+    void OnEnable() override;
     void OnPopulateMesh(VertexHelper& vh) override;
     bool RepaintsInPlace() const override { return true; }
 
