@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <deque>
 #include <functional>
 
 #include "engine/core/scene_manager.h"
@@ -43,8 +44,12 @@ protected:
         DecodeQueue::Shared().WaitIdle();
         return decodes;
     }
+    // A counter that lasts as long as the test's objects.
+    std::atomic<int>& Counter() { return counters_.emplace_back(0); }
+
     GameObject* canvas_ = nullptr;
-    std::atomic<int> decodes_{0};
+    std::deque<std::atomic<int>> counters_;
+    std::atomic<int>& decodes_ = Counter();
 };
 
 TEST_F(ImagePrefetchTest, APictureSetOnAShownImageOrRawImageStartsDecoding) {
@@ -52,7 +57,7 @@ TEST_F(ImagePrefetchTest, APictureSetOnAShownImageOrRawImageStartsDecoding) {
     image->SetSprite(Picture(decodes_));
     EXPECT_EQ(Decoded(decodes_), 1);
 
-    std::atomic<int> raw{0};
+    std::atomic<int>& raw = Counter();
     auto rawImage = CreateUIObject("raw", canvas_)->AddComponent<RawImage>();
     rawImage->SetTexture(Picture(raw)->texture);
     EXPECT_EQ(Decoded(raw), 1);
@@ -77,7 +82,7 @@ TEST_F(ImagePrefetchTest, AHiddenPictureWaitsUntilItsImageIsShown) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::atomic<int> decodes{0};
+        std::atomic<int>& decodes = Counter();
         GameObject* go = CreateUIObject("image", CreateUIObject("parent", canvas_));
         auto* image = go->AddComponent<Image>();
         c.show(*go, false);
@@ -99,7 +104,8 @@ TEST_F(ImagePrefetchTest, NothingDecodesAheadWhereFramesAreDrawnOnlyWhenRead) {
 }
 
 TEST_F(ImagePrefetchTest, ASceneDecodesAheadOnlyThePicturesItShowsOnceBuilt) {
-    std::atomic<int> shown{0}, hidden{0};
+    std::atomic<int>& shown = Counter();
+    std::atomic<int>& hidden = Counter();
     SceneManager::Register("prefetch", [&](Scene&) {
         GameObject* canvas = CreateUIObject("canvas");
         canvas->AddComponent<Canvas>();
