@@ -202,7 +202,9 @@ TEST(BitmapHeaderSize, ReadsTheSizeOfWholePngsAndJpegs) {
         SCOPED_TRACE(c.name);
         auto size = Bitmap::HeaderSize(c.bytes);
         ASSERT_EQ(size.has_value(), c.size.has_value());
-        if (size) EXPECT_EQ(std::pair(size->width, size->height), *c.size);
+        if (size) {
+            EXPECT_EQ(std::pair(size->width, size->height), *c.size);
+        }
     }
 }
 
