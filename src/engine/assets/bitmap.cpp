@@ -24,6 +24,14 @@ void InitDecoders() {
     });
 }
 
+// Pictures decode on decode threads as well as the main one. SDL's surfaces
+// share its cache of pixel formats; one decode at a time leaves nothing to
+// chance there.
+std::mutex& DecodeMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
 std::string SdlReason() {
     const char* error = IMG_GetError();
     return error && *error ? error : "unknown SDL_image error";
@@ -123,6 +131,7 @@ Result<Bitmap> Bitmap::Decode(std::string_view bytes) {
     if (bytes.size() > static_cast<size_t>(INT_MAX)) return Fail("cannot decode image: too large");
     if (std::string cut = Truncation(bytes); !cut.empty()) return Fail("cannot decode image: " + cut);
     InitDecoders();
+    std::lock_guard lock(DecodeMutex());
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return Fail("cannot decode image: " + SdlReason());
     SDL_Surface* decoded = IMG_Load_RW(stream, 1);
@@ -194,6 +203,7 @@ Result<Bitmap> Bitmap::LoadFile(const std::string& path) {
 Result<std::string> Bitmap::EncodePng() const {
     if (Empty()) return Fail("cannot encode an empty image as PNG");
     InitDecoders();
+    std::lock_guard lock(DecodeMutex());
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<uint8_t*>(pixels_.data()), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return Fail("cannot encode PNG: " + SdlReason());
