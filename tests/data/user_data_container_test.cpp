@@ -18,6 +18,7 @@
 #include "services/server_api_config.h"
 #include "support/analytics_probe.h"
 #include "support/test_server.h"
+#include "support/wait_until.h"
 
 using engine::GameObject;
 using engine::PreferenceStore;
@@ -99,10 +100,12 @@ TEST_F(UserDataContainerTest, ChannelIsAskedEveryFiveSecondsUntilTheReferrerIsTh
             if (post.path == "/api/getUserChannel") posts.push_back(post);
         return posts;
     };
-    for (int i = 0; i < 2000 && channelPosts().empty(); ++i) {
-        Step(1, 1.0f / 60);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    testsupport::TurnsUntil([&] { return !channelPosts().empty(); },
+                            [&] {
+                                Step(1, 1.0f / 60);
+                                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                            },
+                            2000);
     Step(301 * 2, 1.0f / 60);
     const auto seen = channelPosts();
     ServerApiConfig::SetBaseAddress("");

@@ -25,6 +25,7 @@
 #include "screens/not_enough_star_dialog.h"
 #include "shell/hub_fixture.h"
 #include "shell/music_controller.h"
+#include "support/wait_until.h"
 
 namespace roomtest {
 
@@ -47,11 +48,8 @@ protected:
         auto* resources = services->AddComponent<ResourceManager>();
         ASSERT_TRUE(services->AddComponent<DataLoaderInstance>()->LoadImageItemData());
         resources->Initialize();
-        for (int i = 0; i < 10000 && !resources->IsLoadingImageComplete(); ++i) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(resources->IsLoadingImageComplete());
+        ASSERT_TRUE(testsupport::WaitUntil([&] { return resources->IsLoadingImageComplete(); }, [&] { Step(); },
+                                           std::chrono::seconds(30)));
         MakeMusic();
 
         engine::GameObject* canvas = engine::CreateUIObject("canvas");

@@ -35,6 +35,7 @@
 #include "support/screen_sample.h"
 #include "support/temp_folder.h"
 #include "support/ui_fixture.h"
+#include "support/wait_until.h"
 #include "ui/back_key.h"
 #include "ui/screen_manager.h"
 
@@ -305,11 +306,14 @@ protected:
             return reveal && !reveal->Enabled() && Qev::ScreenManager::Exists() &&
                    Qev::ScreenManager::Instance()->CurrentScreenId() == "main";
         };
-        for (int i = 0; i < 3000 && !atTheMenu(); ++i) {
-            Frame(1.0f / 60);
-            if (i % 4 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(atTheMenu()) << "the game never reached its main screen";
+        int i = 0;
+        ASSERT_TRUE(testsupport::TurnsUntil(atTheMenu,
+                                            [&] {
+                                                Frame(1.0f / 60);
+                                                if (i++ % 4 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                            },
+                                            3000))
+            << "the game never reached its main screen";
         if (HomeStory* story = GameObject::FindObjectOfType<HomeStory>()) story->CloseDialog();
         Frames(10, 1.0f / 60);
     }

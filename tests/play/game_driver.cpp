@@ -12,6 +12,7 @@
 #include "shell/splash_window.h"
 #include "support/ad_fill.h"
 #include "support/wheel_drag.h"
+#include "support/wait_until.h"
 #include "ui/screen_manager.h"
 
 namespace playtest {
@@ -61,12 +62,14 @@ void GameDriver::StartFromSplash() {
 }
 
 bool GameDriver::FramesUntil(const std::function<bool()>& done, int frames) {
-    for (int i = 0; i < frames; ++i) {
-        if (done()) return true;
-        Frame();
-        if (i % 4 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
+    int i = 0;
+    return testsupport::TurnsUntil(
+        done,
+        [&] {
+            Frame();
+            if (i++ % 4 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        },
+        frames);
 }
 
 void GameDriver::Tap(Vec2 point) {

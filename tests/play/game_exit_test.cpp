@@ -42,13 +42,19 @@ TEST(GameExit, ArchiveThatIsANamedPipeIsRefusedAndTheGameStillEndsAndSaves) {
     const std::string pipe = (fs::path(assets.Path()) / archive).string();
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
 
-    playtest::GameProcess game(data.Path(), {"--frames", "120", "--assets-dir", assets.Path()});
+    // The archive is read on the web worker: a busy machine may take any
+    // number of frames to answer, so the game runs until it has refused the
+    // pipe, then is asked to quit.
+    playtest::GameProcess game(data.Path(), {"--assets-dir", assets.Path()});
     ASSERT_TRUE(game.Started());
+    const std::string refusal = pipe + " is not a regular file";
+    EXPECT_TRUE(playtest::WaitFor([&] { return game.Log().find(refusal) != std::string::npos; }, kHangLimit))
+        << game.Log();
+    game.Terminate();
     const std::optional<int> code = game.WaitForExit(kHangLimit);
     const std::string output = game.Log();
     ASSERT_TRUE(code) << "the game hung at exit:\n" << output;
     EXPECT_EQ(*code, 0) << output;
-    EXPECT_NE(output.find(pipe + " is not a regular file"), std::string::npos) << output;
     EXPECT_TRUE(fs::is_regular_file(data / "prefs.json")) << output;
 }
 

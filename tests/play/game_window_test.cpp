@@ -18,6 +18,7 @@
 #include "scenes/scenes.h"
 #include "support/temp_folder.h"
 #include "support/window_fixture.h"
+#include "support/wait_until.h"
 
 namespace {
 
@@ -44,11 +45,13 @@ TEST_F(GameWindow, StartsInTheWindowAndReachesTheMainScreen) {
     EXPECT_FALSE(Application::IsHeadless());
     scenes::RegisterScenes();
     SceneManager::LoadSceneNow("SplashScene");
-    for (int frame = 0; frame < 2000 && !playtest::MainScreenUp(); ++frame) {
-        Step(1, 0.1f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(playtest::MainScreenUp()) << "the main screen never came up in the window";
+    ASSERT_TRUE(testsupport::TurnsUntil(playtest::MainScreenUp,
+                                        [&] {
+                                            Step(1, 0.1f);
+                                            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                        },
+                                        2000))
+        << "the main screen never came up in the window";
     Step(20, 1.0f / 60.0f);
     auto saved = Screenshot::Save(std::string(DOVIK_TEST_OUTPUT_DIR) + "/screenshots/window_main_screen.png");
     ASSERT_TRUE(saved.Ok()) << saved.Reason();

@@ -62,9 +62,11 @@ TEST_F(StartGuideRun, TheHoleClosesOnPlayAndOnlyPlayTakesTheTap) {
     Step(30);
     EXPECT_EQ(playtest::CurrentScreen(), "main");
     EXPECT_TRUE(guideObj->ActiveSelf());
-    for (const char* name : {"daily", "daily_v2"})
-        if (GameObject* d = GameObject::Find(std::string("MainCanvas/MainDialogs/") + name))
+    for (const char* name : {"daily", "daily_v2"}) {
+        if (GameObject* d = GameObject::Find(std::string("MainCanvas/MainDialogs/") + name)) {
             EXPECT_FALSE(d->ActiveSelf()) << name << " opened through the overlay";
+        }
+    }
 
     Tap(play);
     EXPECT_TRUE(FramesUntil([] { return playtest::CurrentScreen() == "game"; }, 600)) << "Play took no tap";

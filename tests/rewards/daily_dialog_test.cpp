@@ -30,6 +30,7 @@
 #include "shell/hub_fixture.h"
 #include "support/ad_stand_in.h"
 #include "support/log_capture.h"
+#include "support/wait_until.h"
 
 namespace {
 
@@ -70,11 +71,8 @@ protected:
         auto* resources = art->AddComponent<ResourceManager>();
         ASSERT_TRUE(art->AddComponent<DataLoaderInstance>()->LoadImageItemData());
         resources->Initialize();
-        for (int i = 0; i < 600 && !resources->IsLoadingImageComplete(); ++i) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        ASSERT_TRUE(resources->IsLoadingImageComplete());
+        ASSERT_TRUE(testsupport::WaitUntil([&] { return resources->IsLoadingImageComplete(); }, [&] { Step(); },
+                                           std::chrono::seconds(30)));
     }
 
     // The hub's daily entry, and the frames for its scroll.
@@ -267,17 +265,18 @@ protected:
         if (filled) {
             ASSERT_TRUE(FramesUntil([&] { return ads_->IsRewardVideoReady(); }));
         } else {
-            FramesUntil([] { return false; }, 1.0f);
+            for (int i = 0; i < 60; ++i) Step(1, 1.0f / 60);
         }
     }
     template <class F>
     bool FramesUntil(F done, float seconds = 5.0f) {
-        for (float t = 0; t < seconds; t += 1.0f / 60) {
-            if (done()) return true;
-            Step(1, 1.0f / 60);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+        return testsupport::TurnsUntil(
+            done,
+            [&] {
+                Step(1, 1.0f / 60);
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            },
+            static_cast<long long>(seconds * 60));
     }
 
     AdsManager* ads_ = nullptr;

@@ -83,7 +83,7 @@ TEST_F(ClaimPrize, VideoThatCannotShowLeavesTheOfferOpen) {
     Open(true, Prize(4, 200), NoPrize(), Source::SEND_START_COIN);
     EXPECT_TRUE(Shown(FreeClaim()->m_btnGetObj)) << "the start gift's take shows at once";
     FreeClaim()->OnClickGet(true);
-    Frames([] { return false; }, 0.5f);
+    ASSERT_TRUE(Frames([&] { return !ads_->m_isFadeScreenShow; })) << "the refused show is never answered";
     EXPECT_TRUE(Shown(hub_->m_getFreePrizeDialog));
     EXPECT_FALSE(Shown(hub_->m_showPrizeDialog));
     EXPECT_TRUE(Usable(FreeClaim()->m_btnGetObj));

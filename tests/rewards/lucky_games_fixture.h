@@ -32,6 +32,7 @@
 #include "support/ad_fill.h"
 #include "support/fake_presenter.h"
 #include "support/shipped_ad_ids.h"
+#include "support/wait_until.h"
 
 namespace luckytest {
 
@@ -98,15 +99,15 @@ protected:
 
     template <class F>
     bool FramesUntil(F done, float seconds = 5.0f, float dt = 1.0f / 60.0f) {
-        for (float t = 0; t < seconds; t += dt) {
-            if (done()) return true;
-            StepAndNote(dt);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+        return testsupport::TurnsUntil(done, [&] { NetworkFrame(dt); }, static_cast<long long>(seconds / dt));
     }
     void FramesFor(float seconds, float dt = 1.0f / 60.0f) {
-        FramesUntil([] { return false; }, seconds, dt);
+        for (float t = 0; t < seconds; t += dt) NetworkFrame(dt);
+    }
+    // A frame, and a moment for the stand-in networks' threads.
+    void NetworkFrame(float dt) {
+        StepAndNote(dt);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
     // One frame, noting every opening of the grant dialog.

@@ -94,21 +94,21 @@ protected:
         ASSERT_TRUE(Frames([&] { return ads_->IsRewardVideoReady(); })) << "no video loaded";
     }
     // The video on screen plays to its end or is closed before it; then
-    // the frames that hand its reward over.
+    // the frames that hand its reward over. The show and its close cross the
+    // stand-in network's thread, so both are waited for, not counted.
     void FinishVideo(bool watched) {
-        ASSERT_TRUE(presenter_->presenting) << "no video on screen";
+        ASSERT_TRUE(Frames([&] { return presenter_->presenting; })) << "no video on screen";
         if (watched) presenter_->Watch();
         presenter_->Close();
-        Frames([] { return false; }, 0.5f);
+        // The close is handled once the dim layer is gone and the next video asked for.
+        ASSERT_TRUE(Frames([&] {
+            return !ads_->m_isFadeScreenShow && (ads_->IsRewardLoading() || ads_->IsRewardVideoReady());
+        })) << "the close of the video was never handled";
     }
+    // Frames until `done`, for at most `limit` of the wall clock.
     template <class F>
-    bool Frames(F done, float seconds = 5.0f) {
-        for (float t = 0; t < seconds; t += 1.0f / 60) {
-            if (done()) return true;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+    bool Frames(F done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+        return testsupport::WaitUntil(done, [&] { Step(); }, limit);
     }
 
     ShowPrizeDialog* Grant() const { return On<ShowPrizeDialog>(hub_->m_showPrizeDialog); }

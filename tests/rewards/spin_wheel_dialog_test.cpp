@@ -28,6 +28,7 @@
 #include "shell/hub_fixture.h"
 #include "support/analytics_probe.h"
 #include "support/shipped_ad_ids.h"
+#include "support/wait_until.h"
 
 namespace {
 
@@ -103,12 +104,11 @@ protected:
         }
         return best;
     }
-    // Frames of the stand-in networks, which answer on their own threads.
-    void NetworkFrames(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            Step(1, 0.05f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+    // Frames of the stand-in networks, which answer on their own threads:
+    // until `done`, for at most a while of the wall clock.
+    template <class F>
+    bool NetworkFrames(F done) {
+        return testsupport::WaitUntil(done, [&] { Step(1, 0.05f); });
     }
 
     testsupport::AnalyticsProbe probe_;
@@ -174,13 +174,18 @@ TEST_P(PaidSpinTest, SpinStartsOnlyWhenTheVideoPays) {
     TopOnSdk::Current()->Scripts().SetDefault(script);
     auto* ads = engine::GameObject::Create("ads")->AddComponent<AdsManager>();
     ads->SetAdsShowLimit(false);
-    NetworkFrames(60);
+    ASSERT_TRUE(NetworkFrames([&] { return c.filled ? ads->IsRewardVideoReady() : !ads->IsRewardLoading(); }));
     ASSERT_EQ(ads->IsRewardVideoReady(), c.filled);
 
     hub_->ShowSpinDialog();
     logLines_.clear();
     wheel_->OnBtnStartSpin();
-    NetworkFrames(30);  // headless, a video plays to its end by itself
+    // Headless, a video plays to its end by itself: it is over once its
+    // close took the dim layer away and asked for the next one.
+    ASSERT_TRUE(NetworkFrames([&] {
+        const bool closed = !ads->m_isFadeScreenShow && (ads->IsRewardLoading() || ads->IsRewardVideoReady());
+        return Logged("SpinWheel:: spin by ads error") || (Logged("SpinWheel:: spin by ads success") && closed);
+    }));
     EXPECT_EQ(!wheel_->m_canSpin, c.spins);
     EXPECT_EQ(wheel_->m_isWatchedAds, c.watched);
     EXPECT_TRUE(Logged(c.watched ? "SpinWheel:: spin by ads success" : "SpinWheel:: spin by ads error"));

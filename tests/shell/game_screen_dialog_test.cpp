@@ -34,6 +34,7 @@
 #include "ui/screen.h"
 #include "support/ad_fill.h"
 #include "support/shipped_ad_ids.h"
+#include "support/wait_until.h"
 #include "ui/screen_manager.h"
 
 using namespace hubtest;
@@ -234,12 +235,15 @@ TEST_F(GameScreenDialogTest, GiftBoxComesOutAfterAMinuteWithAVideoAndItsVideoPay
     ads->SetAdsShowLimit(false);
     hub_->m_gifBoxObj = Hidden("gift box icon");
     game_->SetLastCompletedLevelNumber(3);
-    auto frames = [this](float seconds) {
-        for (float t = 0; t < seconds; t += 0.1f) {
-            Step(1, 0.1f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+    auto frame = [this] {
+        Step(1, 0.1f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     };
+    auto frames = [&](float seconds) {
+        for (float t = 0; t < seconds; t += 0.1f) frame();
+    };
+    // The video loads on the workers in wall time; the scene's clock barely moves meanwhile.
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return ads->IsRewardVideoReady(); }, [&] { Step(1, 0.001f); }));
     frames(59.0f);
     ASSERT_TRUE(ads->IsRewardVideoReady());
     EXPECT_FALSE(hub_->m_gifBoxObj->ActiveSelf()) << "not before a minute";
@@ -253,8 +257,8 @@ TEST_F(GameScreenDialogTest, GiftBoxComesOutAfterAMinuteWithAVideoAndItsVideoPay
     ASSERT_TRUE(dialogs_->m_giftBoxDialog->ActiveSelf());
     box->OnClickOpenBtn();
     EXPECT_FALSE(dialogs_->m_giftBoxDialog->ActiveSelf());
-    frames(1.0f);  // headless, the video plays to its end by itself
-    ASSERT_TRUE(hub_->m_showPrizeDialog->ActiveSelf());
+    // Headless, the video plays to its end by itself.
+    ASSERT_TRUE(testsupport::TurnsUntil([&] { return hub_->m_showPrizeDialog->ActiveSelf(); }, frame, 10));
     EXPECT_GE(Prize()->m_prize1.m_count, 10);
     EXPECT_FALSE(hub_->m_gifBoxShowMark) << "the next box may come";
 }

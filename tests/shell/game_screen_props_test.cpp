@@ -15,6 +15,7 @@
 #include "hub_fixture.h"
 #include "support/ad_fill.h"
 #include "support/shipped_ad_ids.h"
+#include "support/wait_until.h"
 
 using namespace hubtest;
 using HintKind = GameConstants::HintKind;
@@ -347,12 +348,17 @@ protected:
         }
     }
     bool IconOut() const { return hub_->m_gifBoxObj->ActiveSelf(); }
+    // The video loads on the workers in wall time; the scene's clock barely moves meanwhile.
+    bool WaitForVideo() {
+        return testsupport::WaitUntil([&] { return ads_->IsRewardVideoReady(); }, [&] { Step(1, 0.001f); });
+    }
 
     AdsManager* ads_ = nullptr;
 };
 
 TEST_F(GiftBoxTest, ComesOutOnlyPastLevelTwoAndAgainAfterAnUnpaidClose) {
     game_->SetLastCompletedLevelNumber(2);
+    ASSERT_TRUE(WaitForVideo());
     Frames(70);
     ASSERT_TRUE(ads_->IsRewardVideoReady());
     EXPECT_FALSE(IconOut()) << "not at level 2";

@@ -18,6 +18,7 @@
 #include "shell/hub_fixture.h"
 #include "shell/resume_window.h"
 #include "support/ad_stand_in.h"
+#include "support/wait_until.h"
 
 namespace {
 
@@ -58,14 +59,16 @@ protected:
 
     template <class F>
     bool FramesUntil(F done, float seconds = 5.0f, float dt = 1.0f / 60.0f) {
-        for (float t = 0; t < seconds; t += dt) {
-            if (done()) return true;
-            Step(1, dt);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+        return testsupport::TurnsUntil(done, [&] { NetworkFrame(dt); }, static_cast<long long>(seconds / dt));
     }
-    void FramesFor(float seconds) { FramesUntil([] { return false; }, seconds); }
+    void FramesFor(float seconds, float dt = 1.0f / 60.0f) {
+        for (float t = 0; t < seconds; t += dt) NetworkFrame(dt);
+    }
+    // A frame, and a moment for the stand-in networks' threads.
+    void NetworkFrame(float dt) {
+        Step(1, dt);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 
     // The player comes back: the hub hears it at once, in the frame after
     // one of `dt` seconds.

@@ -30,6 +30,7 @@
 #include "support/analytics_probe.h"
 #include "support/fake_presenter.h"
 #include "support/shipped_ad_ids.h"
+#include "support/wait_until.h"
 
 namespace {
 
@@ -92,12 +93,13 @@ protected:
     }
 
     bool StepUntil(const std::function<bool()>& done, int frames = 3000) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+        return testsupport::TurnsUntil(
+            done,
+            [&] {
+                Step();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            },
+            frames);
     }
 
     // The app-open ad stays on screen until the test closes it.

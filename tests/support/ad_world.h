@@ -13,6 +13,7 @@
 #include "guide/tip_manager.h"
 #include "puzzle/game_controller.h"
 #include "support/engine_fixture.h"
+#include "support/wait_until.h"
 
 namespace testsupport {
 
@@ -34,16 +35,19 @@ protected:
     // Steps frames until `done` or `seconds` of frames have passed.
     // The mediation network answers on its own thread in real time, so each
     // frame also gives it a moment.
+    // On a busy machine the frames go on past `seconds` while the wall
+    // clock allows.
     template <class F>
     bool FramesUntil(F done, float seconds = 5.0f) {
-        for (float t = 0; t < seconds; t += kFrame) {
-            if (done()) return true;
-            Step(1, kFrame);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
+        return testsupport::TurnsUntil(done, [&] { NetworkFrame(); }, static_cast<long long>(seconds / kFrame));
     }
-    void Seconds(float seconds) { FramesUntil([] { return false; }, seconds); }
+    void Seconds(float seconds) {
+        for (float t = 0; t < seconds; t += kFrame) NetworkFrame();
+    }
+    void NetworkFrame() {
+        Step(1, kFrame);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
 
     // The unit ids the shipped settings give each network's slots.
     static std::string AdmobRewardId();

@@ -19,4 +19,20 @@ bool WaitUntil(Done done, Turn turn, std::chrono::milliseconds limit = std::chro
     return true;
 }
 
+// Frames until `done`, where a thread may be what it waits for: at least
+// `minTurns` turns (a frame budget a quiet machine needs), and past them for
+// as long as `limit` of the wall clock allows, since on a busy machine the
+// thread may wait for a core while the frames run on. `turn` sleeps itself
+// if the thread needs a moment.
+template <class Done, class Turn>
+bool TurnsUntil(Done done, Turn turn, long long minTurns,
+                std::chrono::milliseconds limit = std::chrono::seconds(30)) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (long long i = 0; !done(); ++i) {
+        if (i >= minTurns && std::chrono::steady_clock::now() > deadline) return false;
+        turn();
+    }
+    return true;
+}
+
 }  // namespace testsupport

@@ -23,6 +23,7 @@
 #include "shell/game_screen_dialog.h"
 #include "support/shipped_ad_ids.h"
 #include "support/ui_fixture.h"
+#include "support/wait_until.h"
 #include "ui/screen.h"
 #include "ui/screen_manager.h"
 
@@ -119,11 +120,8 @@ protected:
     // Steps until the stand-in networks have an interstitial to show.
     void ReadyInterstitial() {
         ads_->SetAdsShowLimit(false);
-        for (int i = 0; i < 600 && !ads_->IsInterstitialReady(); ++i) {
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        ASSERT_TRUE(ads_->IsInterstitialReady()) << "no interstitial loaded";
+        ASSERT_TRUE(testsupport::WaitUntil([&] { return ads_->IsInterstitialReady(); }, [&] { Frames(1); }))
+            << "no interstitial loaded";
     }
     // Starts the manager and lets the first switches settle.
     void Start() { Frames(1); }
