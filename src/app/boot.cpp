@@ -1,5 +1,6 @@
 #include "app/boot.h"
 
+#include "engine/app/application.h"
 #include "engine/assets/file_system.h"
 #include "engine/assets/paths.h"
 #include "engine/core/log.h"
@@ -13,17 +14,40 @@
 #include "shell/game_scene_manager.h"
 
 namespace dovik {
+namespace {
 
-void PrepareEngine(const CommandLine& commandLine) {
+void SayDataFolderInUse(const std::string& data, bool headless) {
+    engine::Log::Error("Dovik's Home is already running on the data folder " + data +
+                       "; this start ends and leaves the folder as it is.");
+    if (!headless)
+        engine::Application::ShowMessageWindow(
+            "Dovik's Home", "Dovik's Home is already running on this data folder:\n" + data +
+                                "\n\nGo back to the open game, or close it before you start it again.");
+}
+
+}  // namespace
+
+std::optional<engine::FolderLock> PrepareEngine(const CommandLine& commandLine) {
     engine::Paths::SetApplicationName("dovik");
     if (!commandLine.dataDir.empty()) engine::Paths::SetPersistentDataPath(commandLine.dataDir);
     if (!commandLine.assetsDir.empty()) engine::Paths::SetAssetsRoot(commandLine.assetsDir);
     if (commandLine.seed) engine::Random::Seed(*commandLine.seed);
-    // Writes cut short by a kill leave their temporary files behind.
     const std::string data = engine::Paths::PersistentDataPath();
+    // Two games on one folder would each write their own state over the
+    // other's when they quit.
+    engine::FolderLock lock = engine::FolderLock::Take(data);
+    if (lock.GetState() == engine::FolderLock::State::InUse) {
+        SayDataFolderInUse(data, commandLine.run.headless);
+        return std::nullopt;
+    }
+    // A folder where no lock can be made (read-only, say) is still played.
+    if (lock.GetState() == engine::FolderLock::State::Unavailable)
+        engine::Log::Warning("The data folder " + data + " is not locked for this game: " + lock.Reason() + ".");
+    // Writes cut short by a kill leave their temporary files behind.
     if (int removed = engine::FileSystem::RemoveLeftoverTemporaries(data); removed > 0)
         engine::Log::Info("Removed " + std::to_string(removed) + " temporary files of unfinished writes from " +
                           data + ".");
+    return lock;
 }
 
 void Boot(const CommandLine& commandLine) {

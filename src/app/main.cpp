@@ -2,6 +2,7 @@
 // engine's folders and runs the frame loop in a window or headless.
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
         std::fputs(dovik::Usage(), stdout);
         return 0;
     }
-    dovik::PrepareEngine(*parsed);
+    // Held until the game has ended and written its last.
+    std::optional<engine::FolderLock> dataFolder = dovik::PrepareEngine(*parsed);
+    if (!dataFolder) return dovik::kDataFolderInUse;
     return engine::Runner::Run(parsed->run, [&parsed] { dovik::Boot(*parsed); });
 }

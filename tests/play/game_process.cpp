@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -15,8 +16,9 @@ extern char** environ;
 
 namespace playtest {
 
-GameProcess::GameProcess(const std::string& dataDir, const std::vector<std::string>& args)
-    : logPath_(dataDir + ".log") {
+GameProcess::GameProcess(const std::string& dataDir, const std::vector<std::string>& args) {
+    static std::atomic<int> started{0};
+    logPath_ = dataDir + "." + std::to_string(++started) + ".log";
     std::vector<std::string> all = {DOVIK_GAME_PROGRAM, "--headless", "--data-dir", dataDir};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -55,8 +57,10 @@ void GameProcess::Kill() {
     pid_ = -1;
 }
 
-void GameProcess::Terminate() {
-    if (pid_ > 0) ::kill(pid_, SIGTERM);
+void GameProcess::Terminate() { Send(SIGTERM); }
+
+void GameProcess::Send(int signal) {
+    if (pid_ > 0) ::kill(pid_, signal);
 }
 
 std::string GameProcess::Log() const {

@@ -15,7 +15,8 @@ namespace playtest {
 
 class GameProcess {
 public:
-    // Starts `dovik --headless --data-dir <dataDir>` plus `args`.
+    // Starts `dovik --headless --data-dir <dataDir>` plus `args`. Games
+    // on one folder keep logs of their own.
     GameProcess(const std::string& dataDir, const std::vector<std::string>& args);
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
@@ -27,8 +28,10 @@ public:
     std::optional<int> WaitForExit(std::chrono::seconds limit);
     // Ends it as a crash or a power cut would: no notice, no saving.
     void Kill();
-    // Asks it to quit, as Ctrl-C or a closing session does.
+    // Asks it to quit, as a closing session does.
     void Terminate();
+    // Sends it `signal` (a stop, a hang-up...).
+    void Send(int signal);
     // Everything it logged so far.
     std::string Log() const;
 

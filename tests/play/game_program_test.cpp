@@ -1,6 +1,7 @@
 // The built game program run as its own process: what it stored before a
 // kill is on the disk, a pipe or a device in place of a stored file is kept
-// aside without a hang, and what killed writes left is cleared at start.
+// aside without a hang, what killed writes left is cleared at start, and a
+// second game on a folder in use ends at once and touches nothing there.
 
 #include <signal.h>
 #include <spawn.h>
@@ -9,6 +10,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -36,6 +41,15 @@ size_t CountLines(const std::string& log, const std::string& part) {
     return count;
 }
 
+// A game started to run until it is ended, up to its main screen.
+::testing::AssertionResult MainScreenShows(const GameProcess& game) {
+    if (!game.Started()) return ::testing::AssertionFailure() << "the game did not start";
+    if (!playtest::WaitFor(
+            [&] { return game.Log().find("[ScreenController] Showing screen main") != std::string::npos; }, kLimit))
+        return ::testing::AssertionFailure() << "the main screen never showed:\n" << game.Log();
+    return ::testing::AssertionSuccess();
+}
+
 class GameProgram : public ::testing::Test {
 protected:
     std::string Data() const { return folder_ / "data"; }
@@ -56,10 +70,7 @@ protected:
     // could end the game before its loading does.
     std::string RunPastStartUp() {
         GameProcess game(Data(), {"--frames", "100000000"});
-        EXPECT_TRUE(game.Started());
-        bool shown = playtest::WaitFor(
-            [&] { return game.Log().find("[ScreenController] Showing screen main") != std::string::npos; }, kLimit);
-        EXPECT_TRUE(shown) << "the main screen never showed:\n" << game.Log();
+        EXPECT_TRUE(MainScreenShows(game));
         game.Terminate();
         auto code = game.WaitForExit(kLimit);
         EXPECT_EQ(code, std::optional<int>(0)) << "the game did not quit when asked:\n" << game.Log();
@@ -153,6 +164,80 @@ TEST_F(GameProgram, LeftoversOfKilledWritesGoAtStartAndNothingElse) {
     for (const auto& name : kept) EXPECT_EQ(folder_.Read("data/" + name), "mine") << name;
     EXPECT_TRUE(fs::is_directory(Data(".old.tmp-" + dead + "-2")));
     EXPECT_TRUE(fs::is_symlink(Data(".link.tmp-" + dead + "-3")));
+}
+
+struct FileState {
+    std::string bytes;
+    fs::file_time_type changed;
+    bool operator==(const FileState&) const = default;
+};
+
+// Every file below `folder` by its path, with its bytes and time of change.
+std::map<std::string, FileState> FolderState(const std::string& folder) {
+    std::map<std::string, FileState> state;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        state[entry.path().string()] = {{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()},
+                                        entry.last_write_time()};
+    }
+    return state;
+}
+
+void PrintTo(const FileState& file, std::ostream* out) { *out << file.bytes.size() << " bytes"; }
+
+TEST_F(GameProgram, ASecondGameOnAFolderInUseEndsAndTouchesNothingUntilTheFirstIsGone) {
+    std::optional<GameProcess> first(std::in_place, Data(), std::vector<std::string>{"--frames", "100000000"});
+    ASSERT_TRUE(MainScreenShows(*first));
+    // What a killed write left behind: a game that tidied without the folder would remove it.
+    const std::string leftover = ".prefs.json.tmp-" + std::to_string(EndedProcess()) + "-0";
+    folder_.Write("data/" + leftover, "half a file");
+    // Stopped, the first game writes nothing and still holds the folder.
+    first->Send(SIGSTOP);
+    const auto before = FolderState(Data());
+
+    GameProcess second(Data(), {"--frames", "100000000"});
+    ASSERT_TRUE(second.Started());
+    const auto code = second.WaitForExit(kLimit);
+    const std::string log = second.Log();
+    ASSERT_TRUE(code.has_value()) << "the second game ran on:\n" << log;
+    EXPECT_NE(*code, 0);
+    EXPECT_EQ(CountLines(log, ""), 1u) << log;
+    EXPECT_EQ(CountLines(log, "already running on the data folder " + Data()), 1u) << log;
+    EXPECT_EQ(FolderState(Data()), before);
+
+    // A kill gives the folder up with the process.
+    first->Kill();
+    first.reset();
+    GameProcess third(Data(), {"--frames", "100000000"});
+    ASSERT_TRUE(MainScreenShows(third));
+    EXPECT_FALSE(fs::exists(Data(leftover)));
+    third.Terminate();
+    EXPECT_EQ(third.WaitForExit(kLimit), std::optional<int>(0)) << third.Log();
+}
+
+TEST_F(GameProgram, TwoGamesStartedAtOnceOnOneFolderGiveOneGame) {
+    // A double click: neither has made anything in the folder yet.
+    fs::remove(Data());
+    GameProcess one(Data(), {"--frames", "100000000"});
+    GameProcess two(Data(), {"--frames", "100000000"});
+    ASSERT_TRUE(one.Started() && two.Started());
+    std::optional<int> ended;
+    GameProcess* running = nullptr;
+    ASSERT_TRUE(playtest::WaitFor([&] {
+        for (auto [game, other] : {std::pair{&one, &two}, std::pair{&two, &one}})
+            if (game->Log().find("already running on the data folder") != std::string::npos) {
+                ended = game->WaitForExit(kLimit);
+                running = other;
+                return true;
+            }
+        return false;
+    }, kLimit)) << "neither game was refused:\n" << one.Log() << "\n" << two.Log();
+    ASSERT_TRUE(ended.has_value());
+    EXPECT_NE(*ended, 0);
+    ASSERT_TRUE(MainScreenShows(*running));
+    running->Terminate();
+    EXPECT_EQ(running->WaitForExit(kLimit), std::optional<int>(0)) << running->Log();
 }
 
 }  // namespace

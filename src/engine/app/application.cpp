@@ -1,5 +1,6 @@
 #include "engine/app/application.h"
 
+#include <SDL.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -59,6 +60,12 @@ bool Application::OpenUrl(const std::string& url) {
         waitpid(pid, &status, 0);
     }).detach();
     return true;
+}
+
+void Application::ShowMessageWindow(const std::string& title, const std::string& text) {
+    // SDL may show one before it is started.
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr) != 0)
+        Log::Info(std::string("The message window could not be shown: ") + SDL_GetError());
 }
 
 std::string Application::SystemLanguageCode() {

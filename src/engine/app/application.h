@@ -45,6 +45,10 @@ public:
     static const std::string& PlatformName() { return platform_; }
     static void SetPlatformName(const std::string& name) { platform_ = name; }
 
+    // A message with an OK button in a window of its own, for a program
+    // that cannot start; returns once it is closed. Nothing without a display.
+    static void ShowMessageWindow(const std::string& title, const std::string& text);
+
     static bool IsHeadless() { return headless_; }
     static void SetHeadless(bool headless) { headless_ = headless; }
 
