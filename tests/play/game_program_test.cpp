@@ -1,7 +1,8 @@
 // The built game program run as its own process: what it stored before a
 // kill is on the disk, a pipe or a device in place of a stored file is kept
-// aside without a hang, what killed writes left is cleared at start, and a
-// second game on a folder in use ends at once and touches nothing there.
+// aside without a hang, what killed writes left is cleared at start, every
+// quit signal ends it with its pause save, and a second game on a folder in
+// use ends at once and touches nothing there.
 
 #include <signal.h>
 #include <spawn.h>
@@ -17,6 +18,7 @@
 #include <sstream>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/file_system.h"
 #include "engine/prefs/preference_file.h"
@@ -165,6 +167,35 @@ TEST_F(GameProgram, LeftoversOfKilledWritesGoAtStartAndNothingElse) {
     EXPECT_TRUE(fs::is_directory(Data(".old.tmp-" + dead + "-2")));
     EXPECT_TRUE(fs::is_symlink(Data(".link.tmp-" + dead + "-3")));
 }
+
+struct QuitSignal {
+    const char* name;
+    int number;
+};
+
+void PrintTo(const QuitSignal& c, std::ostream* out) { *out << c.name; }
+
+class EndedBySignal : public GameProgram, public ::testing::WithParamInterface<QuitSignal> {};
+
+TEST_P(EndedBySignal, QuitsWithThePauseSave) {
+    GameProcess game(Data(), {"--frames", "100000000"});
+    ASSERT_TRUE(MainScreenShows(game));
+    // The save read at start is in the game's hands: only its way out writes the file again.
+    std::error_code ignored;
+    fs::remove(Data("save.json"), ignored);
+    game.Send(GetParam().number);
+    const auto code = game.WaitForExit(kLimit);
+    EXPECT_EQ(code, std::optional<int>(0)) << "the game did not end by itself:\n" << game.Log();
+    const auto text = FileSystem::ReadAll(Data("save.json"), FileSystem::kStoredFileCap);
+    ASSERT_TRUE(text.Ok()) << "no pause save: " << text.Reason() << "\n" << game.Log();
+    const auto save = nlohmann::json::parse(*text, nullptr, false);
+    EXPECT_TRUE(save.is_object() && !save.empty()) << *text;
+}
+
+INSTANTIATE_TEST_SUITE_P(GameProgram, EndedBySignal,
+                         ::testing::Values(QuitSignal{"Interrupt", SIGINT}, QuitSignal{"HangUp", SIGHUP},
+                                           QuitSignal{"Terminate", SIGTERM}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct FileState {
     std::string bytes;

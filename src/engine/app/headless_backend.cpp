@@ -25,8 +25,8 @@ public:
         if (!renderer_) return Fail(std::string("could not make the software renderer: ") + SDL_GetError());
         return {};
     }
-    // Only a quit can come without a window: SIGINT or SIGTERM, which SDL
-    // turns into one, so a headless run stops as gently as a closed window.
+    // Only a quit can come without a window (the quit signals reach the
+    // runner on their own way).
     void PumpEvents() override {
         SDL_Event e;
         while (SDL_PollEvent(&e))

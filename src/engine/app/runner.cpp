@@ -6,6 +6,7 @@
 
 #include "engine/app/application.h"
 #include "engine/app/input.h"
+#include "engine/app/quit_signals.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
@@ -29,8 +30,12 @@ std::vector<std::function<void()>>& ShutdownHooks() {
 void Runner::AddShutdownHook(std::function<void()> hook) { ShutdownHooks().push_back(std::move(hook)); }
 
 int Runner::Run(const RunOptions& options, const std::function<void()>& boot) {
+    // Before SDL starts, which then leaves them to us: every quit signal
+    // ends the run one way.
+    QuitSignals::Install();
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("Could not start SDL: ") + SDL_GetError());
+        QuitSignals::Restore();
         return 1;
     }
     std::unique_ptr<Backend> backend = options.headless ? Backend::MakeHeadless() : Backend::MakeWindow();
@@ -39,6 +44,7 @@ int Runner::Run(const RunOptions& options, const std::function<void()>& boot) {
                    " backend: " + opened.Reason());
         backend.reset();
         SDL_Quit();
+        QuitSignals::Restore();
         return 1;
     }
     Backend::SetCurrent(backend.get());
@@ -57,6 +63,7 @@ int Runner::Run(const RunOptions& options, const std::function<void()>& boot) {
     frames_ = 0;
     while (!world.QuitRequested() && (options.frames < 0 || frames_ < options.frames)) {
         backend->PumpEvents();
+        if (QuitSignals::Received()) Application::Quit();
         if (world.QuitRequested()) break;
         World::Get().Step(backend->NextDelta());
         backend->Present();
@@ -80,6 +87,7 @@ int Runner::Run(const RunOptions& options, const std::function<void()>& boot) {
     Backend::SetCurrent(nullptr);
     backend.reset();
     SDL_Quit();
+    QuitSignals::Restore();
     return 0;
 }
 

@@ -1,10 +1,12 @@
 // The way out of the frame loop: however the run ends (a quit asked for,
-// the frame budget of a headless run), the components hear the pause
+// the frame budget of a headless run, a quit signal), the components hear the pause
 // notice before the quit notice, as a phone sends an app to the background
 // before it ends it; and what the quit notice saves is on the disk before
 // the web worker is stopped, however long stopping it takes.
 
 #include "engine/app/runner.h"
+
+#include <signal.h>
 
 #include <gtest/gtest.h>
 
@@ -43,7 +45,9 @@ protected:
         Paths::SetPersistentDataPath(data_.Path());
         PreferenceStore::ResetForTesting();
     }
+    // A run ends paused; the next starts in the foreground.
     void TearDown() override {
+        Application::Reset();
         PreferenceStore::ResetForTesting();
         EngineTest::TearDown();
     }
@@ -58,10 +62,13 @@ class NoticeRecorder : public Component {
 
 public:
     int quitAtFrame = -1;
+    int quitSignal = 0;  // else the quit is asked for
 
 protected:
     void Update() override {
-        if (++frames_ == quitAtFrame) Application::Quit();
+        if (++frames_ != quitAtFrame) return;
+        if (quitSignal) ::raise(quitSignal);
+        else Application::Quit();
     }
     void OnApplicationPause(bool paused) override { g_notices.push_back(paused ? "pause" : "resume"); }
     void OnApplicationQuit() override { g_notices.push_back("quit"); }
@@ -75,33 +82,33 @@ struct RunEnd {
     const char* name;
     int64_t frameBudget;
     int quitAtFrame;
+    int quitSignal = 0;
 };
 
 void PrintTo(const RunEnd& c, std::ostream* out) { *out << c.name; }
 
-class RunEndTest : public RunnerTest, public ::testing::WithParamInterface<RunEnd> {
-protected:
-    void TearDown() override {
-        Application::Reset();
-        RunnerTest::TearDown();
-    }
-};
+class RunEndTest : public RunnerTest, public ::testing::WithParamInterface<RunEnd> {};
 
 TEST_P(RunEndTest, EndingARunPausesBeforeItQuits) {
     g_notices.clear();
     RunOptions options;
     options.headless = true;
     options.frames = GetParam().frameBudget;
-    const int quitAt = GetParam().quitAtFrame;
-    int code = Runner::Run(options, [quitAt] {
-        GameObject::Create("recorder")->AddComponent<NoticeRecorder>()->quitAtFrame = quitAt;
+    const RunEnd end = GetParam();
+    int code = Runner::Run(options, [end] {
+        auto* recorder = GameObject::Create("recorder")->AddComponent<NoticeRecorder>();
+        recorder->quitAtFrame = end.quitAtFrame;
+        recorder->quitSignal = end.quitSignal;
     });
     EXPECT_EQ(code, 0);
     EXPECT_EQ(g_notices, (std::vector<std::string>{"pause", "quit", "destroy"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Runner, RunEndTest,
-                         ::testing::Values(RunEnd{"QuitAskedFor", -1, 3}, RunEnd{"FrameBudgetSpent", 5, -1}),
+                         ::testing::Values(RunEnd{"QuitAskedFor", -1, 3}, RunEnd{"FrameBudgetSpent", 5, -1},
+                                           // Ctrl-C, a closed terminal, the session's end
+                                           RunEnd{"Interrupted", -1, 3, SIGINT}, RunEnd{"HungUp", -1, 3, SIGHUP},
+                                           RunEnd{"Terminated", -1, 3, SIGTERM}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunnerTest, QuitSavesReachTheDiskBeforeTheWebWorkerIsStopped) {
