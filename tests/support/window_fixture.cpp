@@ -1,11 +1,16 @@
 #include "support/window_fixture.h"
 
+#include <SDL.h>
+
+#include <chrono>
+
 #include <gtest/gtest.h>
 
 #include "engine/app/application.h"
 #include "engine/core/world.h"
 #include "engine/render/texture.h"
 #include "engine/ui/ui_system.h"
+#include "support/wait_until.h"
 
 namespace testsupport {
 
@@ -25,6 +30,24 @@ void WindowTest::SetUp() {
     if (!opened.Ok()) return ::testing::AssertionFailure() << opened.Reason();
     engine::Backend::SetCurrent(backend_.get());
     return ::testing::AssertionSuccess();
+}
+
+SDL_Window* WindowTest::Window() const { return backend_ ? SDL_RenderGetWindow(backend_->Renderer()) : nullptr; }
+
+bool WindowTest::MoveKeyboardFocusTo(SDL_Window* window, const std::function<void()>& turn) {
+    // SDL hears of X's focus change a little after it happened; asking
+    // again now and then covers a window that was not yet mapped.
+    auto asked = std::chrono::steady_clock::time_point{};
+    return WaitUntil(
+        [&] { return SDL_GetKeyboardFocus() == window; },
+        [&] {
+            if (std::chrono::steady_clock::now() - asked > std::chrono::milliseconds(500)) {
+                SDL_SetWindowInputFocus(window);
+                asked = std::chrono::steady_clock::now();
+            }
+            turn();
+        },
+        std::chrono::seconds(30));
 }
 
 void WindowTest::TearDown() {

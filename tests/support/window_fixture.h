@@ -4,6 +4,7 @@
 // opens `backend_` (OpenWindow); tear-down closes it and restores the dummy
 // driver.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,12 @@ protected:
 
     // Opens the real window backend into `backend_` and makes it current.
     ::testing::AssertionResult OpenWindow(const std::string& title, int width = 540, int height = 960);
+    // The backend's window.
+    SDL_Window* Window() const;
+    // Asks the X server to give `window` the keyboard, as a click on it or
+    // an alt-tab does, running `turn` (which pumps the backend's events)
+    // until SDL has heard of it; false when it never did.
+    bool MoveKeyboardFocusTo(SDL_Window* window, const std::function<void()>& turn);
 
     std::unique_ptr<engine::Backend> backend_;
     X11Video video_;

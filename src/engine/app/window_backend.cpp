@@ -1,5 +1,5 @@
 // The desktop window: SDL2 video, the mouse as the finger, Escape as the
-// back key, minimise and restore as pause and resume.
+// back key, minimise and restore as the trip to the background and back.
 
 #include <SDL.h>
 
@@ -175,14 +175,16 @@ private:
     }
 
     void HandleWindow(const SDL_WindowEvent& w) {
+        if (w.windowID != SDL_GetWindowID(window_)) return;  // a message window's, say
         switch (w.event) {
-            case SDL_WINDOWEVENT_MINIMIZED: Application::Pause(true); break;
+            // A phone's app leaves the screen and comes back; another
+            // window taking the keyboard is no such trip, so focus changes
+            // alone are not passed on.
+            case SDL_WINDOWEVENT_MINIMIZED: ToBackground(); break;
             case SDL_WINDOWEVENT_RESTORED:
-                Application::Pause(false);
+                ToForeground();
                 FrameRenderer::RequestRedraw();
                 break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED: Application::Focus(true); break;
-            case SDL_WINDOWEVENT_FOCUS_LOST: Application::Focus(false); break;
             case SDL_WINDOWEVENT_SIZE_CHANGED: {
                 int pw = 0, ph = 0;
                 SDL_GetRendererOutputSize(renderer_, &pw, &ph);
@@ -198,6 +200,19 @@ private:
             case SDL_WINDOWEVENT_EXPOSED: FrameRenderer::RequestRedraw(); break;
             default: break;
         }
+    }
+
+    // In a phone's order: focus goes before the pause and comes back after
+    // it. A restore from maximised, never minimised, is no return.
+    static void ToBackground() {
+        if (Application::IsPaused()) return;
+        Application::Focus(false);
+        Application::Pause(true);
+    }
+    static void ToForeground() {
+        if (!Application::IsPaused()) return;
+        Application::Pause(false);
+        Application::Focus(true);
     }
 
     SDL_Window* window_ = nullptr;

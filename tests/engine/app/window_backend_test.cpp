@@ -1,15 +1,19 @@
 // The real window backend on an X display: opens a window, draws a small
 // scene through the frame loop, saves a screenshot and closes again; mouse
-// events reach the input. Skipped
+// events reach the input; only minimise and restore send the components to
+// the background and back, another window taking the keyboard does not. Skipped
 // without a display; run the test program under `xvfb-run -a` to include it.
 
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/app/application.h"
 #include "engine/app/backend.h"
 #include "engine/app/input.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/screenshot.h"
@@ -36,8 +40,29 @@ class TextureQuad : public Graphic {
     std::shared_ptr<Texture> MainTexture() const override { return texture; }
 };
 
+class NoticeLog : public Component {
+    ENGINE_COMPONENT(NoticeLog)
+
+public:
+    std::vector<std::string> notices;
+
+protected:
+    void OnApplicationPause(bool paused) override { notices.push_back(paused ? "pause" : "resume"); }
+    void OnApplicationFocus(bool focused) override { notices.push_back(focused ? "focus" : "focus lost"); }
+};
+
 class WindowBackendTest : public testsupport::WindowTest {
 protected:
+    // The window's own start-up events pumped away, then a fresh log.
+    NoticeLog* OpenWindowWithNoticeLog() {
+        EXPECT_TRUE(OpenWindow("window notice test", 320, 480));
+        for (int frame = 0; frame < 5; ++frame) {
+            backend_->PumpEvents();
+            SDL_Delay(5);
+        }
+        return GameObject::Create("notices")->AddComponent<NoticeLog>();
+    }
+
     Solid* AddSolid(GameObject* parent, Vec2 anchor, Vec2 size, Color color) {
         GameObject* go = CreateUIObject("solid", parent);
         RectOf(go)->SetAnchors(anchor, anchor);
@@ -185,6 +210,59 @@ TEST_F(WindowBackendTest, MousePressMoveAndWheelReachTheInputInOneFrame) {
     backend_->PumpEvents();
     EXPECT_EQ(Input::ScrollDelta(), (Vec2{0, -1}));
     Input::Reset();
+}
+
+TEST_F(WindowBackendTest, AnotherWindowTakingTheKeyboardIsNoTripToTheBackground) {
+    NoticeLog* log = OpenWindowWithNoticeLog();
+    auto turn = [&] { backend_->PumpEvents(); };
+    ASSERT_TRUE(MoveKeyboardFocusTo(Window(), turn)) << "the window never got the keyboard";
+    log->notices.clear();
+
+    SDL_Window* other = SDL_CreateWindow("another program", 0, 0, 200, 200, SDL_WINDOW_SHOWN);
+    ASSERT_NE(other, nullptr) << SDL_GetError();
+    const bool away = MoveKeyboardFocusTo(other, turn);
+    const bool back = away && MoveKeyboardFocusTo(Window(), turn);
+    SDL_DestroyWindow(other);
+    ASSERT_TRUE(away && back) << "the keyboard never moved to the other window and back";
+    EXPECT_EQ(log->notices, std::vector<std::string>{});
+    EXPECT_FALSE(Application::IsPaused());
+}
+
+struct WindowChange {
+    Uint8 event;
+    bool ownWindow;
+};
+
+TEST_F(WindowBackendTest, MinimiseAndRestoreAreTheTripToTheBackgroundAndBack) {
+    NoticeLog* log = OpenWindowWithNoticeLog();
+    const Uint32 own = SDL_GetWindowID(Window());
+    struct Case {
+        const char* what;
+        std::vector<WindowChange> changes;
+        std::vector<std::string> notices;
+    };
+    const std::vector<Case> cases = {
+        {"minimised", {{SDL_WINDOWEVENT_FOCUS_LOST, true}, {SDL_WINDOWEVENT_MINIMIZED, true}},
+         {"focus lost", "pause"}},
+        {"minimised again", {{SDL_WINDOWEVENT_MINIMIZED, true}}, {}},
+        {"restored", {{SDL_WINDOWEVENT_RESTORED, true}, {SDL_WINDOWEVENT_FOCUS_GAINED, true}}, {"resume", "focus"}},
+        {"restored from maximised", {{SDL_WINDOWEVENT_MAXIMIZED, true}, {SDL_WINDOWEVENT_RESTORED, true}}, {}},
+        {"the keyboard away and back",
+         {{SDL_WINDOWEVENT_FOCUS_LOST, true}, {SDL_WINDOWEVENT_FOCUS_GAINED, true}}, {}},
+        {"another window minimised", {{SDL_WINDOWEVENT_MINIMIZED, false}}, {}},
+    };
+    for (const Case& c : cases) {
+        log->notices.clear();
+        for (const WindowChange& change : c.changes) {
+            SDL_Event e{};
+            e.type = SDL_WINDOWEVENT;
+            e.window.event = change.event;
+            e.window.windowID = change.ownWindow ? own : own + 1000;
+            SDL_PushEvent(&e);
+        }
+        backend_->PumpEvents();
+        EXPECT_EQ(log->notices, c.notices) << c.what;
+    }
 }
 
 }  // namespace
