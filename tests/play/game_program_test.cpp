@@ -178,18 +178,22 @@ void PrintTo(const QuitSignal& c, std::ostream* out) { *out << c.name; }
 class EndedBySignal : public GameProgram, public ::testing::WithParamInterface<QuitSignal> {};
 
 TEST_P(EndedBySignal, QuitsWithThePauseSave) {
+    // A player some levels in.
+    const nlohmann::json progress = {{"version", 2},    {"levels", nlohmann::json::array()}, {"coins", 1200},
+                                     {"game_points", 40}, {"last_completed_level_number", 5}};
+    folder_.Write("data/save.json", nlohmann::json{{"save", progress}}.dump());
     GameProcess game(Data(), {"--frames", "100000000"});
     ASSERT_TRUE(MainScreenShows(game));
-    // The save read at start is in the game's hands: only its way out writes the file again.
-    std::error_code ignored;
-    fs::remove(Data("save.json"), ignored);
+    // The save read at start is in the game's hands now: only its way out writes the file again.
+    ASSERT_TRUE(fs::remove(Data("save.json")));
     game.Send(GetParam().number);
     const auto code = game.WaitForExit(kLimit);
     EXPECT_EQ(code, std::optional<int>(0)) << "the game did not end by itself:\n" << game.Log();
     const auto text = FileSystem::ReadAll(Data("save.json"), FileSystem::kStoredFileCap);
     ASSERT_TRUE(text.Ok()) << "no pause save: " << text.Reason() << "\n" << game.Log();
     const auto save = nlohmann::json::parse(*text, nullptr, false);
-    EXPECT_TRUE(save.is_object() && !save.empty()) << *text;
+    ASSERT_TRUE(save.is_object() && save.contains("save")) << *text;
+    EXPECT_EQ(save["save"], progress);
 }
 
 INSTANTIATE_TEST_SUITE_P(GameProgram, EndedBySignal,
