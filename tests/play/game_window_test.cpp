@@ -80,22 +80,13 @@ TEST_F(GameWindow, TheKeyboardAwayAndBackOpensNoResumeWindowAndAMinimiseDoes) {
     Step(20, 0.1f);
     ASSERT_EQ(GameObject::FindObjectOfType<ResumeWindow>(), nullptr) << "a resume window before the test";
 
-    SDL_Window* other = SDL_CreateWindow("another program", 0, 0, 200, 200, SDL_WINDOW_SHOWN);
-    ASSERT_NE(other, nullptr) << SDL_GetError();
-    const bool away = MoveKeyboardFocusTo(other, turn);
-    const bool back = away && MoveKeyboardFocusTo(Window(), turn);
-    SDL_DestroyWindow(other);
-    ASSERT_TRUE(away && back) << "the keyboard never moved to the other window and back";
+    ASSERT_TRUE(KeyboardAwayAndBack(turn));
     Step(5, 0.1f);
     EXPECT_EQ(GameObject::FindObjectOfType<ResumeWindow>(), nullptr) << "an alt-tab ran the resume flow";
 
     // Minimised and restored, the game is back from the background.
     for (Uint8 change : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}) {
-        SDL_Event e{};
-        e.type = SDL_WINDOWEVENT;
-        e.window.event = change;
-        e.window.windowID = SDL_GetWindowID(Window());
-        SDL_PushEvent(&e);
+        PushWindowEvent(change, SDL_GetWindowID(Window()));
         Turn();
     }
     Step(2, 0.1f);

@@ -50,6 +50,25 @@ bool WindowTest::MoveKeyboardFocusTo(SDL_Window* window, const std::function<voi
         std::chrono::seconds(30));
 }
 
+::testing::AssertionResult WindowTest::KeyboardAwayAndBack(const std::function<void()>& turn) {
+    SDL_Window* other = SDL_CreateWindow("another program", 0, 0, 200, 200, SDL_WINDOW_SHOWN);
+    if (!other) return ::testing::AssertionFailure() << "no other window: " << SDL_GetError();
+    const bool away = MoveKeyboardFocusTo(other, turn);
+    const bool back = away && MoveKeyboardFocusTo(Window(), turn);
+    SDL_DestroyWindow(other);
+    if (!away || !back)
+        return ::testing::AssertionFailure() << "the keyboard never moved to the other window and back";
+    return ::testing::AssertionSuccess();
+}
+
+void WindowTest::PushWindowEvent(uint8_t event, uint32_t windowId) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    e.window.windowID = windowId;
+    SDL_PushEvent(&e);
+}
+
 void WindowTest::TearDown() {
     engine::World::Reset();
     engine::Texture::ReleaseAllUploads();

@@ -4,6 +4,7 @@
 // opens `backend_` (OpenWindow); tear-down closes it and restores the dummy
 // driver.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +30,12 @@ protected:
     // an alt-tab does, running `turn` (which pumps the backend's events)
     // until SDL has heard of it; false when it never did.
     bool MoveKeyboardFocusTo(SDL_Window* window, const std::function<void()>& turn);
+    // The keyboard to a window of another program and back to ours (an
+    // alt-tab there and back), `turn` run all along.
+    ::testing::AssertionResult KeyboardAwayAndBack(const std::function<void()>& turn);
+    // Queues a window event as SDL reports one, for what the X server
+    // cannot do without a window manager (minimise, restore).
+    static void PushWindowEvent(uint8_t event, uint32_t windowId);
 
     std::unique_ptr<engine::Backend> backend_;
     X11Video video_;

@@ -218,12 +218,7 @@ TEST_F(WindowBackendTest, AnotherWindowTakingTheKeyboardIsNoTripToTheBackground)
     ASSERT_TRUE(MoveKeyboardFocusTo(Window(), turn)) << "the window never got the keyboard";
     log->notices.clear();
 
-    SDL_Window* other = SDL_CreateWindow("another program", 0, 0, 200, 200, SDL_WINDOW_SHOWN);
-    ASSERT_NE(other, nullptr) << SDL_GetError();
-    const bool away = MoveKeyboardFocusTo(other, turn);
-    const bool back = away && MoveKeyboardFocusTo(Window(), turn);
-    SDL_DestroyWindow(other);
-    ASSERT_TRUE(away && back) << "the keyboard never moved to the other window and back";
+    ASSERT_TRUE(KeyboardAwayAndBack(turn));
     EXPECT_EQ(log->notices, std::vector<std::string>{});
     EXPECT_FALSE(Application::IsPaused());
 }
@@ -253,13 +248,7 @@ TEST_F(WindowBackendTest, MinimiseAndRestoreAreTheTripToTheBackgroundAndBack) {
     };
     for (const Case& c : cases) {
         log->notices.clear();
-        for (const WindowChange& change : c.changes) {
-            SDL_Event e{};
-            e.type = SDL_WINDOWEVENT;
-            e.window.event = change.event;
-            e.window.windowID = change.ownWindow ? own : own + 1000;
-            SDL_PushEvent(&e);
-        }
+        for (const WindowChange& change : c.changes) PushWindowEvent(change.event, change.ownWindow ? own : own + 1000);
         backend_->PumpEvents();
         EXPECT_EQ(log->notices, c.notices) << c.what;
     }
