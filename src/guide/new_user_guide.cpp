@@ -117,7 +117,28 @@ void NewUserGuide::CloseNewUserGuide() {
     GetGameObject()->SetActive(false);
 }
 
+bool NewUserGuide::BoardCovered() {
+    GameScreenDialog* hub = GameScreenDialog::GetInstance();
+    return hub && hub->HasShownDialog();
+}
+
 void NewUserGuide::Update() {
+    // The guide points at the board: a dialog over it (the room, an offer)
+    // hides tip, hand and lines until the board is uncovered again.
+    if (BoardCovered()) {
+        coveredMark_ = true;
+        StopHand();
+        SetGuideEff(false);
+        return;
+    }
+    if (coveredMark_) {
+        coveredMark_ = false;
+        if (m_showLineMark) {
+            StartNextGuide();
+            SetGuideEff(true);
+        }
+        return;
+    }
     if (!m_showLineMark || engine::Input::PointerWentDown()) SetGuideEff(false);
     // A quick click presses and releases within one frame: its release
     // still brings the guide back, or the tip would stay hidden.

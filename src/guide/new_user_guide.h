@@ -58,7 +58,10 @@ private:
     void StopHand();
     void ClearLines();
     void SetHandShown(bool shown);
+    // Whether a dialog of the hub stands over the board.
+    static bool BoardCovered();
 
     engine::TweenHandle handTween_;
     std::vector<engine::Ref<engine::GameObject>> lines_;
+    bool coveredMark_ = false;  // hidden under a dialog, to come back when it goes
 };

@@ -4,6 +4,7 @@
 
 #include "engine/app/application.h"
 #include "engine/ui/image.h"
+#include "guide/new_user_guide.h"
 #include "play/game_driver.h"
 #include "screens/pack_item_ui.h"
 #include "screens/ui_controller.h"
@@ -170,7 +171,13 @@ TEST_F(GameWayBack, TheFirstRunsBoardStepsBackThroughTheRoomToTheMainScreenAndPl
     ASSERT_TRUE(PlayingLevel(*GameController::Instance(), 1));
     ASSERT_EQ(ShownDialogs(), Names{"new_user_guide"}) << "the first level's hand";
     PressBack();  // the first level shows no top bar
+    // The guide stays with the board, its tip and hand hidden under the room.
     ASSERT_EQ(ShownDialogs(), (Names{"home_story", "new_user_guide"}));
+    Frame();
+    NewUserGuide* guide = NewUserGuide::GetInstance();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_FALSE(guide->m_tipObj->ActiveInHierarchy()) << "the board's tip over the room";
+    EXPECT_FALSE(guide->m_handObj->ActiveInHierarchy()) << "the board's hand over the room";
     PressBack();  // the room's back: its leave panel
     ASSERT_EQ(ShownDialogs(), (Names{"home_story", "new_user_guide"}));
     PressBack();

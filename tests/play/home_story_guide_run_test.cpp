@@ -26,6 +26,19 @@ protected:
     }
 
     static bool Shown(const Ref<GameObject>& go) { return go && go->ActiveInHierarchy(); }
+
+    // The story's three messages, then its door step and the door, bought
+    // with the given stars.
+    void BuyTheDoorThroughTheStory(HomeStory& room) {
+        for (int message = 0; message < 3; ++message) {
+            Step(5);
+            Tap(room.m_guidePanel->GetTransform()->GetChild(0)->GetGameObject());
+        }
+        Tap(room.m_guidePanel->GetTransform()->GetChild(1)->GetGameObject());
+        ASSERT_TRUE(Shown(room.m_btnHome.m_door));
+        Tap(room.m_btnHome.m_door.Get());
+        ASSERT_TRUE(UserDataContainer::Instance()->m_homeStoryWealthyData.doorMark);
+    }
 };
 
 TEST_F(FirstRun, RoomLevelOneCoinsAndTheHomeStoryGuideInOrder) {
@@ -128,6 +141,44 @@ TEST_F(FirstRun, RoomLevelOneCoinsAndTheHomeStoryGuideInOrder) {
     game = GameController::Instance();
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->Coins(), coins);
+}
+
+TEST_F(FirstRun, TheHandGuideHidesWhileTheRoomCoversLevelOneAndComesBackOnTheBoard) {
+    StartGame();
+    HomeStory* room = HomeStory::GetInstance();
+    ASSERT_NE(room, nullptr);
+    PlayFromTheHomeStory();  // the story left with its door still to buy
+    GameController* game = GameController::Instance();
+    ASSERT_TRUE(game && PlayingLevel(*game, 1));
+    NewUserGuide* hand = NewUserGuide::GetInstance();
+    ASSERT_TRUE(hand && FramesUntil([&] { return Shown(hand->m_handObj); }, 200));
+    ASSERT_TRUE(Shown(hand->m_tipObj));
+
+    // Escape on the board opens the room's story again; the board's guide
+    // keeps out of it through the story, the door and the buttons' return,
+    // longer than one of the hand's rounds.
+    PressBack();
+    ASSERT_TRUE(Shown(room->m_guidePanel)) << "Escape in level 1 did not open the room's story";
+    bool leaked = false;
+    auto watch = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Frame();
+            leaked = leaked || Shown(hand->m_tipObj) || Shown(hand->m_handObj) || Shown(hand->m_lineParentObjs);
+        }
+    };
+    watch(150);
+    SaveScreenshot("room_over_level_one");
+    BuyTheDoorThroughTheStory(*room);
+    watch(150);
+    EXPECT_FALSE(leaked) << "the level's tip or hand showed over the room";
+
+    // Back on the board the tip is there at once and the hand on its round.
+    PlayFromTheHomeStory();
+    ASSERT_TRUE(PlayingLevel(*game, 1));
+    EXPECT_FALSE(room->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(FramesUntil([&] { return Shown(hand->m_tipObj); }, 10)) << "the tip stayed away from the board";
+    EXPECT_TRUE(FramesUntil([&] { return Shown(hand->m_handObj); }, 200)) << "the hand stayed away from the board";
+    EXPECT_EQ(hand->m_txtWord->GetText(), "ON");
 }
 
 }  // namespace
