@@ -96,6 +96,7 @@ void LevelCompletePopup::OnShowing(const Qev::PopupData& inData) {
     plan.extraTo = Element<int>(items, 9, 0);
 
     ControlUI(true);
+    roadWalked_ = false;
     // A level's prize run switches the gift and the bar's prize off; each
     // showing starts with them on again.
     SetActive(m_giftBoxObj.Get(), true);
@@ -232,6 +233,13 @@ void LevelCompletePopup::OnClickRePlay() {
 }
 
 void LevelCompletePopup::OnClickNext() {
+    // The gift and its prize game are offered once a completion: back on
+    // the popup from one of them, Next goes on to the next level.
+    if (roadWalked_) {
+        OnPlayNextClicked();
+        return;
+    }
+    roadWalked_ = true;
     ControlUI(false);
     const AdPlacement placement = AdPlacement::APD_COMPLETE_GIF_PRIZE_INT;
     if (!AdShowFacade::GetInstance()->ShowInterstitial(placement)) OnInterstitialComplete(placement);

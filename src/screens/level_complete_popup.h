@@ -90,6 +90,8 @@ private:
     void Close(const char* action);
 
     std::optional<engine::RoutineHandle> resultRoutine_;
+    // Next has opened this completion's gift.
+    bool roadWalked_ = false;
     static inline engine::Ref<LevelCompletePopup> instance_;
 };
 

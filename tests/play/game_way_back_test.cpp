@@ -102,8 +102,8 @@ TEST_F(GameWayBack, EscapeOverTheLevelFlowClosesTheDialogAndLeavesAWayOn) {
         EXPECT_EQ(ShownDialogs(), Names{});
         EXPECT_TRUE(PopupButtonsShown(*popup));
     }
+    // The gift was offered once: Next now plays on.
     Tap(popup->m_nextBtnObj.Get());
-    TapPath(std::string(kDialogs) + "level_gift/card/next");
     GameController* game = GameController::Instance();
     ASSERT_TRUE(PlayingLevel(*game, 2));
 
