@@ -65,6 +65,12 @@ void ScreenManager::Update() {
 void ScreenManager::HandleBackKey() {
     PopupManager* popups = PopupManager::Exists() ? PopupManager::Instance() : nullptr;
     if (popups && popups->CloseActivePopup()) return;
+    // The magnifier waiting for its cell lies over the board like a dialog:
+    // the key puts it away, nothing paid, before it would leave the level.
+    if (GameController* game = GameController::Instance(); game && game->PlayerSelectingHint()) {
+        game->EndPlayerSelectingHint();
+        return;
+    }
     if (CurrentScreenId() == homeScreenId) engine::Application::Quit();
     else Back();
 }

@@ -188,6 +188,36 @@ TEST_F(GameWayBack, TheFirstRunsBoardStepsBackThroughTheRoomToTheMainScreenAndPl
     EXPECT_TRUE(FramesUntil([] { return ShownDialogs() == Names{"new_user_guide"}; }, 120));
 }
 
+TEST_F(GameWayBack, EscapeWhileTheMagnifierWaitsForItsCellPutsItAwayUnpaidAndStaysOnTheBoard) {
+    Lumora::LevelCompletePopup* popup = FinishLevelOne();
+    ASSERT_NE(popup, nullptr);
+    Tap(popup->m_nextBtnObj.Get());
+    TapPath(std::string(kDialogs) + "level_gift/card/next");
+    GameController* game = GameController::Instance();
+    ASSERT_TRUE(PlayingLevel(*game, 2));
+    GameScreenDialog* hub = GameScreenDialog::GetInstance();
+    ASSERT_GE(game->Coins(), game->CoinCostPerTargetHint) << "the start coins buy a magnifier";
+    const int coins = game->Coins();
+    const auto found = game->CurrentActiveLevel()->levelSaveData->FoundWords;
+    Tap(hub->m_hintTargetBtnObj.Get());
+    ASSERT_TRUE(game->PlayerSelectingHint()) << "the magnifier does not wait for a cell";
+    GameObject* overlay = GameObject::Find("MainCanvas/screens/game/hint_select_overlay");
+    ASSERT_TRUE(overlay && overlay->ActiveInHierarchy());
+
+    PressBack();
+    EXPECT_FALSE(game->PlayerSelectingHint()) << "Escape left the magnifier waiting";
+    EXPECT_FALSE(overlay->ActiveInHierarchy());
+    EXPECT_EQ(ShownDialogs(), Names{}) << "Escape left the level";
+    EXPECT_EQ(CurrentScreen(), "game");
+    Step(60);
+    EXPECT_EQ(game->Coins(), coins) << "a magnifier put away is not paid";
+    EXPECT_EQ(game->CurrentActiveLevel()->levelSaveData->FoundWords, found);
+
+    // The next press is the board's own again: it leads into the room.
+    PressBack();
+    EXPECT_EQ(ShownDialogs(), Names{"home_story"});
+}
+
 TEST_F(GameWayBack, ARestartThatGoesStraightOnToTheNextLevelShowsItsRoomAndBackButton) {
     ASSERT_NE(FinishLevelOne(), nullptr);
     QuitGame();
