@@ -153,17 +153,28 @@ void HomeStory::ShowHomeScene(bool bg, bool door, bool window, bool picture, boo
 
 // ---- Star count ----
 
-void HomeStory::UpdateStarNum() {
+int HomeStory::StarBalance() {
     UserDataContainer* user = UserDataContainer::Instance();
     UserLevelDataManager* levels = UserLevelDataManager::GetInstance();
     const int total = levels ? levels->GetAllStar() : 0;
-    m_starNum = total - (user ? user->m_usedStarCount : 0);
-    if (m_starNum < 0) {
-        if (user) user->m_usedStarCount = total;
-        m_starNum = 0;
-    }
+    const int stars = total - (user ? user->m_usedStarCount : 0);
+    if (stars >= 0) return stars;
+    if (user) user->m_usedStarCount = total;
+    return 0;
+}
+
+int HomeStory::StarsOnShow() {
+    const UserDataContainer* user = UserDataContainer::Instance();
+    if (user && user->m_showGuideMark && !user->m_homeStoryWealthyData.doorMark) return kGuideGivenStars;
+    return StarBalance();
+}
+
+void HomeStory::UpdateStarNum() {
+    m_starNum = StarBalance();
     if (m_starNumText) m_starNumText->SetText(std::to_string(m_starNum));
     for (int i = 0; i < kItemCount; ++i) UpdateLabel(static_cast<Item>(i));
+    // The main screen's counter may stand under the room.
+    if (GameScreenDialog* hub = GameScreenDialog::GetInstance()) hub->RefreshHomeStar();
 }
 
 void HomeStory::UpdateLabel(Item item) {

@@ -72,6 +72,9 @@ public:
 
     // The open room, for the guides; null while none is active.
     static HomeStory* GetInstance();
+    // What every star counter shows: the balance, or the first run's given
+    // stars while its door waits for them.
+    static int StarsOnShow();
 
     // Set in the scene.
     HomeElement m_poorHome, m_wealthyHome, m_btnHome, m_starNumHome;
@@ -112,6 +115,9 @@ private:
     void ShowCheapestPointer();
     void PlayBuyEffect(engine::GameObject* go);
     void UpdateItemBtn(bool bought, engine::GameObject* button, int cost);
+    // The level stars not yet spent; a spent count above the total is
+    // brought back to it.
+    static int StarBalance();
     void UpdateStarNum();
     void UpdateLabel(Item item);
     void SpendStars(int cost);

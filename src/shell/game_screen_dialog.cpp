@@ -6,7 +6,6 @@
 #include <string>
 
 #include "data/user_data_container.h"
-#include "data/user_level_data_manager.h"
 #include "economy/coin_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -318,14 +317,13 @@ void GameScreenDialog::ShowHomeStoryDialog() {
 }
 
 void GameScreenDialog::ShowHomeStar() {
-    UserDataContainer* user = UserDataContainer::Instance();
-    UserLevelDataManager* levels = UserLevelDataManager::GetInstance();
-    const int total = levels ? levels->GetAllStar() : 0;
-    int stars = total - (user ? user->m_usedStarCount : 0);
-    if (stars < 0) {
-        if (user) user->m_usedStarCount = total;
-        stars = 0;
-    }
+    RefreshHomeStar();
+    Activate(m_homeStarObj, true);
+}
+
+void GameScreenDialog::RefreshHomeStar() {
+    // The room's own count, so the two counters never disagree.
+    const int stars = HomeStory::StarsOnShow();
     if (!m_homeStarObj) {
         engine::Log::Error("[GameScreenDialog] m_homeStarObj is not set; set it to the home star counter in the scene.");
         return;
@@ -334,7 +332,6 @@ void GameScreenDialog::ShowHomeStar() {
     engine::GameObject* label = holder ? holder->Child(1) : nullptr;
     if (auto* text = label ? label->GetComponent<engine::Text>() : nullptr) text->SetText(std::to_string(stars));
     else engine::Log::Warning("[GameScreenDialog] The home star counter has no text at child 0 / child 1.");
-    m_homeStarObj->SetActive(true);
 }
 
 void GameScreenDialog::HideHomeStar() { Activate(m_homeStarObj, false); }

@@ -166,6 +166,8 @@ public:
     // (common status after the guide) or opens the home story room.
     void ShowHomeStoryDialog();
     void ShowHomeStar();
+    // Rewrites the home star counter's number, shown or not.
+    void RefreshHomeStar();
     void HideHomeStar();
     // Day 1..28 of the daily cycle; a clock set back restarts the cycle.
     int GetDailyToDay();

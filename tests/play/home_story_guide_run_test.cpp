@@ -6,6 +6,7 @@
 
 #include "data/user_data_container.h"
 #include "engine/render/material.h"
+#include "engine/ui/text.h"
 #include "engine/ui/event_system.h"
 #include "guide/home_story.h"
 #include "guide/home_story_user_guide_dialog.h"
@@ -13,6 +14,7 @@
 #include "guide/spotlight_image.h"
 #include "play/game_driver.h"
 #include "screens/not_enough_star_dialog.h"
+#include "shell/game_screen_dialog.h"
 
 using namespace engine;
 
@@ -38,6 +40,12 @@ protected:
         ASSERT_TRUE(Shown(room.m_btnHome.m_door));
         Tap(room.m_btnHome.m_door.Get());
         ASSERT_TRUE(UserDataContainer::Instance()->m_homeStoryWealthyData.doorMark);
+    }
+
+    // The number on the main screen's star counter.
+    static std::string HomeStarText() {
+        GameObject* label = GameScreenDialog::GetInstance()->m_homeStarObj->Child(0)->Child(1);
+        return label->GetComponent<Text>()->GetText();
     }
 };
 
@@ -179,6 +187,30 @@ TEST_F(FirstRun, TheHandGuideHidesWhileTheRoomCoversLevelOneAndComesBackOnTheBoa
     EXPECT_TRUE(FramesUntil([&] { return Shown(hand->m_tipObj); }, 10)) << "the tip stayed away from the board";
     EXPECT_TRUE(FramesUntil([&] { return Shown(hand->m_handObj); }, 200)) << "the hand stayed away from the board";
     EXPECT_EQ(hand->m_txtWord->GetText(), "ON");
+}
+
+TEST_F(FirstRun, TheMainScreensStarCounterReadsAsTheRoomsDoes) {
+    StartGame();
+    HomeStory* room = HomeStory::GetInstance();
+    ASSERT_TRUE(room && Shown(room->m_guidePanel));
+    EXPECT_EQ(room->m_starNumText->GetText(), "3") << "the story's given stars";
+    EXPECT_EQ(HomeStarText(), "3");
+
+    // Out of the story with the door unbought, onto the main screen.
+    PressBack();
+    PressBack();
+    ASSERT_TRUE(FramesUntil([] { return playtest::MainScreenUp() && ShownDialogs().empty(); }, 120));
+    ASSERT_TRUE(Shown(GameScreenDialog::GetInstance()->m_homeStarObj));
+    EXPECT_EQ(HomeStarText(), "3") << "the main screen forgets the stars the room offers";
+
+    // The room again from the main screen: the door spends the given stars,
+    // and the counter under the room follows at once.
+    TapPath("MainCanvas/screens/main/menu/home_story/plate");
+    ASSERT_TRUE(Shown(room->m_guidePanel));
+    EXPECT_EQ(room->m_starNumText->GetText(), "3");
+    BuyTheDoorThroughTheStory(*room);
+    EXPECT_EQ(room->m_starNumText->GetText(), "0");
+    EXPECT_EQ(HomeStarText(), "0") << "the main screen's counter missed the purchase";
 }
 
 }  // namespace
