@@ -153,6 +153,16 @@ Lumora::LevelCompletePopup* GameRun::PopupWithButtons() {
     return up ? popup : nullptr;
 }
 
+Lumora::LevelCompletePopup* GameRun::FinishLevelOne() {
+    StartGame();
+    PlayFromTheHomeStory();
+    GameController* game = GameController::Instance();
+    if (!game || !PlayingLevel(*game, 1)) return nullptr;
+    PlayLevelThrough(*game);
+    if (!TakeTheStartCoins()) return nullptr;
+    return PopupWithButtons();
+}
+
 bool GameRun::PlayingLevel(GameController& game, int number) {
     return FramesUntil([&] {
         auto level = game.CurrentActiveLevel();

@@ -92,6 +92,9 @@ protected:
     bool TakeTheStartCoins();
     // The level-complete popup once its buttons show; null when it never did.
     Lumora::LevelCompletePopup* PopupWithButtons();
+    // A new player's first run up to the popup of level 1, its buttons
+    // shown; null when a step of the way never came.
+    Lumora::LevelCompletePopup* FinishLevelOne();
     // Steps until level `number` is in play on the puzzle screen.
     bool PlayingLevel(GameController& game, int number);
     // Names of the main scene's dialogs that are shown.

@@ -23,17 +23,6 @@ constexpr const char* kMenu = "MainCanvas/screens/main/menu/";
 
 class GameWayBack : public playtest::GameRun {
 protected:
-    // A new player's first run up to the popup of level 1, its buttons shown.
-    Lumora::LevelCompletePopup* FinishLevelOne() {
-        StartGame();
-        PlayFromTheHomeStory();
-        GameController* game = GameController::Instance();
-        if (!game || !PlayingLevel(*game, 1)) return nullptr;
-        PlayLevelThrough(*game);
-        if (!TakeTheStartCoins()) return nullptr;
-        return PopupWithButtons();
-    }
-
     static bool PopupButtonsShown(Lumora::LevelCompletePopup& popup) {
         return popup.IsShowing() && popup.m_nextBtnObj->ActiveInHierarchy() && popup.m_rePlayBtnObj->ActiveInHierarchy();
     }

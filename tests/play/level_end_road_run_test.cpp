@@ -31,17 +31,6 @@ protected:
         return go && go->ActiveInHierarchy();
     }
 
-    // A new player's first run up to the popup of level 1, its buttons shown.
-    Lumora::LevelCompletePopup* FinishLevelOne() {
-        StartGame();
-        PlayFromTheHomeStory();
-        GameController* game = GameController::Instance();
-        if (!game || !PlayingLevel(*game, 1)) return nullptr;
-        PlayLevelThrough(*game);
-        if (!TakeTheStartCoins()) return nullptr;
-        return PopupWithButtons();
-    }
-
     // On from a popup whose Next must play on at once: the next level in
     // play, and no step of the road shown on the way.
     void NextPlaysOnTo(Lumora::LevelCompletePopup& popup, GameController& game, int level) {

@@ -30,16 +30,6 @@ std::string Dialog(const std::string& path) { return std::string(kDialogs) + pat
 
 class LevelFlowWindowsRun : public playtest::GameRun {
 protected:
-    // A new player's first run up to the popup of level 1, its buttons shown.
-    Lumora::LevelCompletePopup* FinishLevelOne() {
-        StartGame();
-        PlayFromTheHomeStory();
-        GameController* game = GameController::Instance();
-        if (!game || !PlayingLevel(*game, 1)) return nullptr;
-        PlayLevelThrough(*game);
-        if (!TakeTheStartCoins()) return nullptr;
-        return PopupWithButtons();
-    }
     // The popup's Replay, with the player holding `coins`.
     void OpenReplayTip(Lumora::LevelCompletePopup& popup, int coins) {
         GameController* game = GameController::Instance();
