@@ -30,7 +30,10 @@ bool IsWindowsEditor() { return engine::Application::PlatformName() == DebugLogU
 
 }  // namespace
 
-AdmobInterstitialLoader::~AdmobInterstitialLoader() { ReleaseAd(); }
+AdmobInterstitialLoader::~AdmobInterstitialLoader() {
+    ReleaseAd();
+    ReleaseAdOnScreen();
+}
 
 void AdmobInterstitialLoader::Init(const std::string& key) {
     m_placementKey = key;
@@ -109,16 +112,24 @@ void AdmobInterstitialLoader::RetryNextAdUnit() {
 }
 
 void AdmobInterstitialLoader::RegisterAdEvents(AdmobInterstitialAd& ad) {
+    const AdmobInterstitialAd* which = &ad;
     ad.OnAdFullScreenContentOpened = [] {};
-    ad.OnAdFullScreenContentClosed = [this] { OnInterstitialClosed(); };
+    ad.OnAdFullScreenContentClosed = [this, which] { OnInterstitialClosed(which); };
     // A show that failed counts as a close.
-    ad.OnAdFullScreenContentFailed = [this](const AdmobAdError&) { OnInterstitialClosed(); };
+    ad.OnAdFullScreenContentFailed = [this, which](const AdmobAdError&) { OnInterstitialClosed(which); };
 }
 
-void AdmobInterstitialLoader::OnInterstitialClosed() {
-    ReleaseAd();
-    m_isLoaded = false;
-    m_isLoading = false;
+void AdmobInterstitialLoader::OnInterstitialClosed(const AdmobInterstitialAd* which) {
+    std::shared_ptr<AdmobInterstitialAd> closed;
+    if (m_adOnScreen.get() == which) closed = std::move(m_adOnScreen);
+    // A load started during the show, and the ad it brought, are the next
+    // show's: they stay.
+    if (m_interstitialAd.get() == which) {
+        closed = std::move(m_interstitialAd);
+        m_isLoaded = false;
+        m_isLoading = false;
+    }
+    if (closed) closed->Destroy();
     if (AdsManager* manager = AdsManager::GetInstance()) manager->HandleInterstitialClosed();
 }
 
@@ -137,6 +148,8 @@ bool AdmobInterstitialLoader::ShowInterstitial() {
         return true;
     }
     if (!IsInterstitialReady()) return false;
+    ReleaseAdOnScreen();
+    m_adOnScreen = m_interstitialAd;
     m_interstitialAd->Show();
     if (m_adUnitIds && !m_adUnitIds->empty() && m_adUnitId == m_adUnitIds->front()) {
         DebugLogUtil::Log("Send high user event");
@@ -153,11 +166,19 @@ void AdmobInterstitialLoader::DestroyAd() {
         return;
     }
     ReleaseAd();
+    ReleaseAdOnScreen();
 }
 
 void AdmobInterstitialLoader::ReleaseAd() {
     if (!m_interstitialAd) return;
     // Release first: the handlers hold this loader.
     std::shared_ptr<AdmobInterstitialAd> ad = std::move(m_interstitialAd);
-    ad->Destroy();
+    // One on screen goes at its close, which the manager waits for.
+    if (ad != m_adOnScreen) ad->Destroy();
+}
+
+void AdmobInterstitialLoader::ReleaseAdOnScreen() {
+    if (!m_adOnScreen) return;
+    std::shared_ptr<AdmobInterstitialAd> ad = std::move(m_adOnScreen);
+    if (ad != m_interstitialAd) ad->Destroy();
 }

@@ -37,10 +37,15 @@ private:
     void RetryNextAdUnit();
     void OnInterstitialLoaded(std::shared_ptr<AdmobInterstitialAd> ad, const AdmobAdError* error);
     void RegisterAdEvents(AdmobInterstitialAd& ad);
-    void OnInterstitialClosed();
+    void OnInterstitialClosed(const AdmobInterstitialAd* which);
+    // The loaded ad back to the network, unless it is still on screen.
     void ReleaseAd();
+    void ReleaseAdOnScreen();
 
     std::shared_ptr<AdmobInterstitialAd> m_interstitialAd;
+    // The ad shown last, until it closes: a load started meanwhile (a level
+    // start asks for the next ad at once) must not take its close away.
+    std::shared_ptr<AdmobInterstitialAd> m_adOnScreen;
     bool m_isLoading = false;
     std::optional<std::string> m_adUnitId;
     bool m_isLoaded = false;

@@ -5,7 +5,9 @@
 #include "admob_fixture.h"
 #include "foundation/game_constants.h"
 #include "foundation/prefs_date_util.h"
+#include "platform/ad_presenter.h"
 #include "support/analytics_probe.h"
+#include "support/fake_presenter.h"
 
 namespace adstest {
 namespace {
@@ -133,6 +135,37 @@ TEST_F(AdmobInterstitialLoaderTest, ClosedAndFailedShowsAreReleasedAndReportedAs
         EXPECT_EQ(Sdk().LiveObjects(), 0);
         EXPECT_FALSE(loader->IsInterstitialReady());
         EXPECT_TRUE(loader->RequestInterstitial()) << "a closed loader loads again";
+    }
+}
+
+TEST_F(AdmobInterstitialLoaderTest, TheNextLoadDuringAShowLeavesTheAdOnScreenToCloseAndKeepsItsOwnAd) {
+    // A level start shows its ad and at once asks for the next; the player
+    // closes the first before or after the next has come in.
+    struct Case {
+        const char* name;
+        bool closeBeforeTheNextLoads;
+    };
+    for (const Case& c : {Case{"closed before the next loads", true}, Case{"closed after the next loaded", false}}) {
+        SCOPED_TRACE(c.name);
+        RestartWith({});
+        auto presenter = std::make_shared<testsupport::FakePresenter>();
+        AdPresenter::SetCurrent(presenter);
+        auto loader = MakeLoader();
+        ASSERT_TRUE(loader->RequestInterstitial());
+        StepSeconds(1.0);
+        ASSERT_TRUE(loader->ShowInterstitial());
+        ASSERT_TRUE(presenter->IsPresenting());
+        EXPECT_TRUE(loader->RequestInterstitial()) << "the next ad loads while this one shows";
+        EXPECT_EQ(Sdk().ReleasedObjects(), 0) << "the ad on screen went back to the network";
+
+        if (c.closeBeforeTheNextLoads) presenter->Close();
+        StepSeconds(1.0);
+        if (!c.closeBeforeTheNextLoads) presenter->Close();
+        Step(2);
+        EXPECT_TRUE(manager_->m_isInterstitialClosed) << "the manager never heard the close";
+        EXPECT_TRUE(loader->IsInterstitialReady()) << "the close took the next ad with it";
+        EXPECT_EQ(Sdk().ReleasedObjects(), 1) << "the closed ad goes back, the next stays";
+        EXPECT_FALSE(loader->RequestInterstitial()) << "an ad is ready: nothing more to load";
     }
 }
 
