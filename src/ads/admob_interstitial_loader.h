@@ -2,7 +2,8 @@
 // AdmobInterstitialLoader: interstitials of the first network for one
 // placement key. It works through the id list of the tier the adapter's
 // show count picks, one id per load attempt, and tells the ad manager of a
-// failure only when every id of the list failed.
+// failure only when every id of the list failed. An ad on screen is held
+// until its close reaches the manager, whatever loads meanwhile.
 
 #include <memory>
 #include <optional>

@@ -245,18 +245,18 @@ public:
         for (const auto& word : level->levelData->Words()) {
             if (level->levelSaveData->IsFound(word->Word())) continue;
             Swipe(testsupport::WheelPointsFor(*Game().letterWheel, word->Word()));
-            return FramesUntil([&] { return level->levelSaveData->IsFound(word->Word()); }, std::chrono::seconds(5));
+            return FramesUntil([&] { return level->levelSaveData->IsFound(word->Word()); });
         }
         return false;
     }
-
 
     // ---- The places, for the table ----
 
     void StayOnTheMainScreen() {}
     void ReachTheRoomsCardFromALevel() {
         PlayALevelFromTheMainScreen();
-        ASSERT_FALSE(panel_->IsPresenting()) << "no interstitial was ready at this level's start";
+        // Nothing loaded an interstitial yet: this start shows none.
+        ASSERT_FALSE(panel_->IsPresenting()) << "an interstitial came up at the first level start";
         Click(kBoardBack);
         ASSERT_TRUE(FramesUntil([] { return Shown(kRoom); })) << "back in the level opened no room";
         Click(kRoomBack);
