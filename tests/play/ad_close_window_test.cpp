@@ -35,6 +35,7 @@
 #include "scenes/scenes.h"
 #include "screens/level_complete_popup.h"
 #include "screens/tap_to_continue_dialog.h"
+#include "shell/resume_window.h"
 #include "support/ad_fill.h"
 #include "support/temp_folder.h"
 #include "support/wait_until.h"
@@ -118,7 +119,7 @@ public:
     // ---- The mouse and the keyboard, through the window's event queue ----
 
     void Mouse(Uint32 type, Vec2 screen) {
-        SDL_Window* window = SDL_RenderGetWindow(backend_->Renderer());
+        SDL_Window* window = Window();
         int ww = 1, wh = 1;
         SDL_GetWindowSize(window, &ww, &wh);
         const float w = float(Application::ScreenWidth()), h = float(Application::ScreenHeight());
@@ -211,13 +212,20 @@ public:
         })) << "no interstitial loaded";
     }
 
-    // Waits for the interstitial's panel and closes it with the mouse, then
-    // lets the close reach the game.
+    // Waits for the interstitial's panel; the player looks away while it
+    // runs (another window takes the keyboard and gives it back, then the
+    // game is minimised and restored) and closes it with the mouse. The
+    // close reaches the game, and the return was no welcome back.
     void CloseTheInterstitial() {
         const std::string shot = std::string("window_ad_closed_") + GetParam().name;
         ASSERT_TRUE(FramesUntil([&] { return panel_->IsPresenting() && Shown(kAdClose); }))
             << "no interstitial came up";
-        Frame();
+        ASSERT_TRUE(KeyboardAwayAndBack([this] { Frame(); }));
+        for (Uint8 change : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}) {
+            PushWindowEvent(change, SDL_GetWindowID(Window()));
+            Frame();
+        }
+        ASSERT_TRUE(panel_->IsPresenting()) << "the ad went away by itself";
         Click(kAdClose);
         ASSERT_FALSE(panel_->IsPresenting());
         for (int i = 0; i < 30; ++i) Frame();
@@ -226,6 +234,7 @@ public:
             EXPECT_TRUE(saved.Ok()) << saved.Reason();
         });
         EXPECT_FALSE(AdsManager::GetInstance()->m_isFadeScreenShow) << "the dim cover stays over the game";
+        EXPECT_EQ(GameObject::FindObjectOfType<ResumeWindow>(), nullptr) << "the way back from the ad ran the resume flow";
     }
 
     GameController& Game() { return *GameController::Instance(); }
