@@ -11,6 +11,7 @@
 #include "data/base64.h"
 #include "engine/core/log.h"
 #include "engine/core/utf8.h"
+#include "seeds/fuzz_reply_key.h"
 #include "services/response_cipher.h"
 #include "services/rsa_block_decoder.h"
 
@@ -37,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         auto again = Base64::Decode(Base64::Encode(*decoded));
         if (!again || *again != *decoded) std::abort();
     }
-    if (auto plain = ResponseCipher::Decrypt(std::string(bytes), "FuzzKey012345678")) {
+    if (auto plain = ResponseCipher::Decrypt(std::string(bytes), fuzzseeds::kFuzzReplyKey)) {
         if (!engine::IsValidUtf8(*plain)) std::abort();
     }
     if (!engine::IsValidUtf8(RsaBlockDecoder::Decode(bytes, size % 2 == 1))) std::abort();

@@ -15,12 +15,10 @@
 #include "foundation/ad_id_forms.h"
 #include "services/server_dictionary.h"
 #include "services/server_messages.h"
+#include "seeds/fuzz_reply_key.h"
 #include "services/server_reply_reader.h"
 
 namespace {
-
-// Not a real key.
-constexpr std::string_view kFuzzKey = "FuzzKey012345678";
 
 void ParseEveryRecord(const ServerDictionary& payload) {
     UserChannelMessage channel;
@@ -57,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (auto payload = server_values::ParseJson(bytes); payload && payload->is_object()) ParseEveryRecord(*payload);
         return 0;
     }
-    auto payload = ServerReplyReader::Read(bytes, kFuzzKey);
+    auto payload = ServerReplyReader::Read(bytes, fuzzseeds::kFuzzReplyKey);
     if (!payload) return 0;
     if (!payload->is_object()) std::abort();
     ParseEveryRecord(*payload);

@@ -1,12 +1,12 @@
 #include "support/test_server.h"
 
 #include <httplib.h>
-#include <openssl/evp.h>
 
 #include <chrono>
 #include <stdexcept>
 
 #include "data/base64.h"
+#include "support/reply_encipher.h"
 
 namespace testsupport {
 namespace {
@@ -97,18 +97,7 @@ std::string TestServer::Reply(const std::string& requestName, int& status) {
 }
 
 std::string TestServer::Encipher(const std::string& plain, const std::string& key, bool pad) {
-    EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
-    std::string out(plain.size() + 32, '\0');
-    int written = 0, last = 0;
-    EVP_EncryptInit_ex(context, EVP_aes_128_ecb(), nullptr, reinterpret_cast<const unsigned char*>(key.data()),
-                       nullptr);
-    EVP_CIPHER_CTX_set_padding(context, pad ? 1 : 0);
-    EVP_EncryptUpdate(context, reinterpret_cast<unsigned char*>(out.data()), &written,
-                      reinterpret_cast<const unsigned char*>(plain.data()), static_cast<int>(plain.size()));
-    EVP_EncryptFinal_ex(context, reinterpret_cast<unsigned char*>(out.data()) + written, &last);
-    EVP_CIPHER_CTX_free(context);
-    out.resize(static_cast<size_t>(written + last));
-    return Base64::Encode(out);
+    return EncipherReply(plain, key, pad);
 }
 
 }  // namespace testsupport
