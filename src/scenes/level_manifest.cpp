@@ -7,16 +7,24 @@
 
 namespace {
 
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
 // "#RRGGBB" (or "#RRGGBBAA") to a colour; white when it cannot be read.
+// Digits only: a number reader would take a sign, spaces or "0x" as well.
 engine::Color ParseColor(const std::string& text) {
-    if (text.size() != 7 && text.size() != 9) return engine::Color::White();
-    if (text[0] != '#') return engine::Color::White();
-    auto byte = [&](size_t at) { return std::stoi(text.substr(at, 2), nullptr, 16); };
-    try {
-        return engine::Color::Rgba8(byte(1), byte(3), byte(5), text.size() == 9 ? byte(7) : 255);
-    } catch (const std::exception&) {
-        return engine::Color::White();
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return engine::Color::White();
+    int channels[4] = {0, 0, 0, 255};
+    for (size_t i = 0; i < (text.size() - 1) / 2; ++i) {
+        const int high = HexDigit(text[1 + 2 * i]), low = HexDigit(text[2 + 2 * i]);
+        if (high < 0 || low < 0) return engine::Color::White();
+        channels[i] = high * 16 + low;
     }
+    return engine::Color::Rgba8(channels[0], channels[1], channels[2], channels[3]);
 }
 
 }  // namespace

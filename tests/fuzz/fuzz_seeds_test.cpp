@@ -26,10 +26,10 @@
 #include "fuzz/fuzz_entries.h"
 #include "puzzle/level_data.h"
 #include "scenes/level_manifest.h"
+#include "seeds/fuzz_reply_key.h"
 #include "seeds/seed_corpus.h"
 #include "seeds/small_level_pack.h"
 #include "services/server_reply_reader.h"
-#include "seeds/fuzz_reply_key.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -87,13 +87,13 @@ TEST(FuzzSeeds, EveryTargetStartsFromSeedsItGetsThrough) {
 }
 
 TEST(FuzzSeeds, SeedsOfEachFormatAreInputsItsReaderTakes) {
+    auto wholeZip = [](const std::string& b) {
+        auto zip = ZipArchiveReader::Read(b, [](std::string_view) { return true; });
+        return zip && zip->problems.empty();
+    };
     const std::map<std::string, std::function<bool(const std::string&)>> readers = {
-        {"image_archive_fuzz",
-         [](const std::string& b) {
-             auto zip = ZipArchiveReader::Read(b, [](std::string_view) { return true; });
-             return zip && zip->problems.empty();
-         }},
-        {"zip_unpack_fuzz", [](const std::string& b) { return ZipArchiveReader::Read(b, [](std::string_view) { return true; }).Ok(); }},
+        {"image_archive_fuzz", wholeZip},
+        {"zip_unpack_fuzz", wholeZip},
         {"level_pack_fuzz", [](const std::string& b) { return LevelPack::ReadIndex("seed.pack", b, b.size()).Ok(); }},
         {"snapshot_fuzz", [](const std::string& b) { return DataSerializeContainer::Deserialize(b).Ok(); }},
         {"prefs_file_fuzz",

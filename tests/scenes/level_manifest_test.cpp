@@ -76,4 +76,32 @@ TEST_F(LevelManifestTest, APackThatCannotBeUsedFailsTheLoadWithItsReason) {
     }
 }
 
+// A colour is "#" and six or eight hex digits, else white: a sign, a space
+// or a "0x" inside is not a digit (a negative channel once came through).
+TEST_F(LevelManifestTest, AColourIsHexDigitsOrWhite) {
+    struct Case {
+        const char* text;
+        engine::Color color;
+    };
+    const Case cases[] = {
+        {"#FF0000", engine::Color::Rgba8(255, 0, 0)},       {"#00ff0080", engine::Color::Rgba8(0, 255, 0, 128)},
+        {"#3A-EA5", engine::Color::White()},                {"#-1FFFF", engine::Color::White()},
+        {"#+1FFFF", engine::Color::White()},                {"# 1FFFF", engine::Color::White()},
+        {"#0x1234", engine::Color::White()},                {"#GG0000", engine::Color::White()},
+        {"FF0000", engine::Color::White()},                 {"#FF00001", engine::Color::White()},
+    };
+    nlohmann::json list = nlohmann::json::array();
+    for (const Case& c : cases) list.push_back({{"packName", c.text}, {"color", c.text}, {"topColor", c.text}});
+    assets_.Write("levels/manifest.json", nlohmann::json{{"packInfos", list}}.dump());
+    assets_.Write("levels/levels.pack", testsupport::LevelPackBytes({{"levels/a.json", "a"}}));
+    auto packs = LevelManifest::Load();
+    ASSERT_TRUE(packs.Ok()) << packs.Reason();
+    ASSERT_EQ(packs->size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].text);
+        EXPECT_EQ((*packs)[i]->color, cases[i].color);
+        EXPECT_EQ((*packs)[i]->topColor, cases[i].color);
+    }
+}
+
 }  // namespace
