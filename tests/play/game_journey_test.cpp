@@ -179,6 +179,27 @@ TEST_F(GameJourney, QuickSwipesAsTouchScreensDeliverThemCompleteLevel1) {
     EXPECT_EQ(game->LastCompletedLevelNumber(), 1);
 }
 
+TEST_F(GameJourney, AFlickThroughTheWholeWordInTwoFramesKeepsEveryLetter) {
+    StartGame();
+    PlayFromTheHomeStory();
+    ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "game"; }));
+    GameController* game = GameController::Instance();
+    auto level = game->CurrentActiveLevel();
+    ASSERT_NE(level, nullptr);
+    Step(30);
+    // The press in one frame, every other tile in the next: the straight
+    // line from the first tile to the last of "TON" passes far from the O.
+    bool threeLetters = false;
+    for (const auto& word : level->levelData->Words()) {
+        auto points = testsupport::WheelPointsFor(*game->letterWheel, word->Word());
+        ASSERT_EQ(points.size(), word->Word().size());
+        threeLetters = threeLetters || points.size() >= 3;
+        testsupport::PlaySwipe({{points[0]}, {points.begin() + 1, points.end()}}, [this] { Frame(); });
+    }
+    ASSERT_TRUE(threeLetters) << "level 1 has no word of three letters";
+    EXPECT_EQ(game->LastCompletedLevelNumber(), 1);
+}
+
 // A kill gives no notice: what the player got must be on the disk already.
 TEST_F(GameJourney, ABoosterBoughtOutlivesAKillSoonAfter) {
     StartGame();

@@ -109,6 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
         SwipeCase{"PressOnATileAndOffTheWheelInOneFrame", {{D, {2 * kR, 0}}}, "D"},
         SwipeCase{"FastMoveCrossesATileBetweenSamples", {{W}, {O * 2 - W}, {R}}, "WOR"},
         SwipeCase{"PressAndFastMoveInOneFrame", {{W, O * 2 - W}, {R}}, "WOR"},
+        // The straight path from the top to the bottom tile misses the left
+        // one: only the sample between them, in the same frame, reaches it.
+        SwipeCase{"EverySampleOfAFrameCounts", {{W}, {O, R}}, "WOR"},
+        SwipeCase{"PressAndEverySampleInOneFrame", {{W, O, R}}, "WOR"},
         SwipeCase{"PathPassingJustInsideTheRadius", {{kMiddle}, {{-100, 61}}, {{-300, 61}}}, "O"},
         SwipeCase{"PathPassingJustOutsideTheRadius", {{kMiddle}, {{-100, 63}}, {{-300, 63}}}, ""},
         // Through the right tile, then the top one: the order crossed, not list order.

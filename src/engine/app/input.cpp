@@ -9,10 +9,18 @@ void Input::PressKey(Key key) {
 
 void Input::ReleaseKey(Key key) { held_.erase(key); }
 
-void Input::MovePointer(Vec2 position) { pointer_ = position; }
+void Input::AddSample(Vec2 position, PointerSample::Kind kind) {
+    samples_.push_back({position, kind, ++lastSerial_});
+}
+
+void Input::MovePointer(Vec2 position) {
+    pointer_ = position;
+    AddSample(position, PointerSample::Kind::Move);
+}
 
 void Input::PressPointer(Vec2 position) {
     pointer_ = position;
+    AddSample(position, pointerHeld_ ? PointerSample::Kind::Move : PointerSample::Kind::Press);
     if (!pointerHeld_) {
         pointerDown_ = true;
         pressPosition_ = position;
@@ -22,6 +30,7 @@ void Input::PressPointer(Vec2 position) {
 
 void Input::ReleasePointer(Vec2 position) {
     pointer_ = position;
+    AddSample(position, pointerHeld_ ? PointerSample::Kind::Release : PointerSample::Kind::Move);
     if (pointerHeld_) pointerUp_ = true;
     pointerHeld_ = false;
 }
@@ -32,6 +41,7 @@ void Input::EndFrame() {
     down_.clear();
     pointerDown_ = pointerUp_ = false;
     scroll_ = {};
+    samples_.clear();
 }
 
 void Input::Reset() {
@@ -40,6 +50,7 @@ void Input::Reset() {
     pointer_ = pressPosition_ = {};
     scroll_ = {};
     pointerHeld_ = pointerDown_ = pointerUp_ = false;
+    samples_.clear();
 }
 
 }  // namespace engine

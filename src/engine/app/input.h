@@ -4,13 +4,25 @@
 // turns the pointer into events. Positions are screen pixels with the origin
 // at the bottom left.
 
+#include <cstdint>
 #include <set>
+#include <vector>
 
 #include "engine/core/math.h"
 
 namespace engine {
 
 enum class Key { Escape, Return, Space, Backspace, F12 };
+
+// One pointer report of the frame, in the order the platform gave them.
+struct PointerSample {
+    enum class Kind { Move, Press, Release };
+    Vec2 position;
+    Kind kind = Kind::Move;
+    // Rises with every report of the run, never reset: a reader that steps
+    // frames without their end (a test) takes each report once.
+    uint64_t serial = 0;
+};
 
 class Input {
 public:
@@ -29,6 +41,9 @@ public:
     // Where the pointer last went down. A press and moves within one frame
     // leave PointerPosition at the last move; the press stays here.
     static Vec2 PointerPressPosition() { return pressPosition_; }
+    // Every report of this frame in order: a fast swipe brings several
+    // moves to a frame, and a drag must pass through each of them.
+    static const std::vector<PointerSample>& PointerSamples() { return samples_; }
     // Mouse wheel this frame in notches, +y away from the user, +x right.
     static Vec2 ScrollDelta() { return scroll_; }
 
@@ -45,6 +60,8 @@ public:
     static void Reset();
 
 private:
+    static void AddSample(Vec2 position, PointerSample::Kind kind);
+
     static inline std::set<Key> down_;
     static inline std::set<Key> held_;
     static inline Vec2 pointer_{};
@@ -53,6 +70,8 @@ private:
     static inline bool pointerDown_ = false;
     static inline bool pointerUp_ = false;
     static inline Vec2 scroll_{};
+    static inline std::vector<PointerSample> samples_;
+    static inline uint64_t lastSerial_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/event_system.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/app/input.h"
@@ -29,6 +30,7 @@ struct State {
     Ref<GameObject> selected;
     bool selecting = false;
     std::vector<RaycastResult> hits;
+    uint64_t takenSample = 0;  // the serial of the last pointer report taken
 };
 
 State& S() {
@@ -51,6 +53,28 @@ bool ShouldStartDrag(Vec2 pressPosition, Vec2 position, int threshold, bool useT
 
 bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
+// The pointer reports not taken yet, oldest first (a copy: handlers may
+// feed the input).
+std::vector<PointerSample> TakeSamples(uint64_t& taken) {
+    std::vector<PointerSample> fresh;
+    for (const PointerSample& sample : Input::PointerSamples())
+        if (sample.serial > taken) fresh.push_back(sample);
+    if (!fresh.empty()) taken = fresh.back().serial;
+    return fresh;
+}
+
+using Samples = std::vector<PointerSample>;
+
+Samples::const_iterator FirstOf(const Samples& samples, PointerSample::Kind kind) {
+    return std::find_if(samples.begin(), samples.end(), [kind](const PointerSample& s) { return s.kind == kind; });
+}
+
+// Just past the last report of `kind`, or the start without one.
+Samples::const_iterator AfterLast(const Samples& samples, PointerSample::Kind kind) {
+    auto last = std::find_if(samples.rbegin(), samples.rend(), [kind](const PointerSample& s) { return s.kind == kind; });
+    return last.base();
+}
+
 }  // namespace
 
 void EventSystem::Process() {
@@ -67,6 +91,7 @@ void EventSystem::Process() {
     }
     if (!s.seenPointer) data.position = position;
     s.seenPointer = true;
+    const Vec2 previous = data.position;
     data.Reset();
     data.button = PointerButton::Left;
     data.delta = position - data.position;
@@ -88,19 +113,29 @@ void EventSystem::Process() {
     const Ref<GameObject> over = data.pointerCurrentRaycast.gameObject;
 
     ProcessHover(data, over);
+    const Samples samples = TakeSamples(s.takenSample);
     bool held = Input::PointerHeld();
-    // Released and pressed again within one frame: finish the old press first.
+    Vec2 dragFrom = previous;
+    auto dragBegin = samples.begin();
+    // Released and pressed again within one frame: the old press drags on
+    // to where it was let go and ends there.
     if (s.pressActive && Input::PointerWentUp() && held) {
-        ProcessDrag(data);
+        auto release = FirstOf(samples, PointerSample::Kind::Release);
+        dragBegin = release == samples.end() ? release : release + 1;
+        dragFrom = DragAlong(data, previous, samples.begin(), dragBegin);
         ProcessRelease(data, over.Get());
+        data.position = position;
     }
     if (Input::PointerWentDown() && !s.pressActive) {
         Vec2 pressedAt = Input::PointerPressPosition();
         if (Finite(pressedAt) && pressedAt != position) ProcessPressEarlierInFrame(data, pressedAt);
         else ProcessPress(data, over.Get());
+        dragFrom = data.pressPosition;
+        dragBegin = AfterLast(samples, PointerSample::Kind::Press);
     }
     if (s.pressActive) {
-        ProcessDrag(data);
+        DragAlong(data, dragFrom, dragBegin, samples.end());
+        data.position = position;
         if (!held) ProcessRelease(data, over.Get());
     }
     if (data.IsScrolling()) ExecuteEvents::ExecuteHierarchy<IScrollHandler>(over.Get(), data);
@@ -197,6 +232,20 @@ void EventSystem::ProcessDrag(PointerEventData& data) {
         data.rawPointerPress = nullptr;
     }
     ExecuteEvents::Execute<IDragHandler>(data.pointerDrag.Get(), data);
+}
+
+Vec2 EventSystem::DragAlong(PointerEventData& data, Vec2 from, std::vector<PointerSample>::const_iterator begin,
+                            std::vector<PointerSample>::const_iterator end) {
+    // A fast swipe crosses things between two frames: each report is a
+    // drag step of its own, so a handler sees the path and not a chord.
+    for (auto sample = begin; sample != end; ++sample) {
+        if (!Finite(sample->position)) continue;
+        data.position = sample->position;
+        data.delta = sample->position - from;
+        from = sample->position;
+        ProcessDrag(data);
+    }
+    return from;
 }
 
 void EventSystem::ProcessRelease(PointerEventData& data, GameObject* overObject) {

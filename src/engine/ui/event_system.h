@@ -11,7 +11,8 @@
 //                   went down, then drag on to where it is
 //   drag            to the nearest drag handler at the press; it begins once
 //                   the pointer moved past the drag threshold from the press,
-//                   after which no click comes; drags continue off the object
+//                   after which no click comes; drags continue off the object;
+//                   every pointer report of the frame is a drag of its own
 //   click           on release over the same click handler, when no drag began
 //   scroll          to the nearest scroll handler under the pointer
 // The selected object (the last pressed selectable) gets select/deselect.
@@ -22,6 +23,7 @@
 
 #include <vector>
 
+#include "engine/app/input.h"
 #include "engine/core/math.h"
 #include "engine/ui/pointer_event_data.h"
 
@@ -64,6 +66,9 @@ private:
     static void ProcessPress(PointerEventData& data, GameObject* over);
     static void ProcessPressEarlierInFrame(PointerEventData& data, Vec2 pressedAt);
     static void ProcessDrag(PointerEventData& data);
+    // Drags through the reports [begin, end) from `from`; returns the last.
+    static Vec2 DragAlong(PointerEventData& data, Vec2 from, std::vector<PointerSample>::const_iterator begin,
+                          std::vector<PointerSample>::const_iterator end);
     static void ProcessRelease(PointerEventData& data, GameObject* over);
 };
 

@@ -186,6 +186,9 @@ TEST_F(WindowBackendTest, MousePressMoveAndWheelReachTheInputInOneFrame) {
     SDL_PushEvent(&e);
     e = {};
     e.type = SDL_MOUSEMOTION;
+    e.motion.x = 120;
+    e.motion.y = 150;
+    SDL_PushEvent(&e);
     e.motion.x = 200;
     e.motion.y = 300;
     SDL_PushEvent(&e);
@@ -199,6 +202,12 @@ TEST_F(WindowBackendTest, MousePressMoveAndWheelReachTheInputInOneFrame) {
     EXPECT_TRUE(Input::PointerWentDown());
     EXPECT_EQ(Input::PointerPressPosition(), (Vec2{10 * scale, h - 20 * scale}));
     EXPECT_EQ(Input::PointerPosition(), (Vec2{200 * scale, h - 300 * scale}));
+    // Each motion of the frame stays a report of its own, for drags to pass through.
+    const auto& samples = Input::PointerSamples();
+    ASSERT_EQ(samples.size(), 3u);
+    EXPECT_EQ(samples[0].kind, PointerSample::Kind::Press);
+    EXPECT_EQ(samples[1].position, (Vec2{120 * scale, h - 150 * scale}));
+    EXPECT_EQ(samples[2].position, (Vec2{200 * scale, h - 300 * scale}));
     EXPECT_EQ(Input::ScrollDelta(), (Vec2{0, -2}));
 
     // A wheel set to scroll the other way reports the turn as the user sees it.

@@ -207,6 +207,37 @@ TEST_F(EventSystemTest, APressAndAMoveInOneFramePressWhereThePointerWentDown) {
     EXPECT_EQ(Recorder::Count("click:a") + Recorder::Count("click:b") + Recorder::Count("down:b"), 0);
 }
 
+// Notes where each drag event finds the pointer and how far it moved.
+class DragPath : public Component, public IDragHandler {
+    ENGINE_COMPONENT(DragPath)
+    std::vector<Vec2> positions, deltas;
+    void OnDrag(PointerEventData& d) override {
+        positions.push_back(d.position);
+        deltas.push_back(d.delta);
+    }
+};
+
+TEST_F(EventSystemTest, EveryPointerSampleOfAFrameIsDraggedThroughInOrder) {
+    auto* path = Box(Root(), "a", {0, 0}, {400, 400})->AddComponent<DragPath>();
+    Press({50, 50});
+    Input::MovePointer({80, 50});
+    Input::MovePointer({120, 90});
+    Input::MovePointer({150, 90});
+    Frame();
+    // A press and moves in one frame, then a release after moves.
+    Input::MovePointer({200, 90});
+    Input::ReleasePointer({210, 100});
+    Input::PressPointer({300, 300});
+    Input::MovePointer({320, 300});
+    Input::MovePointer({340, 320});
+    Frame();
+    EXPECT_EQ(path->positions, (std::vector<Vec2>{{80, 50}, {120, 90}, {150, 90}, {200, 90}, {210, 100},
+                                                  {320, 300}, {340, 320}}));
+    EXPECT_EQ(path->deltas, (std::vector<Vec2>{{30, 0}, {40, 40}, {30, 0}, {50, 0}, {10, 10}, {20, 0}, {20, 20}}));
+    EXPECT_EQ(EventSystem::CurrentPointer().position, (Vec2{340, 320}));
+    EXPECT_EQ(EventSystem::CurrentPointer().pressPosition, (Vec2{300, 300}));
+}
+
 TEST_F(EventSystemTest, PressOwnerKeepsDragAndReleaseOffTheObject) {
     Record(Box(Root(), "a", {0, 0}, {100, 100}));
     Record(Box(Root(), "b", {200, 0}, {100, 100}));
