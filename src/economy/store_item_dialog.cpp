@@ -19,10 +19,11 @@ void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
 }  // namespace
 
 std::string StoreItemDialog::PriceText(float price) {
-    // The shortest decimal form that reads back as the same float.
-    char text[32];
-    for (int digits = 1; digits <= 9; ++digits) {
-        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(price));
+    // The fewest decimals that read back as the same float; fixed point,
+    // as a price is written (%g would print 10 as 1e+01).
+    char text[64];
+    for (int decimals = 0; decimals <= 9; ++decimals) {
+        std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(price));
         if (std::strtof(text, nullptr) == price) break;
     }
     return std::string("$") + text;
