@@ -12,6 +12,7 @@
 #include "economy/purchase_manager.h"
 #include "economy/store_item_dialog.h"
 #include "engine/core/log.h"
+#include "platform/purchase_presenter.h"
 #include "puzzle/game_controller.h"
 #include "secondmode/game_copy_main.h"
 #include "secondmode/gc_map_dialog.h"
@@ -38,6 +39,8 @@ void StoreDialog::Start() {
     // The store is the one receiver of both purchase results.
     GameEventManager::Register(GameEvent::ERT_BUY_STORE_ITEM_SUCCESS, this);
     GameEventManager::Register(GameEvent::ERT_BUY_STORE_ITEM_FAISE, this);
+    // The confirm panel names the row bought, as its card does.
+    PurchasePresenter::SetDescriber(&StoreItemDialog::DescribeProduct);
 }
 
 void StoreDialog::OnDestroy() { DestroyRows(); }

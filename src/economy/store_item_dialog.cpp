@@ -6,6 +6,7 @@
 
 #include "ads/ad_show_facade.h"
 #include "data/resource_manager.h"
+#include "data/user_data_container.h"
 #include "economy/purchase_manager.h"
 #include "economy/store_dialog.h"
 #include "engine/core/log.h"
@@ -29,6 +30,21 @@ std::string StoreItemDialog::PriceText(float price) {
     return std::string("$") + text;
 }
 
+std::string StoreItemDialog::ProductName(const DataStruct::StoreItemInfo& info) {
+    if (info.m_id == kRemoveAdsRowId) return "No Ads";
+    std::string name = std::to_string(info.m_golden) + " Coins";
+    if (info.m_removeAds) name += " and No Ads";
+    return name;
+}
+
+std::optional<ProductDescription> StoreItemDialog::DescribeProduct(const std::string& productId) {
+    UserDataContainer* user = UserDataContainer::GetInstance();
+    if (!user || productId.empty()) return std::nullopt;
+    for (const auto& [id, row] : user->m_storeItemTable)
+        if (row.m_itemIDInStore == productId) return ProductDescription{ProductName(row), PriceText(row.m_realPrice)};
+    return std::nullopt;
+}
+
 void StoreItemDialog::Start() {
     AdListenerRegistry::RegisterRewardListener(AdPlacement::APD_GET_GOLD_STORE_ADS, this);
     if (m_buyBtn) {
@@ -47,8 +63,9 @@ void StoreItemDialog::LoadData(const DataStruct::StoreItemInfo& info) {
             m_imgMoreGold->SetSprite(resources->GetImageResource(GameConstants::ImageResId::UI_STROE_MOREGOLD));
     }
     m_itemInfo = info;
+    // The bonus tag only where boosters come on top of the coins.
+    Show(m_moreObj, info.m_id != kVideoRowId && HasBonus(info));
     if (info.m_id == kVideoRowId) {
-        Show(m_moreObj, false);
         if (m_priceObj) m_priceObj->GetGameObject()->SetActive(false);
         Show(m_freeObj, true);
     }

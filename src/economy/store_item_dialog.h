@@ -4,6 +4,8 @@
 // others are coin packs with up to two booster bonuses.
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "ads/ad_listener_registry.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/data_struct.h"
+#include "platform/purchase_presenter.h"
 
 class StoreItemDialog : public engine::Component, public IRewardVideoListener {
     ENGINE_COMPONENT(StoreItemDialog)
@@ -30,6 +33,12 @@ public:
 
     // "$" and the price in its shortest form: 4.99 gives "$4.99", 10 "$10".
     static std::string PriceText(float price);
+    // What the row sells, as its card shows it: "1200 Coins", "No Ads".
+    static std::string ProductName(const DataStruct::StoreItemInfo& info);
+    // The name and price of the store table's row selling `productId`.
+    static std::optional<ProductDescription> DescribeProduct(const std::string& productId);
+    // Whether the row gives boosters on top of its coins.
+    static bool HasBonus(const DataStruct::StoreItemInfo& info) { return info.m_item1_id > 0 || info.m_item2_id > 0; }
 
     DataStruct::StoreItemInfo m_itemInfo;
     engine::Ref<engine::GameObject> m_goldImgObj;

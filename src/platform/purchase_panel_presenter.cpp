@@ -69,7 +69,9 @@ bool PurchasePanelPresenter::Present(const std::string& productId, std::function
     }
     if (!root_) Build();
     answer_ = std::move(answer);
-    product_->SetText(productId);
+    // The player buys what the store's row shows, not a catalogue id.
+    const std::optional<ProductDescription> product = Describe(productId);
+    product_->SetText(product ? product->name + " for " + product->price : productId);
     root_->SetActive(true);
     return true;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // PurchasePanelPresenter: the window run's purchase confirmation. A modal
 // panel over every canvas of the game, kept across scene switches, names
-// the product and offers Buy and Cancel; the back key cancels and never
-// reaches the game.
+// the product and its price as the game describes them (the product id
+// without a description) and offers Buy and Cancel; the back key cancels
+// and never reaches the game.
 
 #include <functional>
 #include <string>

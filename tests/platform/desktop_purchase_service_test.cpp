@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/text.h"
 #include "platform/purchase_panel_presenter.h"
 #include "support/engine_fixture.h"
 
@@ -149,6 +150,27 @@ TEST_F(DesktopPurchaseServiceTest, ThePanelsCancelIsAFailureAndItsBuyASuccess) {
     panel->Confirm();
     Step(60);
     EXPECT_EQ(probe_->processed.size(), 1u);
+    PurchasePresenter::SetCurrent(nullptr);
+}
+
+TEST_F(DesktopPurchaseServiceTest, ThePanelNamesAProductAsTheGameDescribesItElseByItsId) {
+    ASSERT_NO_FATAL_FAILURE(Ready());
+    auto panel = std::make_shared<PurchasePanelPresenter>();
+    PurchasePresenter::SetCurrent(panel);
+    PurchasePresenter::SetDescriber([](const std::string& id) -> std::optional<ProductDescription> {
+        if (id == "pack.a") return ProductDescription{"Pack A", "$1"};
+        return std::nullopt;
+    });
+    auto productText = [] {
+        GameObject* go = GameObject::Find(std::string(kPurchasePanelName) + "/card/product");
+        return go ? go->GetComponent<Text>()->GetText() : std::string("(no product line)");
+    };
+    probe_->controller->InitiatePurchase("pack.a");
+    EXPECT_EQ(productText(), "Pack A for $1");
+    panel->Cancel();
+    probe_->controller->InitiatePurchase("pack.b");
+    EXPECT_EQ(productText(), "pack.b");
+    panel->Cancel();
     PurchasePresenter::SetCurrent(nullptr);
 }
 

@@ -129,6 +129,40 @@ TEST_F(StoreRun, RowsStand325ApartAndRowTwoGoesOnceAdsAreRemoved) {
     EXPECT_EQ(store_->m_contentTrm->SizeDelta().y, 3260);
 }
 
+TEST_F(StoreRun, TheBonusTagStandsOnlyOnPacksThatGiveBoostersOnTop) {
+    ASSERT_NO_FATAL_FAILURE(OpenStore());
+    for (const auto& [id, info] : UserDataContainer::GetInstance()->m_storeItemTable) {
+        SCOPED_TRACE("row " + std::to_string(id));
+        const bool bonus = info.m_item1_id > 0 || info.m_item2_id > 0;
+        ASSERT_NE(Row(id), nullptr);
+        EXPECT_EQ(Row(id)->m_moreObj->ActiveSelf(), bonus);
+        EXPECT_EQ(Row(id)->m_propsObj->ActiveSelf(), bonus);
+    }
+}
+
+TEST_F(StoreRun, TheConfirmPanelNamesWhatTheRowSellsAndItsPrice) {
+    ASSERT_NO_FATAL_FAILURE(OpenStore());
+    auto panel = std::make_shared<PurchasePanelPresenter>();
+    PurchasePresenter::SetCurrent(panel);
+    const struct {
+        int row;
+        const char* text;
+    } cases[] = {{2, "No Ads for $2.99"}, {3, "200 Coins for $0.99"}, {6, "2600 Coins and No Ads for $9.99"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        Buy(c.row);
+        Step(5);
+        ASSERT_TRUE(panel->IsPresenting());
+        GameObject* product = GameObject::Find(std::string(kPurchasePanelName) + "/card/product");
+        ASSERT_NE(product, nullptr);
+        EXPECT_EQ(product->GetComponent<Text>()->GetText(), c.text);
+        if (c.row == 3) SaveScreenshot("purchase_panel_named");
+        TapPath(std::string(kPurchasePanelName) + "/card/cancel");
+        ASSERT_TRUE(FramesUntil([&] { return CloseShown(); }, 60));
+    }
+    PurchasePresenter::SetCurrent(nullptr);
+}
+
 TEST_F(StoreRun, PaidPackFliesTenCoinsFromItsRowAndSavesBeforeTheStoreHearsItIsDone) {
     ASSERT_NO_FATAL_FAILURE(OpenStore());
     const int coins = Coins(), hints = Boosters(2), targets = Boosters(1);
