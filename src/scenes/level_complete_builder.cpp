@@ -4,7 +4,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/vertical_layout_group.h"
 #include "scenes/scene_kit.h"
 #include "shell/game_screen_dialog.h"
 #include "ui/popup_manager.h"
@@ -44,12 +46,14 @@ void BuildStars(Lumora::LevelCompletePopup* popup, GameObject* content) {
 }
 
 // The category bar: children track, fill area and prize in that order (the
-// popup hides the third on a repeat completion).
+// popup hides the third on a repeat completion). It stands left of the
+// middle of its row, leaving the prize room inside the panel.
 void BuildCategoryBar(Lumora::LevelCompletePopup* popup, GameObject* panel) {
-    GameObject* category = Box(panel, "category", {0, 150}, {760, 64});
+    GameObject* category = Box(panel, "category", {0, 0}, {760, 64});
     popup->categoryText = AddText(category, "", 46, palette::kInk);
 
-    GameObject* barGo = Box(panel, "category_bar", {-40, 40}, {640, 60});
+    GameObject* row = Box(panel, "category_row", {0, 0}, {760, 110});
+    GameObject* barGo = Box(row, "category_bar", {-40, 0}, {640, 60});
     GameObject* track = Fill(barGo, "track");
     SpritePtr trackArt = Art("ui/progress_bg.png", 26);
     AddImage(track, trackArt ? trackArt : Rounded(64, 30), trackArt ? Color::White() : palette::kWood);
@@ -79,7 +83,7 @@ void BuildCategoryBar(Lumora::LevelCompletePopup* popup, GameObject* panel) {
 // The coin stands on the line's object, so it leaves with the line when
 // there are no extra words to pay.
 void BuildExtraWords(Lumora::LevelCompletePopup* popup, GameObject* panel) {
-    GameObject* line = Box(panel, "extra_words", {30, -110}, {520, 64});
+    GameObject* line = Box(panel, "extra_words", {0, 0}, {520, 64});
     popup->extraWordsText = AddText(line, "", 44, palette::kLeafDark);
     GameObject* coin = Box(line, "extra_words_coin", {-310, 0}, {84, 84});
     AddPicture(coin, "ui/icon_coin.png", palette::kHoney);
@@ -140,9 +144,20 @@ Lumora::LevelCompletePopup* BuildLevelCompletePopup(GameObject* popupsRoot) {
 
     BuildStars(popup, content);
 
+    // The panel stacks its rows and fits them: a row the popup hides (no
+    // extra words to pay) leaves no empty room behind.
     GameObject* panel = Box(content, "result_panel", {0, -120}, {900, 440});
     SpritePtr panelArt = Art("ui/panel.png", 48);
     AddImage(panel, panelArt ? panelArt : Rounded(96, 36), panelArt ? Color::White() : palette::kPaper);
+    auto* rows = panel->AddComponent<VerticalLayoutGroup>();
+    rows->SetPadding({0, 0, 56, 56});
+    rows->SetSpacing(30);
+    rows->SetChildAlignment(LayoutAlignment::MiddleCenter);
+    rows->SetChildControlWidth(false);
+    rows->SetChildControlHeight(false);
+    rows->SetChildForceExpandWidth(false);
+    rows->SetChildForceExpandHeight(false);
+    panel->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
     BuildCategoryBar(popup, panel);
     BuildExtraWords(popup, panel);
     BuildButtons(popup, content);

@@ -143,6 +143,36 @@ TEST_F(LevelCompleteBuilder, CoinShowsOnlyBesideACountOfExtraWords) {
     }
 }
 
+TEST_F(LevelCompleteBuilder, TheResultPanelClosesUpOnTheRowsItShows) {
+    Build();
+    GameObject* panel = popup_->categoryText->GetGameObject()->Parent();
+    struct Case {
+        int extraWords;
+        bool repeat;
+    };
+    float tallest = 0;
+    for (Case c : {Case{4, false}, Case{0, false}, Case{3, true}}) {
+        SCOPED_TRACE(std::to_string(c.extraWords) + (c.repeat ? " extra words, a repeat" : " extra words"));
+        manager_->Show("level_complete", Completion(c.extraWords, c.repeat));
+        RunSequence();
+        if (c.extraWords == 0) SaveScreenshot("scene_level_complete_closed_up");
+        // The rows shown span from the first one's top to the last one's foot.
+        float top = -1e9f, foot = 1e9f;
+        for (size_t i = 0; i < panel->ChildCount(); ++i) {
+            if (!panel->Child(i)->ActiveSelf()) continue;
+            const Vec4 r = ScreenRect(panel->Child(i));
+            top = std::max(top, r.w);
+            foot = std::min(foot, r.y);
+        }
+        const Vec4 card = ScreenRect(panel);
+        EXPECT_NEAR(card.w - top, foot - card.y, 6) << "the margins above and below the rows differ";
+        if (c.extraWords > 0 && !c.repeat) tallest = card.w - card.y;
+        else EXPECT_LT(card.w - card.y, tallest) << "the panel keeps the hidden row's room";
+        popup_->Hide(true);
+        Step(20, 0.05f);
+    }
+}
+
 TEST_F(LevelCompleteBuilder, ButtonLabelsAndEveryPacksBarStandOutFromWhatIsBehind) {
     Build();
     for (size_t pack = 0; pack < controller_->PackInfos().size(); ++pack) {
