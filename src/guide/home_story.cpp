@@ -180,7 +180,14 @@ void HomeStory::UpdateStarNum() {
 void HomeStory::UpdateLabel(Item item) {
     GameObject* holder = m_starNumHome.Furnishing(item);
     auto* label = holder ? holder->GetComponent<engine::Text>() : nullptr;
-    if (label) label->SetText(std::to_string(m_starNum) + "/" + std::to_string(CostOf(item)));
+    if (label) label->SetText(StarLabel(m_starNum, CostOf(item)));
+}
+
+std::string HomeStory::StarLabel(int stars, int cost) {
+    // Progress towards the price until there are more than enough; "10/5"
+    // would read as a price of 10.
+    if (stars > cost) return std::to_string(cost);
+    return std::to_string(stars) + "/" + std::to_string(cost);
 }
 
 // ---- Looks ----

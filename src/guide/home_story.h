@@ -11,6 +11,7 @@
 // the room keeps the setting as the player left it.
 
 #include <array>
+#include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
@@ -75,6 +76,9 @@ public:
     // What every star counter shows: the balance, or the first run's given
     // stars while its door waits for them.
     static int StarsOnShow();
+    // A furnishing's star badge: "4/5" on the way to its price, the price
+    // alone once the stars are more than enough.
+    static std::string StarLabel(int stars, int cost);
 
     // Set in the scene.
     HomeElement m_poorHome, m_wealthyHome, m_btnHome, m_starNumHome;

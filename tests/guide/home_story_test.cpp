@@ -102,7 +102,7 @@ TEST_F(HomeStoryTest, ANewRoomShowsTheTotalStarsTheFirstFourButtonsAndThePointer
     Open();
     ASSERT_TRUE(RoomShown());
     EXPECT_EQ(Counter(), "6");
-    EXPECT_EQ(Label(Item::DOOR), "6/3");
+    EXPECT_EQ(Label(Item::DOOR), "3") << "more than enough stars: the price alone";
     EXPECT_EQ(Label(Item::LAMP), "6/15");
     EXPECT_EQ(ShownButtons(), (Ints{0, 1, 2, 3}));
     EXPECT_TRUE(story_->m_btnBackObj->ActiveSelf());
@@ -128,9 +128,17 @@ TEST_F(HomeStoryTest, TheBalanceIsTheTotalLessTheSpentAndASpentCountAboveTheTota
         user_->m_usedStarCount = c.used;
         Reopen();
         EXPECT_EQ(Counter(), std::to_string(c.counter));
-        EXPECT_EQ(Label(Item::WINDOW), std::to_string(c.counter) + "/5");
+        EXPECT_EQ(Label(Item::WINDOW), c.counter > 5 ? "5" : std::to_string(c.counter) + "/5");
         EXPECT_EQ(user_->m_usedStarCount, c.usedAfter);
     }
+}
+
+TEST(HomeStoryLabel, ShowsTheWayToThePriceThenThePriceAlone) {
+    const struct {
+        int stars, cost;
+        const char* label;
+    } cases[] = {{0, 5, "0/5"}, {4, 5, "4/5"}, {5, 5, "5/5"}, {6, 5, "5"}, {10, 5, "5"}, {84, 15, "15"}};
+    for (const auto& c : cases) EXPECT_EQ(HomeStory::StarLabel(c.stars, c.cost), c.label) << c.stars << " of " << c.cost;
 }
 
 TEST_F(HomeStoryTest, TheFirstGuideTellsTheStoryThenGivesThreeStarsForTheDoor) {
