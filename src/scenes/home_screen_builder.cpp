@@ -4,6 +4,7 @@
 // Captions stand on the light sky and hills, so they are dark.
 
 #include "economy/store_dialog.h"
+#include "engine/ui/horizontal_layout_group.h"
 #include "scenes/guide_spotlights_builder.h"
 #include "scenes/main_scene_parts.h"
 #include "scenes/scene_kit.h"
@@ -60,11 +61,22 @@ GameObject* SideEntry(GameObject* screen, const std::string& name, Vec2 anchor, 
 }
 
 // The second mode's entry: child 1 / child 0 shows the category reached,
-// child 2 is the hand that bounces while the next category may start.
+// after the mode's name on the same line ("Garden 1 / 5"); child 2 is the
+// hand that bounces while the next category may start.
 GameObject* GameCopyEntry(GameObject* screen, Vec2 offset) {
     GameObject* go = EntryPlate(screen, "second_mode", {1, 1}, offset, "gc/main_bee.png",
                                 OnHub([](GameScreenDialog& hub) { hub.OnClickGameCopyIcon(); }));
-    AddText(Box(Box(go, "caption", {0, -100}, {200, 44}), "text", {0, 0}, {200, 44}), "1 / 5", 32, palette::kInk);
+    GameObject* caption = Box(go, "caption", {0, -100}, {220, 44});
+    auto* line = caption->AddComponent<HorizontalLayoutGroup>();
+    line->SetSpacing(8);
+    line->SetChildAlignment(LayoutAlignment::MiddleCenter);
+    line->SetReverseArrangement(true);  // the count is child 0, the name reads first
+    line->SetChildControlWidth(true);
+    line->SetChildControlHeight(false);
+    line->SetChildForceExpandWidth(false);
+    line->SetChildForceExpandHeight(false);
+    AddText(Box(caption, "text", {0, 0}, {100, 44}), "1 / 5", 28, palette::kInk);
+    AddText(Box(caption, "name", {0, 0}, {100, 44}), "Garden", 28, palette::kInk);
     GameObject* hand = Box(go, "hand", {-60, -10}, {110, 110});
     AddIcon(hand, Art("ui/icon_hand.png"));
     hand->SetActive(false);
@@ -80,7 +92,11 @@ HomeScreenParts BuildHomeScreen(GameObject* screen) {
     menu->SetActive(false);
     parts.menu = menu;
 
-    AddIcon(Box(menu, "logo", {0, 520}, {860, 430}), Art("main/world_puzzle.png"));
+    // Hung from the top, 520 above the middle of a 1920-high screen: a short
+    // screen brings the top down to it rather than cutting its roof off.
+    GameObject* logo = Box(menu, "logo", {0, 0}, {860, 430});
+    AnchorAt(logo, {0.5f, 1}, {0, -440});
+    AddIcon(logo, Art("main/world_puzzle.png"));
 
     GameObject* play = Box(menu, "play_button", {0, -190}, {640, 228});
     parts.playImage = AddImage(play, nullptr, Color::White(), true);

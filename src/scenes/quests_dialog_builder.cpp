@@ -69,6 +69,10 @@ GameObject* RowTemplate(GameObject* root) {
     fill->SetType(Image::Type::Filled);
     fill->SetFillMethod(Image::FillMethod::Horizontal);
     fill->SetFillAmount(0);
+    // The count stands on a plate of its own, readable over the light fill
+    // and the dark track alike; on the fill's object, so it draws between.
+    AddImage(Box(fill->GetGameObject(), "count_plate", {0, 0}, {150, 34}), Rounded(64, 17),
+             Color(palette::kCream.r, palette::kCream.g, palette::kCream.b, 0.92f));
     Label(bar, "count", {0, 2}, {400, 44}, "0/0", 32, palette::kInk);
     item->m_barObj = bar;
 

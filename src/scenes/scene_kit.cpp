@@ -109,7 +109,16 @@ Button* TextButton(GameObject* parent, std::string name, Vec2 position, Vec2 siz
     GameObject* go = Box(parent, std::move(name), position, size);
     SpritePtr sprite = Art(picture, 40);
     AddImage(go, sprite ? sprite : Rounded(96, 36), sprite ? Color::White() : palette::kLeaf, true);
-    AddText(Fill(go, "label"), label, int(size.y * 0.42f), Color::White());
+    // Clear of the rounded ends: a label too long for the room left shrinks.
+    GameObject* labelBox = Fill(go, "label");
+    const float inset = size.y * 0.22f;
+    RectOf(labelBox)->SetOffsetMin({inset, 0});
+    RectOf(labelBox)->SetOffsetMax({-inset, 0});
+    const int fontSize = int(size.y * 0.42f);
+    Text* text = AddText(labelBox, label, fontSize, Color::White());
+    text->SetResizeTextForBestFit(true);
+    text->SetResizeTextMaxSize(fontSize);
+    text->SetResizeTextMinSize(fontSize * 3 / 5);
     return AddButton(go, std::move(onClick));
 }
 
