@@ -36,6 +36,9 @@ void SelectedLetters::SetSelectedLetters(const std::string& text, engine::Color 
     StopAllRoutines();
     if (container) {
         RemoveTweens(container.Get());
+        // A shake cut short leaves the preview off its middle.
+        engine::RectTransform* rt = engine::RectOf(container.Get());
+        rt->SetAnchoredPosition({0, rt->AnchoredPosition().y});
         auto* group = container->GetComponent<engine::CanvasGroup>();
         if (!group) group = container->AddComponent<engine::CanvasGroup>();
         group->alpha = 1;
@@ -119,19 +122,33 @@ void SelectedLetters::SetExtraWord(engine::RectTransform* target) {
     FlyCopyTo(target);
 }
 
-void SelectedLetters::SetAlreadyFound() { FadeOutContainer(); }
+void SelectedLetters::SetAlreadyFound() {
+    StopAllRoutines();
+    StartRoutine(ShakeRoutine(FOUND_COLOR, FOUND_SHAKE_DISTANCE, 1));
+}
 
-void SelectedLetters::SetWrong() { StartRoutine(WrongRoutine()); }
+void SelectedLetters::SetWrong() {
+    StopAllRoutines();
+    StartRoutine(ShakeRoutine(WRONG_COLOR, SHAKE_DISTANCE, 2));
+}
 
 void SelectedLetters::MoveContainerTo(float x) {
     if (!container) return;
     Run(Anim::PositionX(engine::RectOf(container.Get()), x, SHAKE_STEP_TIME), Style::Linear);
 }
 
-engine::Routine SelectedLetters::WrongRoutine() {
-    for (float x : {-SHAKE_DISTANCE, SHAKE_DISTANCE, -SHAKE_DISTANCE, SHAKE_DISTANCE, 0.0f}) {
-        MoveContainerTo(x);
-        co_await engine::WaitForSeconds(SHAKE_STEP_TIME);
+engine::Routine SelectedLetters::ShakeRoutine(engine::Color plate, float distance, int swings) {
+    if (backgroundImage) {
+        RemoveTweens(backgroundImage->GetGameObject());
+        backgroundImage->SetColor(plate);
     }
+    for (int swing = 0; swing < swings; ++swing) {
+        for (float x : {-distance, distance}) {
+            MoveContainerTo(x);
+            co_await engine::WaitForSeconds(SHAKE_STEP_TIME);
+        }
+    }
+    MoveContainerTo(0);
+    co_await engine::WaitForSeconds(SHAKE_STEP_TIME);
     FadeOutContainer();
 }

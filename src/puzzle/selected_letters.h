@@ -2,7 +2,9 @@
 // SelectedLetters: the preview of the letters selected on the wheel, on a
 // plate in the pack colour. When the word is judged it answers with one of
 // four short animations: float up (a board word), fly into the extra-words
-// counter (an extra word), fade (found before) or shake and fade (wrong).
+// counter (an extra word), or, for a word that counts for nothing, a plate
+// turned a colour of its own (slate: found before; brick red: wrong) that
+// shakes, short for a word found before, and fades.
 
 #include <string>
 
@@ -17,8 +19,11 @@ class SelectedLetters : public engine::Component {
     ENGINE_COMPONENT(SelectedLetters)
 
 public:
-    static constexpr float SHAKE_DISTANCE = 10;
+    static constexpr float SHAKE_DISTANCE = 28;        // a wrong word, two swings
+    static constexpr float FOUND_SHAKE_DISTANCE = 16;  // a word found before, one swing
     static constexpr float SHAKE_STEP_TIME = 0.05f;
+    inline static const engine::Color WRONG_COLOR = engine::Color::Rgba8(0xB5, 0x53, 0x3A);
+    inline static const engine::Color FOUND_COLOR = engine::Color::Rgba8(0x5E, 0x6F, 0x82);
     static constexpr float FADE_TIME = 0.25f;
     static constexpr float FLOAT_DISTANCE = 100;
     static constexpr float FLY_SCALE = 0.2f;
@@ -49,7 +54,7 @@ private:
     void FloatCopyUp();
     void FlyCopyTo(engine::RectTransform* target);
     void MoveContainerTo(float x);
-    engine::Routine WrongRoutine();
+    engine::Routine ShakeRoutine(engine::Color plate, float distance, int swings);
 
     engine::Ref<engine::GameObject> lastCopy_;
 };

@@ -59,37 +59,73 @@ TEST_F(SelectedLettersTest, AnExtraWordFliesItsCopyIntoTheCounterShrinking) {
 
 TEST_F(SelectedLettersTest, AWordFoundBeforeFadesThePreviewAndTheNextSelectionRestoresIt) {
     preview_->SetAlreadyFound();
-    Run(0.27f);
+    Run(0.5f);
     EXPECT_FLOAT_EQ(GroupAlpha(), 0);
     EXPECT_TRUE(preview_->container->ActiveSelf());
     preview_->SetSelectedLetters("T", Color::White());
     Step();
     EXPECT_FLOAT_EQ(GroupAlpha(), 1);
+    EXPECT_EQ(preview_->backgroundImage->GetColor(), Color::White());
 }
 
-TEST_F(SelectedLettersTest, AWrongWordShakesAroundTheMiddleThenFades) {
-    preview_->SetWrong();
+// A word that counts for nothing must read so at a glance: the plate turns
+// the judgement's colour, away from the pack's, and shakes clearly.
+struct JudgementCase {
+    const char* name;
+    void (SelectedLetters::*judge)();
+    Color color;
+    float leastSwing;
+};
+
+void PrintTo(const JudgementCase& c, std::ostream* os) { *os << c.name; }
+
+class SelectedLettersJudgementTest : public SelectedLettersTest,
+                                     public ::testing::WithParamInterface<JudgementCase> {};
+
+TEST_P(SelectedLettersJudgementTest, TurnsThePlateItsColourShakesAroundTheMiddleThenFades) {
+    const Color pack = preview_->backgroundImage->GetColor();
+    (preview_->*GetParam().judge)();
     float minX = 0, maxX = 0;
+    bool coloured = true;
     for (int i = 0; i < 27; ++i) {
         Step(1, 0.01f);
         minX = std::min(minX, ContainerRect()->AnchoredPosition().x);
         maxX = std::max(maxX, ContainerRect()->AnchoredPosition().x);
+        coloured = coloured && preview_->backgroundImage->GetColor() == GetParam().color;
     }
-    EXPECT_NEAR(minX, -10, 1);
-    EXPECT_NEAR(maxX, 10, 1);
+    EXPECT_TRUE(coloured) << "the plate keeps the judgement's colour while it shakes";
+    EXPECT_NE(GetParam().color, pack);
+    EXPECT_LE(minX, -GetParam().leastSwing);
+    EXPECT_GE(maxX, GetParam().leastSwing);
     EXPECT_NEAR(ContainerRect()->AnchoredPosition().x, 0, 1e-3);
     Run(0.3f);
     EXPECT_FLOAT_EQ(GroupAlpha(), 0);
 }
 
-TEST_F(SelectedLettersTest, ANewSelectionDuringTheWrongShakeStopsItAtFullAlpha) {
+INSTANTIATE_TEST_SUITE_P(
+    Judgements, SelectedLettersJudgementTest,
+    ::testing::Values(JudgementCase{"Wrong", &SelectedLetters::SetWrong, SelectedLetters::WRONG_COLOR, 24},
+                      JudgementCase{"AlreadyFound", &SelectedLetters::SetAlreadyFound, SelectedLetters::FOUND_COLOR,
+                                    14}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SelectedLettersTest, ANewSelectionDuringTheWrongShakeStopsItAtFullAlphaInTheMiddle) {
     preview_->SetWrong();
-    Run(0.26f);  // the fade has begun
-    ASSERT_LT(GroupAlpha(), 1);
+    Run(0.07f);  // out to one side
+    ASSERT_GT(std::abs(ContainerRect()->AnchoredPosition().x), 1);
     preview_->SetSelectedLetters("NE", Color::White());
     Run(0.4f);
     EXPECT_FLOAT_EQ(GroupAlpha(), 1);
+    EXPECT_FLOAT_EQ(ContainerRect()->AnchoredPosition().x, 0);
+    EXPECT_EQ(preview_->backgroundImage->GetColor(), Color::White());
     EXPECT_EQ(preview_->selectedLettersText->GetText(), "NE");
+
+    preview_->SetWrong();
+    Run(0.26f + 0.05f);  // the fade has begun
+    ASSERT_LT(GroupAlpha(), 1);
+    preview_->SetSelectedLetters("NEW", Color::White());
+    Run(0.4f);
+    EXPECT_FLOAT_EQ(GroupAlpha(), 1);
 }
 
 TEST_F(SelectedLettersTest, TheExtraWordsCounterShowsItsNumberAndShakesBackToRest) {
