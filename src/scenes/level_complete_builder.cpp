@@ -7,6 +7,7 @@
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/vertical_layout_group.h"
+#include "scenes/puzzle_screen_builder.h"
 #include "scenes/scene_kit.h"
 #include "shell/game_screen_dialog.h"
 #include "ui/popup_manager.h"
@@ -16,6 +17,8 @@ namespace scenes {
 using namespace engine;
 
 namespace {
+
+constexpr float kCoolScale = 1.25f;
 
 Image* AddPicture(GameObject* go, std::string_view picture, Color fallback) {
     SpritePtr sprite = Art(picture);
@@ -180,11 +183,14 @@ TapToContinueDialog* BuildTapToContinueDialog(GameObject* dialogsRoot) {
 
     // The content slides 1000 units in from the right; the holder's scale
     // makes that a full screen width and more, so it waits out of view.
-    GameObject* holder = Box(window, "slide", {0, 120}, {864, 480});
-    holder->GetTransform()->SetLocalScale({1.25f, 1.25f, 1});
+    // It stands in the band between the board and the wheel, a band high,
+    // so it covers none of the board's letters.
+    const float bannerHeight = kWordBandSize.y / kCoolScale;
+    GameObject* holder = Box(window, "slide", kWordBandCentre, {864, bannerHeight});
+    holder->GetTransform()->SetLocalScale({kCoolScale, kCoolScale, 1});
     GameObject* content = Fill(holder, "content");
-    GameObject* banner = Box(content, "cool_bg", {0, 0}, {864, 288});
-    GameObject* word = Box(content, "cool", {0, 10}, {440, 194});
+    GameObject* banner = Box(content, "cool_bg", {0, 0}, {864, bannerHeight});
+    GameObject* word = Box(content, "cool", {0, 6}, {300, bannerHeight * 0.75f});
 
     auto* dialog = window->AddComponent<TapToContinueDialog>();
     dialog->button = button;
@@ -194,10 +200,11 @@ TapToContinueDialog* BuildTapToContinueDialog(GameObject* dialogsRoot) {
     dialog->m_coolImg->SetPreserveAspect(true);
     dialog->m_coolContentObj = content;
 
-    // Under the banner, above the wheel's letters, on a plate of its own.
-    GameObject* prompt = Box(window, "tap_prompt", {0, -120}, {620, 96});
+    // At the foot of the screen, under the wheel, on a plate of its own.
+    GameObject* prompt = Box(window, "tap_prompt", {0, 0}, {620, 80});
+    AnchorAt(prompt, {0.5f, 0}, {0, 52});
     AddImage(prompt, Rounded(96, 40), palette::kShade);
-    AddText(Fill(prompt, "label"), "TAP TO CONTINUE", 52, Color::White());
+    AddText(Fill(prompt, "label"), "TAP TO CONTINUE", 46, Color::White());
     prompt->SetActive(false);
     dialog->m_tapToContinueObj = prompt;
     return dialog;

@@ -188,6 +188,15 @@ TEST_F(GameLook, LaterLevelPraisesEveryRunOffTheBoardAndItsTapPromptReads) {
     ASSERT_NE(disc, nullptr);
     EXPECT_FALSE(Overlaps(ScreenRect(tap->m_tapToContinueObj.Get()), ScreenRect(disc)))
         << "the prompt lies over the wheel's letters";
+    // The banner stands clear of the board it praises, and of its prompt.
+    const Vec4 banner = ScreenRect(tap->m_coolBgImg->GetGameObject());
+    EXPECT_FALSE(Overlaps(banner, ScreenRect(tap->m_tapToContinueObj.Get()))) << "the prompt lies on the banner";
+    std::vector<WordBoardCell*> cells;
+    GameObject::FindObjectsOfType(cells);
+    ASSERT_FALSE(cells.empty());
+    for (WordBoardCell* cell : cells)
+        EXPECT_FALSE(Overlaps(banner, ScreenRect(cell->GetGameObject())))
+            << "the banner covers the cell at " << cell->GetGameObject()->Name();
 }
 
 }  // namespace
