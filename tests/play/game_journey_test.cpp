@@ -59,6 +59,15 @@ protected:
         EXPECT_EQ(ShownDialogs(), std::vector<std::string>{});
     }
 
+    // A new player's level 1 on screen, settled, for the wheel.
+    GameController* StartOnLevelOne() {
+        StartGame();
+        PlayFromTheHomeStory();
+        EXPECT_TRUE(FramesUntil([] { return CurrentScreen() == "game"; }));
+        Step(30);
+        return GameController::Instance();
+    }
+
     // Turns the mouse wheel over the scroll view that holds `content` and
     // lets the list settle; returns how far down the list it now stands.
     float WheelOver(RectTransform* content, float notches) {
@@ -158,13 +167,9 @@ TEST_F(GameJourney, FirstLevelsLeadOnThroughTheirWindowsAndARestartCarriesOn) {
 }
 
 TEST_F(GameJourney, QuickSwipesAsTouchScreensDeliverThemCompleteLevel1) {
-    StartGame();
-    PlayFromTheHomeStory();
-    ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "game"; }));
-    GameController* game = GameController::Instance();
+    GameController* game = StartOnLevelOne();
     auto level = game->CurrentActiveLevel();
     ASSERT_NE(level, nullptr);
-    Step(30);
     // The press and a move on past the second tile reach the game in one
     // frame; the third tile is the next sample. On level 1's three tiles no
     // such path passes over a tile that is not in the word.
@@ -180,13 +185,9 @@ TEST_F(GameJourney, QuickSwipesAsTouchScreensDeliverThemCompleteLevel1) {
 }
 
 TEST_F(GameJourney, AFlickThroughTheWholeWordInTwoFramesKeepsEveryLetter) {
-    StartGame();
-    PlayFromTheHomeStory();
-    ASSERT_TRUE(FramesUntil([] { return CurrentScreen() == "game"; }));
-    GameController* game = GameController::Instance();
+    GameController* game = StartOnLevelOne();
     auto level = game->CurrentActiveLevel();
     ASSERT_NE(level, nullptr);
-    Step(30);
     // The press in one frame, every other tile in the next: the straight
     // line from the first tile to the last of "TON" passes far from the O.
     bool threeLetters = false;
