@@ -217,7 +217,9 @@ TEST_F(AdsManagerTest, GiftBoxAndGlowwormOffersFollowTheirLevels) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.level << "/" << c.levelNumber);
         EXPECT_EQ(Facade()->CanOfferFreeGlowworm(c.level, c.levelNumber), c.offered);
-        if (!c.offered) EXPECT_FALSE(Facade()->ShowFreeGlowwormVideo(c.level, c.levelNumber, P::APD_GET_FREE_GLOWWORM_ADS));
+        if (!c.offered) {
+            EXPECT_FALSE(Facade()->ShowFreeGlowwormVideo(c.level, c.levelNumber, P::APD_GET_FREE_GLOWWORM_ADS));
+        }
     }
     EXPECT_FALSE(TipShowing());
 }

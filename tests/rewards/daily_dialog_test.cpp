@@ -304,7 +304,9 @@ TEST_P(DailyMakeUpVideoTest, MissedDayPaysOnlyAfterAVideoWatchedToTheEnd) {
         if (video == Video::Watched) presenter_->Watch();
         presenter_->Close();
     }
-    const bool paid = FramesUntil([&] { return GrantShown(); }, 1.0f);
+    // The video's end is handled once its dim layer is gone; a paid one shows the grant by then.
+    ASSERT_TRUE(FramesUntil([&] { return GrantShown() || !ads_->m_isFadeScreenShow; }));
+    const bool paid = GrantShown();
     EXPECT_FALSE(Flag(3)) << "no flag before the grant's step";
     if (video != Video::Watched) {
         EXPECT_FALSE(paid);

@@ -46,8 +46,12 @@ TEST_F(ShowPrize, CellsShowCountsPicturesAndDiscountsInTheirLayout) {
         engine::GameObject* first = c.two ? TwoCell(1) : OneCell();
         EXPECT_EQ(CellTexts(first), std::make_pair(c.count1, c.badge1));
         EXPECT_EQ(first->GetComponent<engine::Image>()->GetSprite(), Grant()->m_propsImgList[c.first.m_id - 1]);
-        if (c.two) EXPECT_EQ(CellTexts(TwoCell(2)), std::make_pair(c.count2, c.badge2));
-        if (c.first.m_id == 4) EXPECT_EQ(Grant()->m_prize1.m_discount, -1) << "coins carry no discount";
+        if (c.two) {
+            EXPECT_EQ(CellTexts(TwoCell(2)), std::make_pair(c.count2, c.badge2));
+        }
+        if (c.first.m_id == 4) {
+            EXPECT_EQ(Grant()->m_prize1.m_discount, -1) << "coins carry no discount";
+        }
         Grant()->OnClickOK();
     }
 }

@@ -46,7 +46,9 @@ TEST_F(GcMapTest, NodesTakeTheirRowsNumbersAndPrizes) {
         GameObject* label = node->Child(0);
         EXPECT_EQ(label->Name(), "level");
         EXPECT_EQ(label->ActiveSelf(), c.level != -1) << "a prize node shows no number";
-        if (c.level != -1) EXPECT_EQ(TextOf(label), std::to_string(c.level));
+        if (c.level != -1) {
+            EXPECT_EQ(TextOf(label), std::to_string(c.level));
+        }
         ASSERT_EQ(level->m_levelPrizeList.size(), c.prizes.size());
         for (size_t i = 0; i < c.prizes.size(); ++i) {
             EXPECT_EQ(level->m_levelPrizeList[i].m_id, c.prizes[i].first);

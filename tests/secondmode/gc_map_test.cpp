@@ -31,7 +31,9 @@ TEST_F(GcMapTest, AfterAWinTheBeeFliesToTheNextNodeInTwoSecondsFacingItsWay) {
     };
     for (const Case c : {Case{2, false}, Case{3, true}, Case{4, true}}) {
         SCOPED_TRACE(c.place);
-        if (!c.beeMadeBefore) ASSERT_FALSE(map_->m_beeObj);
+        if (!c.beeMadeBefore) {
+            ASSERT_FALSE(map_->m_beeObj);
+        }
         const engine::Vec3 from = c.beeMadeBefore ? BeeAt() : At(map_->m_startPosObj.Get());
         SetPlace(1, c.place, c.place);
         user_->m_gameCopyData.m_levelWon = true;

@@ -179,7 +179,9 @@ TEST_F(GcResumeWindowTest, EveryShippedCategoryLoadsPlayableLevels) {
         for (const auto& [id, node] : user_->m_gameCopyItemTable) {
             if (node.m_categoryId != category) continue;
             EXPECT_TRUE(places.emplace(node.m_levelIndex, &node).second) << "place " << node.m_levelIndex;
-            if (node.m_level != -1) EXPECT_LE(node.m_level, row.m_levelNum);
+            if (node.m_level != -1) {
+                EXPECT_LE(node.m_level, row.m_levelNum);
+            }
         }
         ASSERT_EQ(int(places.size()), row.m_levelIndexNum);
         EXPECT_EQ(places.rbegin()->first, row.m_levelIndexNum);
