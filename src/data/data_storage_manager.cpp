@@ -4,6 +4,7 @@
 
 #include "ads/ads_manager.h"
 #include "data/base64.h"
+#include "data/save_manager.h"
 #include "data/user_data_container.h"
 #include "economy/props_controller.h"
 #include "engine/assets/file_system.h"
@@ -209,4 +210,6 @@ void DataStorageManager::SaveUserData() {
     std::string text = Base64::Encode(snapshot.Serialize());
     engine::PreferenceStore::SetString(Keys::GAME_CORE_DATA, text);
     if (DataStorageManager* self = GetInstance()) self->m_saveData = std::move(snapshot);
+    // A change of the user data is an action's: it lands now, with the puzzle save.
+    SaveManager::Commit();
 }

@@ -27,7 +27,8 @@ public:
     void LoadLocalSavedData();
     void LoadUserData();
     void FlushData();
-    // Builds a new snapshot from the container and stores it. Callable from
+    // Builds a new snapshot from the container and stores it, then writes it
+    // and the puzzle save at once (SaveManager::Commit). Callable from
     // anywhere; without a registered manager it still saves.
     static void SaveUserData();
 

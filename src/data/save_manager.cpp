@@ -1,8 +1,12 @@
 #include "data/save_manager.h"
 
+#include <utility>
+
 #include "engine/assets/file_system.h"
 #include "engine/assets/paths.h"
 #include "engine/core/log.h"
+#include "engine/prefs/preference_store.h"
+#include "foundation/md5_digest.h"
 
 bool SaveManager::Register(ISaveable* saveable) {
     if (!saveable) {
@@ -38,17 +42,22 @@ const nlohmann::ordered_json* SaveManager::LoadSave(ISaveable* saveable) {
 }
 
 const nlohmann::ordered_json* SaveManager::LoadSave(std::string_view saveId) {
-    if (m_saveRoot.is_null() && !TryLoadSaveFile(m_saveRoot)) return nullptr;
+    if (m_saveRoot.is_null()) {
+        std::string fileText;
+        const bool unusable = !TryLoadSaveFile(m_saveRoot, &fileText) && !fileText.empty();
+        TakeNewerCopy(m_saveRoot, fileText, unusable);
+    }
     if (!m_saveRoot.is_object()) return nullptr;
     auto it = m_saveRoot.find(saveId);
     return it == m_saveRoot.end() ? nullptr : &*it;
 }
 
-bool SaveManager::TryLoadSaveFile(nlohmann::ordered_json& root) {
+bool SaveManager::TryLoadSaveFile(nlohmann::ordered_json& root, std::string* fileText) {
     root = nullptr;
     std::string path = SaveFilePath();
     if (heldUnreadable_ || !engine::FileSystem::Exists(path)) return false;
     auto text = engine::FileSystem::ReadAll(path, engine::FileSystem::kStoredFileCap);
+    if (fileText) *fileText = text ? *text : std::string(kUnreadable);
     if (!text) {
         KeepAside(path, "could not be read (" + text.Reason() + ")");
         return false;
@@ -60,6 +69,26 @@ bool SaveManager::TryLoadSaveFile(nlohmann::ordered_json& root) {
     }
     root = std::move(parsed);
     return !root.is_null();
+}
+
+void SaveManager::TakeNewerCopy(nlohmann::ordered_json& root, const std::string& fileText, bool unusable) {
+    const std::string text = engine::PreferenceStore::GetString(kCopyKey);
+    if (text.empty()) return;
+    nlohmann::ordered_json copy = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (!copy.is_object()) {
+        engine::Log::Warning("[SaveManager] The copy of save.json kept with the preferences is not a JSON object; "
+                             "save.json is read as it is.");
+        return;
+    }
+    if (copy == root) return;
+    // Only the file the copy was to replace gives way to it: one written by
+    // hand or put back from a backup since stands.
+    const bool writeCutShort = engine::PreferenceStore::GetString(kCopyReplacesKey) == Md5Digest::Hex(fileText);
+    if (!unusable && !writeCutShort) return;
+    engine::Log::Warning("[SaveManager] " + SaveFilePath() +
+                         (unusable ? " could not be used" : " misses the last save, which was cut short") +
+                         "; the copy kept with the preferences is read.");
+    root = std::move(copy);
 }
 
 void SaveManager::KeepAside(const std::string& path, const std::string& problem) {
@@ -79,8 +108,30 @@ void SaveManager::KeepAside(const std::string& path, const std::string& problem)
                        moved.Reason() + "); the save reads as missing and the file is not written over.");
 }
 
+void SaveManager::Commit() {
+    if (depth_ > 0) {
+        commitHeld_ = true;
+        return;
+    }
+    SaveManager* saves = Exists() ? Instance() : nullptr;
+    if (saves) {
+        saves->WriteSaveFile();
+        return;
+    }
+    (void)engine::PreferenceStore::Save();
+}
+
+SaveManager::CommitScope::~CommitScope() {
+    if (--depth_ > 0 || !std::exchange(commitHeld_, false)) return;
+    Commit();
+}
+
 bool SaveManager::WriteSaveFile() {
-    if (!m_saveables) return false;
+    if (!m_saveables) {
+        // Nothing of the puzzle yet: the user data still lands.
+        (void)engine::PreferenceStore::Save();
+        return false;
+    }
     nlohmann::ordered_json file = nlohmann::ordered_json::object();
     for (const Entry& entry : *m_saveables) {
         if (ISaveable* live = entry.object.Get()) {
@@ -99,9 +150,22 @@ bool SaveManager::WriteSaveFile() {
         nlohmann::ordered_json ignored;
         TryLoadSaveFile(ignored);
     }
+    const std::string text = file.dump();
+    // The copy lands with the user data before save.json does, with the
+    // digest of the file it replaces, so a start can tell the write was cut short.
+    const std::string replaced = engine::FileSystem::Exists(path)
+                                     ? engine::FileSystem::ReadAll(path, engine::FileSystem::kStoredFileCap)
+                                           .ValueOr(std::string(kUnreadable))
+                                     : std::string();
+    engine::PreferenceStore::SetString(kCopyKey, text);
+    engine::PreferenceStore::SetString(kCopyReplacesKey, Md5Digest::Hex(replaced));
+    // The store says why it failed; save.json waits for it, never ahead of the copy.
+    if (!engine::PreferenceStore::Save() && !engine::PreferenceStore::WritesHeldBack()) return false;
     // Said so when it was found.
     if (heldUnreadable_ && engine::FileSystem::Exists(path)) return false;
-    auto written = engine::FileSystem::WriteAtomic(path, file.dump());
+    auto written = engine::FileSystem::WriteAtomic(path, text);
+    // This write holds what a commit held back so far.
+    if (written) commitHeld_ = false;
     if (!written) {
         engine::Log::Error("[SaveManager] " + path + " could not be written; the previous file is kept: " +
                            written.Reason());

@@ -5,6 +5,14 @@
 // destroyed, always atomically, so a crash or a full disk leaves the
 // previous file whole. It is read on the first LoadSave and kept.
 //
+// Every write first puts a copy of the new file in the preference store and
+// writes the store, then writes save.json: a confirmed action that changes
+// both (coins here, the claim or the hearts there) is on disk whole once the
+// store is. A start that finds save.json still as it was before the copy's
+// write (killed between the two writes), or unusable, reads the copy; a file
+// changed by hand since stands. If the store cannot be written, save.json is
+// not written either, so the copy is never older.
+//
 // A file that cannot be read (not a regular file, too large, a read error)
 // or does not parse is moved aside ("save.json.damaged-N") and read as
 // missing, so it is never overwritten unseen; one that cannot be moved is
@@ -41,6 +49,25 @@ public:
     // Writes every registered object's state now; false when nothing could
     // be written (the old file is then untouched).
     bool WriteSaveFile();
+
+    // What a confirmed action calls once it has changed the user data or the
+    // puzzle state: both reach the disk now (the preference store alone while
+    // no object is registered). Inside a CommitScope, at the scope's end.
+    static void Commit();
+    // Holds commits back until the outermost scope ends, for an action that
+    // saves in several steps (a grant, then its claim mark): a kill between
+    // the steps would keep one without the other.
+    class CommitScope {
+    public:
+        CommitScope() { ++depth_; }
+        ~CommitScope();
+        CommitScope(const CommitScope&) = delete;
+        CommitScope& operator=(const CommitScope&) = delete;
+    };
+    // The preference keys of the copy and of the digest of the file it
+    // replaces.
+    static constexpr const char* kCopyKey = "SaveFileCopy";
+    static constexpr const char* kCopyReplacesKey = "SaveFileCopyReplaces";
     std::vector<ISaveable*>& GetSaveables();
     // Where the last damaged file was moved, if one was.
     const std::string& KeptDamagedPath() const { return keptDamagedPath_; }
@@ -52,7 +79,11 @@ protected:
     void OnDestroy() override { WriteSaveFile(); }
 
 private:
-    bool TryLoadSaveFile(nlohmann::ordered_json& root);
+    // `fileText` gets what the file held ("" for none), for the copy's check.
+    bool TryLoadSaveFile(nlohmann::ordered_json& root, std::string* fileText = nullptr);
+    void TakeNewerCopy(nlohmann::ordered_json& root, const std::string& fileText, bool unusable);
+    // Stands for a file that is there but cannot be read.
+    static constexpr std::string_view kUnreadable = "\x01unreadable";
     void KeepAside(const std::string& path, const std::string& problem);
 
     struct Entry {
@@ -68,4 +99,6 @@ private:
     std::string keptDamagedPath_;
     // An unusable file that could not be moved aside stays where it is.
     bool heldUnreadable_ = false;
+    static inline int depth_ = 0;
+    static inline bool commitHeld_ = false;
 };

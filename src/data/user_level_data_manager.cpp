@@ -1,5 +1,7 @@
 #include "data/user_level_data_manager.h"
 
+#include <utility>
+
 #include "data/data_storage_manager.h"
 #include "data/user_data_container.h"
 #include "engine/core/log.h"
@@ -55,12 +57,20 @@ void UserLevelDataManager::AddUsePropsCountByLevel(int32_t level) {
 }
 
 int32_t UserLevelDataManager::GetLevelStarCountByLevel(int32_t level) {
+    if (taken_ && taken_->level == level) return std::exchange(taken_, std::nullopt)->stars;
     Record record = EnsureLevelData(level);
     int32_t hints = record.m_usePropsCount;
     int32_t stars = hints < 0 ? record.m_starCount : hints == 0 ? 3 : hints == 1 ? 2 : hints == 2 ? 1 : 0;
     record.m_starCount = stars;
     record.m_usePropsCount = 0;
     UpdateLeveData(record);
+    return stars;
+}
+
+int32_t UserLevelDataManager::TakeCompletionStars(int32_t level) {
+    taken_.reset();
+    const int32_t stars = GetLevelStarCountByLevel(level);
+    taken_ = Taken{level, stars};
     return stars;
 }
 

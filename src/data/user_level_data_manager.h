@@ -27,6 +27,10 @@ public:
     // The stars of a completion now (3, 2, 1, 0 for 0, 1, 2, 3+ hints); stored,
     // and the hint count goes back to 0.
     int32_t GetLevelStarCountByLevel(int32_t level);
+    // The same, taken when the level completes so the stars are saved with
+    // the completion; the next GetLevelStarCountByLevel of that level (the
+    // popup that shows them) answers these stars again.
+    int32_t TakeCompletionStars(int32_t level);
     int32_t GetLevelListStarCountByLevel(int32_t level) const;
     int32_t GetAllStar() const;
     bool CheckGetGiftPrizeMark(int32_t level, int32_t currentLevel, float& progress) const;
@@ -36,4 +40,10 @@ public:
 
 private:
     Record EnsureLevelData(int32_t level);
+
+    struct Taken {
+        int32_t level = 0;
+        int32_t stars = 0;
+    };
+    std::optional<Taken> taken_;
 };

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <vector>
 
+#include "data/save_manager.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
 
@@ -64,6 +65,6 @@ void GrantedPurchases::Add(const std::string& transactionId) {
     std::string text;
     for (size_t i = first; i < ids.size(); ++i) text += ids[i] + "\n";
     engine::PreferenceStore::SetString(kPrefKey, text);
-    if (auto saved = engine::PreferenceStore::Save(); !saved)
-        engine::Log::Error("GrantedPurchases: the preference file was not written: " + saved.Reason());
+    // With what the purchase granted, when the grant is still being saved.
+    SaveManager::Commit();
 }

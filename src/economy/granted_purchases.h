@@ -14,7 +14,8 @@ public:
     static constexpr size_t kKept = 200;
 
     static bool Contains(const std::string& transactionId);
-    // Adds the id and writes the preference file at once, together with
-    // the user data saved just before.
+    // Adds the id and writes it at once with the user data and the puzzle
+    // save (SaveManager::Commit): in the grant's own write when the grant
+    // and the record share a CommitScope.
     static void Add(const std::string& transactionId);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/save_manager.h"
 #include "data/user_data_container.h"
 #include "economy/granted_purchases.h"
 #include "economy/store_dialog.h"
@@ -112,6 +113,8 @@ void PurchaseManager::OnInitializeFailed(InitializationFailureReason) {}
 void PurchaseManager::OnInitializeFailed(InitializationFailureReason, const std::string&) {}
 
 PurchaseProcessingResult PurchaseManager::ProcessPurchase(const PurchaseRecord& purchase) {
+    // The goods and the record that they were granted land in one write.
+    SaveManager::CommitScope together;
     const std::string& id = purchase.productId;
     if (GrantedPurchases::Contains(purchase.transactionId)) {
         LogInstance::Log("PurchaseManager: " + id + " of transaction " + purchase.transactionId +

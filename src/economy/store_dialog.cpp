@@ -6,7 +6,6 @@
 #include "ads/ads_manager.h"
 #include "data/data_storage_manager.h"
 #include "data/resource_manager.h"
-#include "data/save_manager.h"
 #include "data/user_data_container.h"
 #include "economy/props_controller.h"
 #include "economy/purchase_manager.h"
@@ -182,8 +181,8 @@ void StoreDialog::GrantRemoveAds() {
 
 void StoreDialog::SaveAll() {
     // The puzzle save holds the coins; the user data the boosters and the
-    // remove-ads flag.
-    if (SaveManager* saves = SaveManager::Instance()) saves->WriteSaveFile();
+    // remove-ads flag: this writes both, with the purchase's record when
+    // the purchase is being processed.
     DataStorageManager::SaveUserData();
 }
 

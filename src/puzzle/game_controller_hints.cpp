@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/save_manager.h"
 #include "data/user_data_container.h"
 #include "data/user_level_data_manager.h"
 #include "economy/coin_controller.h"
@@ -102,8 +103,11 @@ void GameController::ShowHint() {
     const LevelInPlay play = CurrentLevelInPlay();
     // Nothing left to show: nothing is charged, counted or sent.
     if (!play || !HasHiddenLetter(play)) return;
+    // The price and the letter it shows land in one write.
+    SaveManager::CommitScope together;
     if (Pay(HintKind::HINT, CoinCostPerHint, "2") == Payment::None) return;
     StartHintEffect();
+    SaveManager::Commit();
 }
 
 void GameController::StartHintEffect() {
@@ -184,8 +188,10 @@ void GameController::RevealHintLetter(const LevelInPlay& play, const LevelWord& 
 void GameController::ShowMultiHint() {
     const LevelInPlay play = CurrentLevelInPlay();
     if (!play || !HasHiddenLetter(play)) return;
+    SaveManager::CommitScope together;
     if (Pay(HintKind::HINT_MULTI, CoinCostPerMultiHint, nullptr) == Payment::None) return;
     StartMultiHintEffect();
+    SaveManager::Commit();
 }
 
 void GameController::StartMultiHintEffect() {
@@ -313,6 +319,7 @@ void GameController::HandleBoardCellClicked(int a, int b) {
 }
 
 void GameController::UseTargetHint(const LevelInPlay& play, const LevelWord& word, int index) {
+    SaveManager::CommitScope together;
     // The price is checked again: coins or boosters may have gone since the
     // mode was entered.
     if (Pay(HintKind::HINT_TARGET, CoinCostPerTargetHint, nullptr) == Payment::None) {
@@ -323,6 +330,7 @@ void GameController::UseTargetHint(const LevelInPlay& play, const LevelWord& wor
     CountHintUse(play);
     RevealHintLetter(play, word, index);
     PlayHintSound();
+    SaveManager::Commit();
 }
 
 // ---- Glowworm and bee letters ----

@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "data/data_storage_manager.h"
+#include "data/save_manager.h"
 #include "data/user_data_container.h"
+#include "data/user_level_data_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/routine_waits.h"
 #include "guide/new_user_guide.h"
@@ -249,6 +251,8 @@ void GameController::CompleteLevel(const std::shared_ptr<ActiveLevel>& level) {
     const int n = record.LevelNumber;
     const int old = lastCompletedLevelNumber_;
     engine::Log::Info("[GameController] Level " + std::to_string(n) + " complete");
+    // The completion, its pay and its stars land in one write.
+    SaveManager::CommitScope together;
 
     UserDataContainer* data = UserDataContainer::Instance();
     GameScreenDialog* hub = GameScreenDialog::GetInstance();
@@ -299,7 +303,9 @@ void GameController::CompleteLevel(const std::shared_ptr<ActiveLevel>& level) {
     }
     Qev::PopupData completion = Qev::MakePopupData({level, repeat, pointsBefore, points, categoryCoins, categoryBefore,
                                                     categoryAfter, extra, extraBefore, extraAfter, lastOfGame});
-    // The coins and the progress reach the disk now, not at the next pause.
+    // Taken now, not when the popup shows them, so they are saved with it.
+    if (UserLevelDataManager* levels = UserLevelDataManager::GetInstance()) levels->TakeCompletionStars(n);
+    // The coins, the progress and the stars reach the disk now, not at the next pause.
     WritePuzzleSave();
     StartRoutine(LevelCompleteSequence(level, completion, repeat));
 }

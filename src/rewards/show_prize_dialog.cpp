@@ -73,6 +73,8 @@ void ShowPrizeDialog::ShowPrizeInfo() {
 void ShowPrizeDialog::GetPrize() {
     if (!m_unpaid) return;  // a second press pays nothing more
     m_unpaid = false;
+    // The prizes and the claim they settle land in one write.
+    SaveManager::CommitScope together;
     if (TwoPrizes()) Grant(*m_prize2);
     Grant(m_prize1);
     // Moved out first: a step that opens another grant must not see this one
@@ -92,10 +94,9 @@ void ShowPrizeDialog::GetPrize() {
                 if (auto* map = gc->m_gcMapDialog->GetComponent<GcMapDialog>()) map->LoadData();
         }, kGameCopyFollowUpDelay);
     }
-    // Claim flags live in the user data, coins in the puzzle save.
+    // Claim flags live in the user data, coins in the puzzle save: this
+    // writes both.
     DataStorageManager::SaveUserData();
-    if (SaveManager::Exists())
-        if (SaveManager* saves = SaveManager::Instance()) saves->WriteSaveFile();
 }
 
 void ShowPrizeDialog::Grant(const DataStruct::PropsData& prize) {

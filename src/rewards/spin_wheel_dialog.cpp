@@ -6,6 +6,7 @@
 
 #include "ads/ad_show_facade.h"
 #include "ads/ads_manager.h"
+#include "data/data_storage_manager.h"
 #include "data/resource_manager.h"
 #include "data/user_data_container.h"
 #include "economy/num_unit_conversion.h"
@@ -203,6 +204,8 @@ void SpinWheelDialog::StartCoinsEffect() {
         sources.assign(kGiftCoinFlights, engine::RectOf(m_prizeImg->GetGameObject()));
     hub->CoinsEffect(kGiftCoins, sources);
     ShowSpinTimes();
+    // The gift and the emptied count land together.
+    DataStorageManager::SaveUserData();
 }
 
 void SpinWheelDialog::CloseDialog() {

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <optional>
 
 #include "data/save_manager.h"
 #include "data_fixture.h"
@@ -208,6 +210,119 @@ TEST_F(SaveManagerTest, DestroyWritesAndKeepsTheLastStateOfObjectsGoneFirst) {
     // The scene goes: the manager's destroy writes, and the puzzle's member stays.
     GameObject::DestroyImmediate(manager_->GetGameObject());
     EXPECT_EQ(FileText(), R"({"puzzle":{"coins":3}})");
+}
+
+// A new process on the same folder, as a kill leaves it: the files stay as
+// they are now, whatever the old world saves on its way out.
+SaveManager* StartAfterAKill() {
+    std::map<std::string, std::optional<std::string>> files;
+    for (const std::string& path : {SaveManager::SaveFilePath(), engine::PreferenceStore::FilePath()})
+        files[path] = engine::FileSystem::Exists(path) ? engine::FileSystem::ReadAll(path).ValueOr("")
+                                                       : std::optional<std::string>();
+    engine::World::Reset();
+    engine::PreferenceStore::ResetForTesting();
+    for (const auto& [path, text] : files) {
+        if (text) {
+            EXPECT_TRUE(engine::FileSystem::WriteAtomic(path, *text));
+        } else {
+            EXPECT_TRUE(engine::FileSystem::Remove(path));
+        }
+    }
+    return GameObject::Create("SaveManager")->AddComponent<SaveManager>();
+}
+
+TEST_F(SaveManagerTest, AKillBetweenThePreferencesAndTheFileReadsTheCopyWrittenFirst) {
+    Saved* puzzle = MakeSaved("puzzle", {{"coins", 1}});
+    ASSERT_TRUE(manager_->WriteSaveFile());
+    puzzle->state["coins"] = 2;
+    engine::PreferenceStore::SetInt("hearts", 3);
+    // The preference file takes the hearts and the copy; save.json is never written.
+    engine::FileSystem::ObserveWrites([](const std::string& path) {
+        if (path.ends_with(engine::PreferenceStore::kFileName))
+            engine::FileSystem::InjectWriteFailure(engine::WriteStep::Open);
+    });
+    EXPECT_FALSE(manager_->WriteSaveFile());
+    engine::FileSystem::ObserveWrites(nullptr);
+    EXPECT_EQ(FileText(), R"({"puzzle":{"coins":1}})");
+
+    SaveManager* next = StartAfterAKill();
+    EXPECT_EQ(engine::PreferenceStore::GetInt("hearts"), 3);
+    const ordered_json* loaded = next->LoadSave("puzzle");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ((*loaded)["coins"], 2);
+    EXPECT_EQ(log_.Count(LogLevel::Warning, {"misses the last save, which was cut short", "copy"}), 1);
+}
+
+TEST_F(SaveManagerTest, AFileThatMatchesItsCopyHasNoneOrWasChangedByHandIsReadAsItIs) {
+    MakeSaved("puzzle", {{"coins", 4}});
+    ASSERT_TRUE(manager_->WriteSaveFile());
+    EXPECT_EQ((*StartAfterAKill()->LoadSave("puzzle"))["coins"], 4);
+    // Put back from a backup, or edited: the copy is of another file.
+    folder_.Write("data/save.json", R"({"puzzle":{"coins":5}})");
+    EXPECT_EQ((*StartAfterAKill()->LoadSave("puzzle"))["coins"], 5);
+    // An older game's folder: save.json alone.
+    engine::PreferenceStore::DeleteKey(SaveManager::kCopyKey);
+    (void)engine::PreferenceStore::Save();
+    folder_.Write("data/save.json", R"({"puzzle":{"coins":6}})");
+    EXPECT_EQ((*StartAfterAKill()->LoadSave("puzzle"))["coins"], 6);
+    EXPECT_EQ(log_.Count(LogLevel::Warning, {"SaveManager"}), 0);
+}
+
+TEST_F(SaveManagerTest, AnUnusableFileGivesWayToItsCopy) {
+    MakeSaved("puzzle", {{"coins", 8}});
+    ASSERT_TRUE(manager_->WriteSaveFile());
+    folder_.Write("data/save.json", R"({"puzzle":{"coi)");
+    EXPECT_EQ((*StartAfterAKill()->LoadSave("puzzle"))["coins"], 8);
+    EXPECT_EQ(folder_.Read("data/save.json.damaged-1"), R"({"puzzle":{"coi)");
+    EXPECT_EQ(log_.Count(LogLevel::Warning, {"save.json could not be used", "copy"}), 1);
+}
+
+TEST_F(SaveManagerTest, APreferenceFileThatCannotBeWrittenHoldsTheFileBackToo) {
+    Saved* puzzle = MakeSaved("puzzle", {{"coins", 1}});
+    ASSERT_TRUE(manager_->WriteSaveFile());
+    puzzle->state["coins"] = 2;
+    engine::FileSystem::InjectWriteFailure(engine::WriteStep::Rename);
+    EXPECT_FALSE(manager_->WriteSaveFile());
+    EXPECT_EQ(FileText(), R"({"puzzle":{"coins":1}})") << "save.json never runs ahead of its copy";
+    EXPECT_EQ((*StartAfterAKill()->LoadSave("puzzle"))["coins"], 1);
+}
+
+TEST_F(SaveManagerTest, APreferenceFileKeptAsFoundStillLetsTheFileBeWritten) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes every folder";
+    // Unusable, and in a folder where it cannot be moved aside.
+    folder_.Write("data/prefs.json", "not json");
+    std::filesystem::permissions(folder_ / "data",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    MakeSaved("puzzle", {{"coins", 7}});
+    EXPECT_TRUE(engine::PreferenceStore::WritesHeldBack());
+    std::filesystem::permissions(folder_ / "data", std::filesystem::perms::owner_all);
+    ASSERT_TRUE(manager_->WriteSaveFile());
+    EXPECT_EQ(FileText(), R"({"puzzle":{"coins":7}})");
+    EXPECT_EQ(folder_.Read("data/prefs.json"), "not json");
+}
+
+TEST_F(SaveManagerTest, ACommitScopeWritesOnceAtItsEndWithEverythingItHeld) {
+    Saved* puzzle = MakeSaved("puzzle", {{"coins", 1}});
+    ASSERT_TRUE(manager_->WriteSaveFile());
+    int writes = 0;
+    engine::FileSystem::ObserveWrites([&](const std::string&) { ++writes; });
+    {
+        SaveManager::CommitScope outer;
+        puzzle->state["coins"] = 2;
+        SaveManager::Commit();
+        {
+            SaveManager::CommitScope inner;
+            engine::PreferenceStore::SetInt("claimed", 1);
+            SaveManager::Commit();
+        }
+        EXPECT_EQ(writes, 0);
+        EXPECT_EQ(FileText(), R"({"puzzle":{"coins":1}})");
+    }
+    engine::FileSystem::ObserveWrites(nullptr);
+    EXPECT_EQ(writes, 2) << "the preference file, then save.json";
+    EXPECT_EQ(FileText(), R"({"puzzle":{"coins":2}})");
+    StartAfterAKill();
+    EXPECT_EQ(engine::PreferenceStore::GetInt("claimed"), 1);
 }
 
 }  // namespace

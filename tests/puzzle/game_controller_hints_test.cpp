@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/random.h"
+#include "engine/prefs/preference_store.h"
 #include "puzzle/game_controller.h"
 #include "puzzle_fixture.h"
 #include "services/analysis_event_manager.h"
@@ -127,6 +130,9 @@ TEST_F(GameControllerHints, MultiHintOnAListNeverPicksFoundWordsOrShownLetters) 
     for (uint64_t seed = 1; seed <= 20; ++seed) {
         engine::Random::Seed(seed);
         engine::World::Reset();
+        // The hint saved its letters: each seed starts on an empty folder.
+        engine::PreferenceStore::ResetForTesting();
+        for (const char* file : {"save.json", "prefs.json"}) std::filesystem::remove(data_ / file);
         PlayAntBeeCat();
         controller_->numToShowForMultiHint = 3;
         Record().FoundWords = {"ANT"};

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -27,6 +28,7 @@ struct InjectedFailure {
 
 std::mutex g_hookMutex;
 std::optional<InjectedFailure> g_injected;
+std::function<void(const std::string&)> g_observer;
 std::atomic<unsigned> g_tempCounter{0};
 
 // Claims one injected failure, if one is armed for this step.
@@ -298,6 +300,12 @@ Result<void> FileSystem::WriteAtomic(const std::string& path, std::string_view b
         ::close(dirFd);
     }
     if (syncErr != 0) Log::Warning(Reason("FileSystem: wrote but could not flush folder", folder, syncErr));
+    std::function<void(const std::string&)> observer;
+    {
+        std::lock_guard lock(g_hookMutex);
+        observer = g_observer;
+    }
+    if (observer) observer(path);
     return {};
 }
 
@@ -327,6 +335,11 @@ void FileSystem::InjectWriteFailure(WriteStep step, int count) {
 void FileSystem::ClearInjectedFailures() {
     std::lock_guard lock(g_hookMutex);
     g_injected.reset();
+}
+
+void FileSystem::ObserveWrites(std::function<void(const std::string& path)> observer) {
+    std::lock_guard lock(g_hookMutex);
+    g_observer = std::move(observer);
 }
 
 }  // namespace engine

@@ -62,6 +62,10 @@ public:
     // Test hook: the next `count` atomic writes fail at `step`.
     static void InjectWriteFailure(WriteStep step, int count = 1);
     static void ClearInjectedFailures();
+    // Test hook: called with the path after each atomic write puts its file
+    // in place (on the writing thread), so a test can see every state of
+    // the disk a kill could leave; an empty function stops it.
+    static void ObserveWrites(std::function<void(const std::string& path)> observer);
 };
 
 std::string_view WriteStepName(WriteStep step);

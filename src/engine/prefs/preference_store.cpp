@@ -245,6 +245,11 @@ Result<void> PreferenceStore::Save() {
 
 void PreferenceStore::FinishWriting() { g_writer.Wait(); }
 
+bool PreferenceStore::WritesHeldBack() {
+    Session session;
+    return session.WriteHeldBack();
+}
+
 bool PreferenceStore::HasUnsavedChanges() {
     Session session;
     session.CollectWriteOutcome();

@@ -42,6 +42,9 @@ public:
     static bool HasUnsavedChanges();
     // Waits for a write the writer thread has in hand.
     static void FinishWriting();
+    // True while an unusable file that could not be kept aside stands where
+    // the store writes: Save leaves it alone and fails.
+    static bool WritesHeldBack();
     // Where the store reads and writes; resolved on first use.
     static std::string FilePath();
 
