@@ -1,6 +1,7 @@
 #include "secondmode/gc_settlement_dialog.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 
 #include "data/user_data_container.h"
@@ -38,6 +39,13 @@ GameObject* ChildOf(const engine::Ref<GameObject>& group, size_t i) {
 // Tweens one transform's world position, so a bee on any parent flies straight.
 engine::Tween MoveWorld(engine::Transform* t, Vec3 to, float seconds) {
     return engine::Tweens::To([t] { return t->Position(); }, [t](Vec3 p) { t->SetPosition(p); }, to, seconds);
+}
+
+// The whole number a score text shows; 0 for anything else.
+double ShownNumber(const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : 0;
 }
 
 }  // namespace
@@ -169,13 +177,16 @@ void GcSettlementDialog::OnScoreBadgeTurned(int showing) {
 }
 
 engine::Routine GcSettlementDialog::ShowScoreCount() {
+    // From the value on show (the opening's "0"), so a total of 0 never
+    // shows a 1 on its way there.
+    const double from = m_scoreText ? ShownNumber(m_scoreText->GetText()) : 0.0;
     const double end = CommonUtil::GetUtcMilliseconds() + kCountMs;
     for (;;) {
         const double now = CommonUtil::GetUtcMilliseconds();
         GameController* game = GameController::Instance();
         const int target = (game ? game->GamePoints : 0) + m_gainPoints;
         const double t = std::clamp(1.0 - (end - now) / kCountMs, 0.0, 1.0);
-        const double value = 1.0 + (target - 1.0) * t;
+        const double value = from + (target - from) * t;
         if (m_scoreText) m_scoreText->SetText(std::to_string(static_cast<int>(value)));
         if (now >= end) break;
         co_await engine::NextFrame();

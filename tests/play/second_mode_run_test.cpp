@@ -29,6 +29,7 @@
 #include "secondmode/start_game_copy_dialog.h"
 #include "guide/home_story.h"
 #include "puzzle/level_word.h"
+#include "support/wait_until.h"
 
 using namespace engine;
 
@@ -90,6 +91,12 @@ protected:
             DragWord(*GameController::Instance()->letterWheel, word);
         }
         ASSERT_TRUE(FramesUntil([&] { return user->m_gameCopyData.m_levelWon; }, 300)) << "the level was not won";
+    }
+    // The settlement's show holds on the wall clock as well as in frames:
+    // it is waited for by the wall clock, whatever the frames cost.
+    bool CountUpEnded(const GcSettlementDialog& settlement) {
+        return testsupport::WaitUntil([&] { return Shown(settlement.m_btnContinueObj); }, [this] { Frame(); },
+                                      std::chrono::seconds(60));
     }
     // As a player who has played the main mode up to the save's level: the
     // home story and the start coins are behind them.
@@ -212,7 +219,7 @@ TEST_F(SecondModeRun, ALevelWonByCollectingEveryBee) {
 
     // The settlement counts the award up, then offers Play On.
     auto* settlement = Mode().m_gcSettlementDialog->GetComponent<GcSettlementDialog>();
-    ASSERT_TRUE(FramesUntil([&] { return Shown(settlement->m_btnContinueObj); }, 900)) << "the count-up never ended";
+    ASSERT_TRUE(CountUpEnded(*settlement)) << "the count-up never ended";
     const int pointsBefore = game->GamePoints;
     const int award = settlement->m_gainPoints;
     EXPECT_GT(award, 0);
@@ -235,7 +242,7 @@ TEST_F(SecondModeRun, EscapeOnTheSettlementClosesItWithoutTheAward) {
     ASSERT_NO_FATAL_FAILURE(PlayTheFirstMapLevel());
     ASSERT_NO_FATAL_FAILURE(WinTheLevel(*Mode().LevelDataEx(0)));
     auto* settlement = Mode().m_gcSettlementDialog->GetComponent<GcSettlementDialog>();
-    ASSERT_TRUE(FramesUntil([&] { return Shown(settlement->m_btnContinueObj); }, 900)) << "the count-up never ended";
+    ASSERT_TRUE(CountUpEnded(*settlement)) << "the count-up never ended";
     GameController* game = GameController::Instance();
     const int pointsBefore = game->GamePoints;
     ASSERT_GT(settlement->m_gainPoints, 0);
@@ -375,7 +382,7 @@ TEST_F(SecondModeRun, ThePrizeAtTheEndOfThePathPaysAndTheNextCategoryOpensAtItsL
         EXPECT_EQ(Mode().m_playLevelIndex, 7);
         ASSERT_NO_FATAL_FAILURE(WinTheLevel(*ex));
         auto* settlement = Mode().m_gcSettlementDialog->GetComponent<GcSettlementDialog>();
-        ASSERT_TRUE(FramesUntil([&] { return Shown(settlement->m_btnContinueObj); }, 900));
+        ASSERT_TRUE(CountUpEnded(*settlement));
         const int coins = GameController::Instance()->Coins();
         Tap(settlement->m_btnContinueObj.Get());
         ASSERT_TRUE(FramesUntil([] { return Mode().MapShown(); }, 300));

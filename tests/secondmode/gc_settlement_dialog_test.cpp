@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "secondmode/gc_settlement_dialog.h"
 #include "secondmode/gc_end_fixture.h"
 
@@ -105,12 +108,40 @@ TEST_F(Settlement, StagesComeInAtTheirTimes) {
     EXPECT_NEAR(d->m_scoreObj->Child(1)->GetTransform()->LocalEulerAngles().z, 180.0f, 0.5f);
     EXPECT_FALSE(Shown(d->m_btnContinueObj));
     const int counting = std::stoi(Score());
-    EXPECT_GE(counting, 1) << "the count starts from 1";
+    EXPECT_GE(counting, 1) << "the count is under way";
     EXPECT_LT(counting, 124);
 
     Run(1.0);  // 8.2 s
     EXPECT_TRUE(Shown(d->m_btnContinueObj));
     EXPECT_EQ(Score(), "124");
+}
+
+TEST_F(Settlement, TheCountUpRisesFromTheZeroShownToTheNewTotal) {
+    struct Case {
+        int gamePoints, points;
+    } cases[] = {{0, 0}, {0, 24}, {100, 24}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.gamePoints) + " points, award " + std::to_string(c.points));
+        PlaceAt(2, 4);
+        game_->GamePoints = c.gamePoints;
+        Dialog()->LoadData(c.points);
+        std::vector<int> shown;
+        for (int frame = 0; frame < 600 && !Shown(Dialog()->m_btnContinueObj); ++frame) {
+            if (shown.empty() || shown.back() != std::stoi(Score())) shown.push_back(std::stoi(Score()));
+            Run(1.0 / 60);
+        }
+        ASSERT_TRUE(Shown(Dialog()->m_btnContinueObj)) << "the count-up never ended";
+        shown.push_back(std::stoi(Score()));
+        const int total = c.gamePoints + c.points;
+        EXPECT_EQ(shown.front(), 0);
+        EXPECT_EQ(shown.back(), total);
+        for (size_t i = 1; i < shown.size(); ++i) {
+            EXPECT_LE(shown[i - 1], shown[i]) << "the score went down";
+            EXPECT_LE(shown[i], total) << "the score passed the total";
+        }
+        Dialog()->OnClickClose();
+        Step();
+    }
 }
 
 TEST_F(Settlement, SecondLoadWhileShowingChangesNothing) {
