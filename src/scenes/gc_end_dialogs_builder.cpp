@@ -2,6 +2,7 @@
 
 #include "effects/bee_eff_dialog.h"
 #include "effects/gif_animation.h"
+#include "scenes/gc_close_button.h"
 #include "scenes/gc_entry_dialog_builder.h"
 #include "scenes/scene_kit.h"
 #include "secondmode/game_copy_main.h"
@@ -16,8 +17,6 @@ namespace scenes {
 using namespace engine;
 
 namespace {
-
-constexpr Vec2 kCloseSize{110, 110};
 
 // A full-screen shade that keeps presses off the screen below, and the
 // card the dialog's parts sit on, scaled down to fit a short screen.
@@ -37,11 +36,6 @@ Image* Slot(GameObject* parent, const std::string& name, Vec2 position, Vec2 siz
 Text* Label(GameObject* parent, const std::string& name, Vec2 position, Vec2 size, const std::string& text, int px,
             Color color = palette::kCocoa) {
     return AddText(Box(parent, name, position, size), text, px, color);
-}
-
-GameObject* CloseButton(GameObject* card, Vec2 position, std::function<void()> onClick) {
-    return TextButton(card, "close", position, kCloseSize, "ui/button_grey.png", "X", std::move(onClick))
-        ->GetGameObject();
 }
 
 // The flapping bee the settlement copies for each showing.
@@ -90,7 +84,7 @@ GcSettlementDialog* Settlement(GameObject* dialogs) {
 
     d->m_btnContinueObj = TextButton(card, "continue", {0, -620}, {460, 150}, "ui/button_green.png", "Play On",
                                      [d] { d->OnClickPlayOn(); })->GetGameObject();
-    d->m_btnCloseObj = CloseButton(card, {420, 470}, [d] { d->OnClickClose(); });
+    d->m_btnCloseObj = GcCloseButton(card, {420, 470}, [d] { d->OnClickClose(); });
     return d;
 }
 
@@ -107,7 +101,7 @@ GcTakeOffHeartDialog* HeartLoss(GameObject* dialogs) {
     Label(d->m_heartImg->GetGameObject(), "minus", {0, 0}, {200, 100}, "-1", 70, palette::kCream);
     Label(card, "message", {0, -140}, {760, 70}, "Out of moves: a heart is lost", 44);
     TextButton(card, "retry", {0, -330}, {460, 150}, "ui/button_green.png", "Retry", [d] { d->OnClickRetry(); });
-    CloseButton(card, {390, 330}, [d] { d->OnClickClose(); });
+    GcCloseButton(card, {390, 330}, [d] { d->OnClickClose(); });
     return d;
 }
 
@@ -129,7 +123,7 @@ GcNoEnoughHeartDialog* Refill(GameObject* dialogs) {
     d->m_btnBgImg = buy->GetGameObject()->GetComponent<Image>();
     AddIcon(Box(buy->GetGameObject(), "coin", {-90, 6}, {80, 80}), Art("ui/icon_coin.png"));
     d->m_heartPriceText = Label(buy->GetGameObject(), "price", {40, 6}, {200, 90}, "", 56, palette::kCream);
-    CloseButton(card, {380, 290}, [d] { d->OnClickClose(); });
+    GcCloseButton(card, {380, 290}, [d] { d->OnClickClose(); });
     return d;
 }
 

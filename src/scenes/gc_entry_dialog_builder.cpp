@@ -5,6 +5,7 @@
 #include "foundation/event_permeate.h"
 #include "guide/spotlight_guide.h"
 #include "guide/spotlight_image.h"
+#include "scenes/gc_close_button.h"
 #include "scenes/scene_kit.h"
 #include "secondmode/gc_new_user_guide.h"
 #include "secondmode/start_game_copy_dialog.h"
@@ -55,7 +56,7 @@ GameObject* Content(GameObject* root, StartGameCopyDialog* d) {
     message->SetHorizontalOverflow(HorizontalWrapMode::Wrap);
     Button* ok = TextButton(card, "ok", {0, -470}, {460, 150}, "ui/button_green.png", "OK", [d] { d->OnClickOK(); });
     d->m_startHandObj = Hand(ok->GetGameObject(), "hand", {110, 0});
-    TextButton(card, "close", {420, 560}, {110, 110}, "ui/button_grey.png", "X", [d] { d->OcClickClose(); });
+    GcCloseButton(card, {420, 560}, [d] { d->OcClickClose(); });
     return content;
 }
 

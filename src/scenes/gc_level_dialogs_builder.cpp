@@ -4,6 +4,7 @@
 #include "effects/gif_animation.h"
 #include "engine/ui/canvas.h"
 #include "scenes/dialog_card.h"
+#include "scenes/gc_close_button.h"
 #include "scenes/scene_kit.h"
 #include "secondmode/game_copy_main.h"
 #include "secondmode/gc_move_dialog.h"
@@ -72,7 +73,7 @@ void BuildTaskTip(GameObject* dialogs, GameCopyMain& gc) {
     tip->m_flowerImg2 = AddIcon(Box(c.card, "flower_2", {330, 230}, {150, 150}), Art("common/flower_2.png"));
     AddIcon(Box(c.card, "bee", {0, 170}, kBeeSize), Art("gc/main_bee.png"));
     TextButton(c.card, "play", {0, -220}, {420, 150}, "ui/button_green.png", "Play", [tip] { tip->OnClickPlay(); });
-    TextButton(c.card, "close", {380, 300}, {110, 110}, "ui/button_square.png", "X", [tip] { tip->OnClickClose(); });
+    GcCloseButton(c.card, {380, 300}, [tip] { tip->OnClickClose(); });
     gc.m_gcTaskTipDialog = c.root;
 }
 

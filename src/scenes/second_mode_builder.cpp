@@ -4,6 +4,7 @@
 #include "scenes/gc_level_dialogs_builder.h"
 #include "scenes/gc_map_builder.h"
 #include "scenes/gc_play_parts_builder.h"
+#include "scenes/scene_kit.h"
 #include "secondmode/game_copy_main.h"
 #include "shell/game_screen_dialog.h"
 
@@ -16,6 +17,8 @@ void BuildSecondMode(GameObject* dialogs, GameObject* managers, GameScreenDialog
     auto* gc = secondMode->AddComponent<GameCopyMain>();
     gc->m_gameCopyIcon = parts.home.gameCopyIcon;
     gc->m_settngIconObj = parts.home.settingsIcon;
+    // A colour of the main mode's packs, under the same white found letters.
+    gc->m_packColor = palette::kTerracotta;
     hub.m_gameCopyObj = secondMode;
     // Later ones draw over earlier ones: the level's own bar and banner, the
     // map, what opens over it, and the loading window over all of them.

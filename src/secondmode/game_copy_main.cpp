@@ -131,6 +131,7 @@ void GameCopyMain::LoadGcCategoryLevelText() {
 void GameCopyMain::GetGcCategoryLevelDatas() {
     if (!m_gcPackInfo) {
         m_gcPackInfo = std::make_shared<DataStruct::GcPackInfo>();
+        m_gcPackInfo->m_color = m_packColor;
         m_gcPackInfo->m_gcCategoryInfo = std::make_shared<DataStruct::GcCategoryInfo>();
     }
     UserDataContainer* user = UserDataContainer::Instance();

@@ -100,6 +100,8 @@ public:
     engine::Ref<engine::GameObject> m_gcUnClockTipDialog;
     engine::Ref<engine::GameObject> m_backObj;  // only its button's enabled state is managed here
     engine::Ref<engine::GameObject> m_settngIconObj;
+    // The level set's colour: the selection, its preview and the found tiles.
+    engine::Color m_packColor{0, 1, 0, 1};
     engine::Ref<engine::Text> m_gcMovesContentText;
     engine::Ref<engine::Text> m_gcCollectContentText;
     WordBoardGrid* wordBoardGrid = nullptr;

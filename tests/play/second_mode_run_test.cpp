@@ -29,7 +29,11 @@
 #include "secondmode/start_game_copy_dialog.h"
 #include "guide/home_story.h"
 #include "puzzle/level_word.h"
+#include "puzzle/word_board_cell.h"
+#include "puzzle/ui_line.h"
 #include "support/wait_until.h"
+#include "support/wheel_drag.h"
+#include "engine/app/input.h"
 
 using namespace engine;
 
@@ -236,6 +240,44 @@ TEST_F(SecondModeRun, ALevelWonByCollectingEveryBee) {
     EXPECT_EQ(UserDataContainer::Instance()->m_gameCopySaveData.m_copyLeveIndexLast, 2);
     EXPECT_EQ(GameController::Instance()->GamePoints, pointsBefore + award);
     EXPECT_EQ(IconText(), "1 / 5");
+}
+
+TEST_F(SecondModeRun, TheSelectionItsPreviewAndTheFoundTilesTakeAColourOfTheMainModesPacks) {
+    ASSERT_NO_FATAL_FAILURE(PlayTheFirstMapLevel());
+    UserDataContainer* user = UserDataContainer::Instance();
+    ASSERT_TRUE(FramesUntil([&] { return !user->m_gameCopyData.m_isMoving; }, 600)) << "a bee never landed";
+    GameController* game = GameController::Instance();
+    auto rgb = [](Color c) { return Color(c.r, c.g, c.b, 1); };
+    std::vector<Color> packColours;
+    for (const auto& pack : game->PackInfos())
+        if (pack) packColours.push_back(rgb(pack->color));
+    ASSERT_FALSE(packColours.empty());
+    auto ofTheGame = [&](Color c) {
+        return std::find(packColours.begin(), packColours.end(), rgb(c)) != packColours.end();
+    };
+    const std::string word = BeeWords(*Mode().LevelDataEx(0))[0];
+    const std::vector<Vec2> points = testsupport::WheelPointsFor(*game->letterWheel, word);
+    ASSERT_EQ(points.size(), word.size());
+
+    // Mid-swipe: the finger's line and the preview pill.
+    Input::PressPointer(points[0]);
+    Frame();
+    for (size_t i = 1; i < points.size(); ++i) {
+        Input::MovePointer(points[i]);
+        Frame();
+    }
+    SaveScreenshot("second_mode_selection");
+    EXPECT_TRUE(ofTheGame(game->letterWheel->uiLine->GetColor())) << "the finger's line";
+    EXPECT_TRUE(ofTheGame(game->selectedLetters->backgroundImage->GetColor())) << "the preview pill";
+    Input::ReleasePointer(points.back());
+    Frame();
+    const LevelWord* found = Mode().LevelDataEx(0)->m_levelData->FindWord(word);
+    ASSERT_NE(found, nullptr);
+    ASSERT_TRUE(Mode().m_gcCurrentActiveLevel->m_gcLevelSaveData->IsFound(word));
+    Step(60);
+    SaveScreenshot("second_mode_found_tiles");
+    for (WordBoardCell* cell : game->wordBoardGrid->GetWordCells(*found))
+        EXPECT_TRUE(ofTheGame(cell->letterBackground->GetColor())) << "a found tile";
 }
 
 TEST_F(SecondModeRun, EscapeOnTheSettlementClosesItWithoutTheAward) {
