@@ -55,6 +55,7 @@ void WordBoardGrid::SetupGc(const DataStruct::GcActiveLevel& level) {
     if (!level.m_gcLevelData || !LayoutGrid(*level.m_gcLevelData)) return;
     BuildSlots(*level.m_gcLevelData);
     PlaceWordsGc(level);
+    RestoreGcProgress(level);
 }
 
 void WordBoardGrid::Clear() {
@@ -153,6 +154,22 @@ void WordBoardGrid::PlaceWordsGc(const DataStruct::GcActiveLevel& level) {
             if (cell->letterBackground) cell->letterBackground->SetColor(color);
             cell->SetHasCoin(false);
             if (cell->coinObject) cell->coinObject->SetActive(false);
+        }
+    }
+}
+
+void WordBoardGrid::RestoreGcProgress(const DataStruct::GcActiveLevel& level) {
+    if (!level.m_gcLevelSaveData) return;
+    const LevelSaveData& record = *level.m_gcLevelSaveData;
+    for (const auto& word : level.m_gcLevelData->Words()) {
+        if (record.IsFound(word->Word())) {
+            RevealWord(*word, false, false);
+            continue;
+        }
+        for (int k = 0; k < word->Length(); ++k) {
+            const char16_t* cell = record.Cell(word->RowOf(k), word->ColOf(k));
+            if (cell && *cell != LevelSaveData::kHidden && *cell != LevelSaveData::kNoCell)
+                RevealLetter(*word, k, false, false);
         }
     }
 }

@@ -41,6 +41,9 @@ private:
     void PlaceWords(const ActiveLevel& level);
     void PlaceWord(const ActiveLevel& level, const LevelWord& word, bool levelCoins);
     void PlaceWordsGc(const DataStruct::GcActiveLevel& level);
+    // A second-mode level taken up again: its found words and the letters
+    // standing in its grid show at once.
+    void RestoreGcProgress(const DataStruct::GcActiveLevel& level);
     WordBoardCell* GetOrCreateCell(int row, int col);
     bool Ready(const char* operation) const;
 

@@ -60,6 +60,7 @@ bool ClampGcSaveProgress(DataStruct::GameCopySaveData& save,
 void GameCopyMain::Start() {
     if (UserDataContainer* user = UserDataContainer::Instance())
         ClampGcSaveProgress(user->m_gameCopySaveData, user->m_categoryItemTable);
+    KeepLevelInSave();
     LoadGcIconText();
 }
 

@@ -9,6 +9,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "data/saveable.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
@@ -17,13 +20,20 @@
 #include "secondmode/gc_level_data_ex.h"
 
 class LetterWheel;
+class LevelSaveData;
 class SelectedLetters;
 class WordBoardGrid;
 
-class GameCopyMain : public TSingleBehaviour<GameCopyMain> {
+class GameCopyMain : public TSingleBehaviour<GameCopyMain>, public ISaveable {
     ENGINE_COMPONENT(GameCopyMain)
 
 public:
+    // ---- The level in play, kept in the puzzle save over a close ----
+    std::string SaveId() const override { return "game_copy_level"; }
+    // The open level's board, moves and bees; a kept level not yet taken up
+    // again; otherwise an empty object.
+    nlohmann::ordered_json Save() override;
+
     // A board cell: row, column.
     using Cell = DataStruct::CellPosition;
 
@@ -142,11 +152,23 @@ private:
     void OnCoolHidden();
     void ShowAllWordsThenSettle();
     void SetBackEnabled(bool enabled);
+    // Registers with the save manager and reads the level kept there.
+    void KeepLevelInSave();
+    // The kept level, when it is the one starting: its board record, with
+    // the moves and the bees it had, and it is no longer kept.
+    std::shared_ptr<LevelSaveData> TakeKeptLevel(const GcLevelDataEx& ex, int levelNumber);
     // Takes the board, wheel and letters of the puzzle screen when the
     // scene left them unset.
     void FindPlayParts();
 
     bool m_levelSettled = false;
+    // A level is on the board, from its set-up to the way back to the map.
+    bool m_levelOpen = false;
+    // Read from the save at creation; kept until that level starts again.
+    nlohmann::ordered_json m_keptLevel;
+    // Moves and bees the level starting now had when it was kept.
+    int32_t m_startMoves = 0;
+    std::vector<int> m_startCollected;
 };
 
 // Level number (from 1) of a category's level files: the row's path, the

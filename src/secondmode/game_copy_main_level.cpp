@@ -84,6 +84,7 @@ void GameCopyMain::LoadGcLevel() {
     m_levelSettled = false;
     if (m_gcMapDialog) m_gcMapDialog->SetActive(false);
     SetBackEnabled(true);
+    m_levelOpen = true;
     BuildGcActiveLevel(m_gcPackInfo, m_gcPackInfo->m_gcCategoryInfo, ex->m_levelData, ex);
     Qev::ScreenManager::WithInstance("showing a second-mode level", [](Qev::ScreenManager& s) { s.Show("game"); });
     if (GameScreenDialog* hub = GameScreenDialog::GetInstance()) hub->ShowPropsBtnUI();
@@ -98,19 +99,23 @@ void GameCopyMain::BuildGcActiveLevel(std::shared_ptr<DataStruct::GcPackInfo> pa
     active->m_gcCategoryInfo = std::move(category);
     active->m_gcLevelData = level;
     active->m_gclevelDataEx = ex;
-    ex->m_collectedNum = 0;
     // The bee target is the level's own item count, whichever way it started.
     if (UserDataContainer* user = UserDataContainer::Instance())
         user->m_gcLevelBeeNum = static_cast<int32_t>(ex->m_collectItems.size());
-    // Every start is on an empty board.
-    active->m_gcLevelSaveData = std::make_shared<LevelSaveData>(*level);
-    active->m_gcLevelSaveData->GcLevelMark = true;
+    // A level closed in play goes on where it was; any other start is on an
+    // empty board.
+    active->m_gcLevelSaveData = TakeKeptLevel(*ex, m_playLevelIndex + 1);
+    if (!active->m_gcLevelSaveData) {
+        active->m_gcLevelSaveData = std::make_shared<LevelSaveData>(*level);
+        active->m_gcLevelSaveData->GcLevelMark = true;
+    }
+    ex->m_collectedNum = static_cast<int>(m_startCollected.size());
     SetupGcLevel(active);
 }
 
 void GameCopyMain::SetupGcLevel(const std::shared_ptr<DataStruct::GcActiveLevel>& level) {
     m_gcCurrentActiveLevel = level;
-    if (UserDataContainer* user = UserDataContainer::Instance()) user->m_gameCopyData.m_moveCount = 0;
+    if (UserDataContainer* user = UserDataContainer::Instance()) user->m_gameCopyData.m_moveCount = m_startMoves;
     FindPlayParts();
     if (wordBoardGrid) wordBoardGrid->SetupGc(*level);
     if (letterWheel) letterWheel->Setup(*level);
@@ -135,9 +140,10 @@ void GameCopyMain::LoadGcTopBarUI() {
 }
 
 void GameCopyMain::StartMoveEffect() {
-    if (!m_gcCurrentActiveLevel) return;
+    // A level left while its banner showed sends no bees over the map.
+    if (!m_gcCurrentActiveLevel || !m_levelOpen) return;
     if (auto* moves = On<GcMoveDialog>(m_gcMoveDialog, "m_gcMoveDialog", "StartMoveEffect"))
-        moves->MoveStart(*m_gcCurrentActiveLevel);
+        moves->MoveStart(*m_gcCurrentActiveLevel, m_startCollected);
 }
 
 // ---- Level in play ----
@@ -257,6 +263,7 @@ void GameCopyMain::ShowHeartData() {
 }
 
 void GameCopyMain::CloseGcGame() {
+    m_levelOpen = false;
     if (m_gcTopBarObj) m_gcTopBarObj->SetActive(false);
     if (auto* moves = On<GcMoveDialog>(m_gcMoveDialog, "m_gcMoveDialog", "CloseGcGame")) moves->CloseDialog();
     SetBackEnabled(true);

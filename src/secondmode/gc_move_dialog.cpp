@@ -43,7 +43,9 @@ bool GcMoveDialog::LowerHalf(const DataStruct::GcMoveData& data) const {
     return data.m_index <= static_cast<int>(m_moveDatas.size()) / 2;
 }
 
-void GcMoveDialog::MoveStart(DataStruct::GcActiveLevel& level) {
+void GcMoveDialog::MoveStart(DataStruct::GcActiveLevel& level) { MoveStart(level, {}); }
+
+void GcMoveDialog::MoveStart(DataStruct::GcActiveLevel& level, const std::vector<int>& collected) {
     GetGameObject()->SetActive(true);
     if (!m_moveDatas.empty()) ClearMoveObjs();
     m_moveDatas.clear();
@@ -84,10 +86,28 @@ void GcMoveDialog::MoveStart(DataStruct::GcActiveLevel& level) {
         m_moveDatas.push_back(data);
         m_beeStages.push_back(BeeStage::Waiting);
     }
+    auto counted = [&collected](int index) {
+        return std::find(collected.begin(), collected.end(), index) != collected.end();
+    };
     for (size_t i = 0; i < m_moveDatas.size(); ++i) {
-        if (m_moveDatas[i].m_preIndex == -1) MovetoBoardCell(i);
+        // A bee already counted keeps its place in the numbering, out of sight.
+        if (counted(m_moveDatas[i].m_index)) {
+            m_beeStages[i] = BeeStage::Collected;
+            m_moveDatas[i].m_moveObj->SetActive(false);
+        }
+    }
+    for (size_t i = 0; i < m_moveDatas.size(); ++i) {
+        if (m_beeStages[i] == BeeStage::Collected) continue;
+        if (m_moveDatas[i].m_preIndex == -1 || counted(m_moveDatas[i].m_preIndex)) MovetoBoardCell(i);
         else m_moveDatas[i].m_moveObj->SetActive(false);
     }
+}
+
+std::vector<int> GcMoveDialog::CollectedIndices() const {
+    std::vector<int> collected;
+    for (size_t i = 0; i < m_moveDatas.size(); ++i)
+        if (m_beeStages[i] == BeeStage::Collected) collected.push_back(m_moveDatas[i].m_index);
+    return collected;
 }
 
 void GcMoveDialog::Fly(engine::GameObject* what, engine::Vec3 to, float seconds, std::function<void()> arrived) {

@@ -31,6 +31,11 @@ public:
     enum class BeeStage { Waiting, ToCell, Resting, ToTopBar, Collected };
 
     void MoveStart(DataStruct::GcActiveLevel& level);
+    // A level taken up again: the bees of `collected` (their collect
+    // numbers) stay home and those they released fly in.
+    void MoveStart(DataStruct::GcActiveLevel& level, const std::vector<int>& collected);
+    // The collect numbers of the bees counted so far, in the level's order.
+    std::vector<int> CollectedIndices() const;
     // The letter of `cell` shows: its resting bees fly to the top bar.
     void MoveEnd(DataStruct::CellPosition cell);
     void CloseDialog();

@@ -242,6 +242,42 @@ TEST_F(SecondModeRun, ALevelWonByCollectingEveryBee) {
     EXPECT_EQ(IconText(), "1 / 5");
 }
 
+TEST_F(SecondModeRun, ALevelClosedInPlayGoesOnAfterARestartWithItsWordAndItsBee) {
+    ASSERT_NO_FATAL_FAILURE(PlayTheFirstMapLevel());
+    UserDataContainer* user = UserDataContainer::Instance();
+    const std::vector<std::string> words = BeeWords(*Mode().LevelDataEx(0));
+    ASSERT_GE(words.size(), 2u) << "the level has no bee left after the first";
+    ASSERT_TRUE(FramesUntil([&] { return !user->m_gameCopyData.m_isMoving; }, 600)) << "a bee never landed";
+    DragWord(*GameController::Instance()->letterWheel, words[0]);
+    auto firstBeeHome = [&] { return Mode().LevelDataEx(0)->m_collectedNum == 1 && !user->m_gameCopyData.m_isMoving; };
+    ASSERT_TRUE(FramesUntil(firstBeeHome, 600)) << "the first word's bee was never collected";
+    const std::string bees = Mode().m_gcCollectContentText->GetText();
+    const std::string moves = Mode().m_gcMovesContentText->GetText();
+
+    // Closing the window: the pause notice, then the quit.
+    QuitGame();
+    ASSERT_NO_FATAL_FAILURE(StartAsAPlayer());
+    ASSERT_NO_FATAL_FAILURE(OpenMapFromIcon());
+    ASSERT_TRUE(FramesUntil([] { return Shown(Mode().m_gcTaskTipDialog); }, 300)) << "no task tip for the level";
+    ASSERT_NO_FATAL_FAILURE(PlayFromTaskTip());
+    user = UserDataContainer::Instance();
+    GcLevelDataEx* ex = Mode().LevelDataEx(0);
+    ASSERT_NE(ex, nullptr);
+    EXPECT_EQ(Mode().m_gcCollectContentText->GetText(), bees);
+    EXPECT_EQ(Mode().m_gcMovesContentText->GetText(), moves);
+    EXPECT_EQ(ex->m_collectedNum, 1);
+    const LevelWord* found = ex->m_levelData->FindWord(words[0]);
+    ASSERT_NE(found, nullptr);
+    EXPECT_TRUE(Mode().m_gcCurrentActiveLevel->m_gcLevelSaveData->IsFound(words[0]));
+    for (WordBoardCell* cell : GameController::Instance()->wordBoardGrid->GetWordCells(*found))
+        EXPECT_EQ(cell->CurrentState(), CellState::Found) << "a letter of " << words[0] << " is hidden again";
+    SaveScreenshot("second_mode_level_taken_up_again");
+
+    // The rest of the bees still come in and the level is won as ever.
+    ASSERT_NO_FATAL_FAILURE(WinTheLevel(*ex));
+    EXPECT_EQ(ex->m_collectedNum, int(ex->m_collectItems.size()));
+}
+
 TEST_F(SecondModeRun, TheSelectionItsPreviewAndTheFoundTilesTakeAColourOfTheMainModesPacks) {
     ASSERT_NO_FATAL_FAILURE(PlayTheFirstMapLevel());
     UserDataContainer* user = UserDataContainer::Instance();

@@ -136,20 +136,28 @@ TEST_F(WordBoardGridTest, ACrossingCellCarriesACoinWhenEitherWordPutsOne) {
     EXPECT_FALSE(Board()->Cell(1, 0)->HasCoin());
 }
 
-TEST_F(WordBoardGridTest, SecondModeLevelsShowNoCoinsAndNoSavedProgress) {
-    auto level = Grid(GridFile(1, 3, {GridWord("CAT", 0, 0, false, {0, 1, 2})}));
-    level->levelSaveData->FoundWords = {"CAT"};
-    DataStruct::GcActiveLevel gc;
-    gc.m_gcLevelData = level->levelData;
-    gc.m_gcLevelSaveData = level->levelSaveData;
-    gc.m_gcPackInfo = std::make_shared<DataStruct::GcPackInfo>();
-    gc.m_gcPackInfo->m_color = Color::Rgba8(40, 90, 200);
-    Board()->SetupGc(gc);
-    for (auto* c : Board()->GetWordCells(Word(*level, "CAT"))) {
-        EXPECT_FALSE(c->HasCoin());
-        EXPECT_FALSE(c->coinObject->ActiveSelf());
-        EXPECT_EQ(c->CurrentState(), CellState::Blank);
-        EXPECT_EQ(c->letterBackground->GetColor(), Color::Rgba8(40, 90, 200));
+TEST_F(WordBoardGridTest, SecondModeLevelsShowNoCoinsAndTheProgressOfTheirOwnRecord) {
+    // A fresh record at every start; a level taken up again brings its own.
+    struct Case {
+        const char* name;
+        bool found;
+    };
+    for (const Case c : {Case{"fresh record", false}, Case{"record with CAT found", true}}) {
+        SCOPED_TRACE(c.name);
+        auto level = Grid(GridFile(1, 3, {GridWord("CAT", 0, 0, false, {0, 1, 2})}));
+        if (c.found) level->levelSaveData->FoundWords = {"CAT"};
+        DataStruct::GcActiveLevel gc;
+        gc.m_gcLevelData = level->levelData;
+        gc.m_gcLevelSaveData = level->levelSaveData;
+        gc.m_gcPackInfo = std::make_shared<DataStruct::GcPackInfo>();
+        gc.m_gcPackInfo->m_color = Color::Rgba8(40, 90, 200);
+        Board()->SetupGc(gc);
+        for (auto* cell : Board()->GetWordCells(Word(*level, "CAT"))) {
+            EXPECT_FALSE(cell->HasCoin());
+            EXPECT_FALSE(cell->coinObject->ActiveSelf());
+            EXPECT_EQ(cell->CurrentState(), c.found ? CellState::Found : CellState::Blank);
+            EXPECT_EQ(cell->letterBackground->GetColor(), Color::Rgba8(40, 90, 200));
+        }
     }
 }
 
