@@ -7,6 +7,7 @@
 #include "scenes/gc_close_button.h"
 #include "scenes/scene_kit.h"
 #include "secondmode/game_copy_main.h"
+#include "secondmode/gc_leave_level_dialog.h"
 #include "secondmode/gc_move_dialog.h"
 #include "secondmode/gc_task_show_dialog.h"
 #include "secondmode/gc_task_tip_dialog.h"
@@ -98,6 +99,18 @@ void BuildUnlockTip(GameObject* dialogs, GameCopyMain& gc) {
     gc.m_gcUnClockTipDialog = c.root;
 }
 
+// Asked over the board before the back button or key costs a heart.
+void BuildLeaveTip(GameObject* dialogs, GameCopyMain& gc) {
+    Card c = DialogCard(dialogs, "gc_leave_level", "LEVEL 1-1", "Leave the level? You will lose a heart", 700);
+    auto* tip = c.root->AddComponent<GcLeaveLevelDialog>();
+    tip->m_titleText = Find<Text>(c.card, "ribbon/title");
+    AddIcon(Box(c.card, "heart", {0, 200}, {170, 170}), Art("gc/main_heart.png"));
+    TextButton(c.card, "stay", {-210, -220}, {380, 150}, "ui/button_green.png", "Stay", [tip] { tip->OnClickStay(); });
+    TextButton(c.card, "leave", {210, -220}, {380, 150}, "ui/button_orange.png", "Leave",
+               [tip] { tip->OnClickLeave(); });
+    gc.m_gcLeaveLevelDialog = c.root;
+}
+
 }  // namespace
 
 void BuildGcLevelDialogs(GameObject* dialogs, GameCopyMain& gc, const HubParts&) {
@@ -105,6 +118,7 @@ void BuildGcLevelDialogs(GameObject* dialogs, GameCopyMain& gc, const HubParts&)
     BuildTaskBanner(dialogs, gc);
     BuildTaskTip(dialogs, gc);
     BuildUnlockTip(dialogs, gc);
+    BuildLeaveTip(dialogs, gc);
 }
 
 }  // namespace scenes

@@ -21,6 +21,7 @@
 
 class LetterWheel;
 class LevelSaveData;
+class UserDataContainer;
 class SelectedLetters;
 class WordBoardGrid;
 
@@ -82,6 +83,10 @@ public:
     void UpdateLevelIndex();
     // Ends the level view and reopens the map.
     void CloseGcGame();
+    // The back button or key in a level: asks first, leaving costs a heart.
+    void AskLeaveGcLevel();
+    // Leaves the level in play for the map, a heart the poorer.
+    void LeaveGcLevel();
 
     // ---- Board queries for the bees ----
     bool CheckBoardCellByIndex(Cell cell) const;
@@ -106,6 +111,7 @@ public:
     engine::Ref<engine::GameObject> m_gcSettlementDialog;
     engine::Ref<engine::GameObject> m_gcTakeOffHeartDialog;
     engine::Ref<engine::GameObject> m_gcNoEnoughHeartDialog;
+    engine::Ref<engine::GameObject> m_gcLeaveLevelDialog;  // carries GcLeaveLevelDialog
     engine::Ref<engine::GameObject> m_gcLoadingDialog;  // carries GcResumeWindow
     engine::Ref<engine::GameObject> m_gcUnClockTipDialog;
     engine::Ref<engine::GameObject> m_backObj;  // only its button's enabled state is managed here
@@ -152,6 +158,8 @@ private:
     void OnCoolHidden();
     void ShowAllWordsThenSettle();
     void SetBackEnabled(bool enabled);
+    // One heart less, the regain timer started from a full count, written at once.
+    void TakeHeart(UserDataContainer& user);
     // Registers with the save manager and reads the level kept there.
     void KeepLevelInSave();
     // The kept level, when it is the one starting: its board record, with

@@ -19,9 +19,11 @@
 #include "screens/ui_controller.h"
 #include "secondmode/game_copy_main.h"
 #include "secondmode/gc_dialog_lookup.h"
+#include "secondmode/gc_leave_level_dialog.h"
 #include "secondmode/gc_map_dialog.h"
 #include "secondmode/gc_move_dialog.h"
 #include "secondmode/gc_settlement_dialog.h"
+#include "secondmode/gc_task_show_dialog.h"
 #include "secondmode/gc_take_off_heart_dialog.h"
 #include "shell/game_screen_dialog.h"
 #include "ui/screen_manager.h"
@@ -251,15 +253,41 @@ void GameCopyMain::ShowHeartData() {
         // A heart is taken either way: the loss is never silent.
         m_gcTakeOffHeartDialog->SetActive(true);
     }
+    TakeHeart(*user);
+}
+
+void GameCopyMain::TakeHeart(UserDataContainer& user) {
+    auto& run = user.m_gameCopyData;
     // The regain timer starts with the first heart lost from a full count.
-    if (run.m_heartCount == 3) user->m_gameCopySaveData.m_heartTimeStart = engine::Clock::LocalNow();
+    if (run.m_heartCount == 3) user.m_gameCopySaveData.m_heartTimeStart = engine::Clock::LocalNow();
     run.m_heartCount -= 1;
-    user->m_gameCopySaveData.m_heartNum -= 1;
+    user.m_gameCopySaveData.m_heartNum -= 1;
     // Written at once, with the puzzle save, so quitting now neither keeps
     // the heart nor loses anything else.
     DataStorageManager::SaveUserData();
     if (SaveManager::Exists())
         if (SaveManager* saves = SaveManager::Instance()) saves->WriteSaveFile();
+}
+
+void GameCopyMain::AskLeaveGcLevel() {
+    // Once won or lost the level's own end leads on; on the map there is no level.
+    if (!m_levelOpen || m_levelSettled) return;
+    UserDataContainer* user = UserDataContainer::Instance();
+    if (auto* d = On<GcLeaveLevelDialog>(m_gcLeaveLevelDialog, "m_gcLeaveLevelDialog", "AskLeaveGcLevel"))
+        d->LoadData(user ? user->m_gameCopyData.m_cateIndex : 0, m_playLevelIndex + 1);
+}
+
+void GameCopyMain::LeaveGcLevel() {
+    if (!m_levelOpen || m_levelSettled) return;
+    m_levelSettled = true;
+    if (UserDataContainer* user = UserDataContainer::Instance()) {
+        user->m_gameCopyData.m_levelWon = false;
+        if (user->m_gameCopyData.m_heartCount > 0) TakeHeart(*user);
+    }
+    CloseGcGame();
+    if (m_gcTaskShowDialog && m_gcTaskShowDialog->ActiveSelf())
+        if (auto* banner = On<GcTaskShowDialog>(m_gcTaskShowDialog, "m_gcTaskShowDialog", "LeaveGcLevel"))
+            banner->CloseDialog();
 }
 
 void GameCopyMain::CloseGcGame() {

@@ -113,17 +113,10 @@ void ScreenManager::Back() {
     UserDataContainer* user = UserDataContainer::Instance();
     GameScreenDialog* hub = GameScreenDialog::GetInstance();
 
-    // Leaving a second-mode level costs a heart; no screen changes.
+    // Leaving a second-mode level costs a heart: the mode asks first, and
+    // leads to its map rather than to another screen.
     if (user && user->m_isGameCopyLevel) {
-        GameCopyMain* gc = GameCopyMain::GetInstance();
-        if (gc) {
-            gc->LoadGcIconText();
-            if (gc->m_settngIconObj) gc->m_settngIconObj->SetActive(true);
-        }
-        user->m_gameCopyData.m_levelWon = false;
-        if (gc) gc->ShowHeartData();
-        if (hub) hub->CheckPrizeStatus();
-        user->m_isGameCopyLevel = false;
+        if (GameCopyMain* gc = GameCopyMain::GetInstance()) gc->AskLeaveGcLevel();
         return;
     }
 

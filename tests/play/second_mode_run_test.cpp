@@ -278,6 +278,63 @@ TEST_F(SecondModeRun, ALevelClosedInPlayGoesOnAfterARestartWithItsWordAndItsBee)
     EXPECT_EQ(ex->m_collectedNum, int(ex->m_collectItems.size()));
 }
 
+TEST_F(SecondModeRun, LeavingALevelAsksFirstAndOnlyLeaveCostsAHeart) {
+    ASSERT_NO_FATAL_FAILURE(PlayTheFirstMapLevel());
+    UserDataContainer* user = UserDataContainer::Instance();
+    ASSERT_TRUE(FramesUntil([&] { return !user->m_gameCopyData.m_isMoving; }, 600)) << "a bee never landed";
+    GameObject* back = Mode().m_backObj.Get();
+    ASSERT_TRUE(Shown(back)) << "the level shows no back button";
+    // Among the mode's dialogs, hidden until asked.
+    GameObject* question = Mode().m_gcTakeOffHeartDialog->GetTransform()->Parent()->GetGameObject()->FindChild(
+        "gc_leave_level");
+    auto ask = [&](bool byKey) {
+        if (byKey) PressBack();
+        else Tap(back);
+        ASSERT_TRUE(Shown(question)) << "leaving was not asked about";
+        EXPECT_EQ(TextOf(question->FindChild("card/message")), "Leave the level? You will lose a heart");
+        EXPECT_FALSE(Shown(Mode().m_gcTakeOffHeartDialog)) << "the out-of-moves dialog over a level with moves left";
+    };
+    struct Answer {
+        const char* name;
+        bool byKey;
+    };
+    for (bool askByKey : {false, true}) {
+        for (const Answer answer : {Answer{"Stay", false}, Answer{"Escape", true}}) {
+            SCOPED_TRACE(std::string(askByKey ? "Escape" : "back button") + ", then " + answer.name);
+            ASSERT_NO_FATAL_FAILURE(ask(askByKey));
+            if (answer.byKey) PressBack();
+            else Tap(question->FindChild("card/stay"));
+            EXPECT_FALSE(Shown(question));
+            EXPECT_EQ(playtest::CurrentScreen(), "game");
+            EXPECT_FALSE(Mode().MapShown());
+            EXPECT_TRUE(Shown(Mode().m_gcTopBarObj)) << "the level was left";
+            EXPECT_EQ(user->m_gameCopySaveData.m_heartNum, 3) << "staying cost a heart";
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(ask(false));
+    SaveScreenshot("second_mode_leave_question");
+    Tap(question->FindChild("card/leave"));
+    EXPECT_FALSE(Shown(question));
+    EXPECT_FALSE(Shown(Mode().m_gcTakeOffHeartDialog)) << "leaving said the moves ran out";
+    ASSERT_TRUE(FramesUntil([] { return Mode().MapShown(); }, 300)) << "Leave did not lead to the map";
+    EXPECT_FALSE(Shown(Mode().m_gcTopBarObj));
+    EXPECT_EQ(user->m_gameCopySaveData.m_heartNum, 2);
+    EXPECT_EQ(user->m_gameCopyData.m_heartCount, 2);
+
+    // Left while the bee-target banner still shows: neither it nor its bees
+    // come after the player onto the map.
+    ASSERT_TRUE(FramesUntil([] { return Shown(Mode().m_gcTaskTipDialog); }, 300)) << "no task tip after leaving";
+    Tap(Mode().m_gcTaskTipDialog->FindChild("card/play"));
+    ASSERT_TRUE(FramesUntil([] { return Shown(Mode().m_gcTaskShowDialog); }, 600)) << "no banner";
+    ASSERT_NO_FATAL_FAILURE(ask(false));
+    Tap(question->FindChild("card/leave"));
+    ASSERT_TRUE(FramesUntil([] { return Mode().MapShown(); }, 300));
+    EXPECT_FALSE(Shown(Mode().m_gcTaskShowDialog)) << "the banner stays over the map";
+    Step(300);
+    EXPECT_FALSE(Shown(Mode().m_gcMoveDialog)) << "the left level's bees fly over the map";
+    EXPECT_EQ(user->m_gameCopySaveData.m_heartNum, 1);
+}
+
 TEST_F(SecondModeRun, TheSelectionItsPreviewAndTheFoundTilesTakeAColourOfTheMainModesPacks) {
     ASSERT_NO_FATAL_FAILURE(PlayTheFirstMapLevel());
     UserDataContainer* user = UserDataContainer::Instance();
@@ -350,6 +407,7 @@ TEST_F(SecondModeRun, ALevelLostTakesAHeartAndTheRefillBuysThemBack) {
         DragWord(*game->letterWheel, plain);
         EXPECT_EQ(ex->m_collectedNum, 0);
         ASSERT_TRUE(FramesUntil([] { return Shown(Mode().m_gcTakeOffHeartDialog); }, 300)) << "no heart-loss dialog";
+        EXPECT_EQ(TextOf(Mode().m_gcTakeOffHeartDialog->FindChild("card/message")), "Out of moves: a heart is lost");
     };
     ASSERT_NO_FATAL_FAILURE(loseTheLevel());
     EXPECT_EQ(user->m_gameCopySaveData.m_heartNum, 2);

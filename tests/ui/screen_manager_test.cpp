@@ -161,7 +161,7 @@ TEST_F(ScreenManagerTest, NoInterstitialBeforeTheFirstCompletedLevel) {
     EXPECT_FALSE(ads_->m_isFadeScreenShow);
 }
 
-TEST_F(ScreenManagerTest, BackDuringASecondModeLevelTakesAHeartAndStays) {
+TEST_F(ScreenManagerTest, BackDuringASecondModeLevelIsLeftToTheModeAndStays) {
     auto* gc = engine::GameObject::Create("gc")->AddComponent<GameCopyMain>();
     gc->m_settngIconObj = engine::GameObject::Create("settings icon");
     gc->m_settngIconObj->SetActive(false);
@@ -176,15 +176,16 @@ TEST_F(ScreenManagerTest, BackDuringASecondModeLevelTakesAHeartAndStays) {
     user_->m_gameCopyData.m_heartCount = 3;
     user_->m_gameCopySaveData.m_heartNum = 3;
 
+    // The mode asks before a heart goes (shown in the whole-game runs); the
+    // screens and the hearts stay as they are.
     manager_->Back();
     EXPECT_EQ(manager_->CurrentScreenId(), "game");
     EXPECT_EQ(manager_->BackStack(), (Stack{"main", "pack"}));
-    EXPECT_FALSE(user_->m_isGameCopyLevel);
-    EXPECT_FALSE(user_->m_gameCopyData.m_levelWon);
-    EXPECT_EQ(user_->m_gameCopyData.m_heartCount, 2);
-    EXPECT_EQ(user_->m_gameCopySaveData.m_heartNum, 2);
-    EXPECT_TRUE(gc->m_gcTakeOffHeartDialog->ActiveSelf());
-    EXPECT_TRUE(gc->m_settngIconObj->ActiveSelf());
+    EXPECT_TRUE(user_->m_isGameCopyLevel);
+    EXPECT_EQ(user_->m_gameCopyData.m_heartCount, 3);
+    EXPECT_EQ(user_->m_gameCopySaveData.m_heartNum, 3);
+    EXPECT_FALSE(gc->m_gcTakeOffHeartDialog->ActiveSelf());
+    EXPECT_FALSE(gc->m_settngIconObj->ActiveSelf());
 }
 
 TEST_F(ScreenManagerTest, BackWithAnUnfinishedHomeStoryOpensTheStoryInstead) {
