@@ -51,12 +51,12 @@ Text* BuildCoins(GameObject* map) {
 
 void BuildBrowser(GameObject* map, GcMapDialog* dialog) {
     Ref<GcMapDialog> self(dialog);
-    TextButton(map, "left", {-330, kBottomY}, {170, 130}, "ui/button_teal.png", "<", [self] {
+    dialog->m_btnLeftObj = TextButton(map, "left", {-330, kBottomY}, {170, 130}, "ui/button_teal.png", "<", [self] {
         if (self) self->OnClickBtnLeft();
-    });
-    TextButton(map, "right", {330, kBottomY}, {170, 130}, "ui/button_teal.png", ">", [self] {
+    })->GetGameObject();
+    dialog->m_btnRightObj = TextButton(map, "right", {330, kBottomY}, {170, 130}, "ui/button_teal.png", ">", [self] {
         if (self) self->OnClickBtnRight();
-    });
+    })->GetGameObject();
     GameObject* tip = Plate(map, "category_tip", {0, kBottomY}, {300, 112});
     AddText(Box(tip, "text", {0, 0}, {280, 90}), "1 / 5", 54, palette::kCream);
     dialog->m_catetipObj = tip;

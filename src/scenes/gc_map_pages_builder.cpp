@@ -36,6 +36,15 @@ GameObject* BuildNode(GameObject* content, int place, int count) {
         if (self) self->OnClickSelect();
     });
     AddText(Box(node, "level", {0, 8}, {140, 90}), "", 60, palette::kCream);
+    // What the map sets on a node behind the bee or still ahead of it.
+    GameObject* done = Box(node, "done", {52, -52}, {72, 72});
+    AddImage(done, Rounded(72, 36), palette::kLeafDark);
+    AddIcon(Box(done, "icon", {0, 0}, {52, 52}), Art("ui/icon_check.png"));
+    done->SetActive(false);
+    GameObject* lock = Box(node, "lock", {52, -52}, {72, 72});
+    AddImage(lock, Rounded(72, 36), palette::kCocoa);
+    AddIcon(Box(lock, "icon", {0, 0}, {48, 48}), Art("ui/icon_lock.png"));
+    lock->SetActive(false);
     return node;
 }
 

@@ -7,17 +7,28 @@
 #include "secondmode/gc_map_dialog.h"
 
 void GcLockTipDialog::LoadData(int openLevel) {
+    Open("Unlock new map when pass level " + std::to_string(openLevel) + ".");
+    m_leaveOnClose = true;
+}
+
+void GcLockTipDialog::LoadNote(const std::string& text) {
+    Open(text);
+    m_leaveOnClose = false;
+}
+
+void GcLockTipDialog::Open(const std::string& text) {
     ShowDialog();
     if (ResourceManager* resources = ResourceManager::GetInstance()) {
         auto flower = resources->GetImageResource(GameConstants::ImageResId::UI_COMMON_FLOWER_1);
         if (m_imgflower1) m_imgflower1->SetSprite(flower);
         if (m_imgflower2) m_imgflower2->SetSprite(flower);
     }
-    if (m_tipText) m_tipText->SetText("Unlock new map when pass level " + std::to_string(openLevel) + ".");
+    if (m_tipText) m_tipText->SetText(text);
 }
 
 void GcLockTipDialog::OnClickBack() {
     CloseDialog();
+    if (!m_leaveOnClose) return;
     GcMapDialog* map = GetComponentInParent<GcMapDialog>(true);
     if (!map) map = GcMapDialog::GetInstance();
     if (map) map->OnClickBack();

@@ -23,23 +23,38 @@ engine::Button* ButtonOf(const engine::Ref<engine::GameObject>& go) {
     return go ? go->GetComponent<engine::Button>() : nullptr;
 }
 
-bool CategoryDone(const UserDataContainer& user, const DataStruct::CategoryItemInfo& row) {
-    const int mark = row.m_id - 1;
-    return mark >= 0 && mark < kCategoryCount && user.m_gameCopySaveData.m_gcCateCompleteMarks[mark];
-}
-
 }  // namespace
 
 void GcMapDialog::SetBeeButton(bool enabled) {
     if (engine::Button* button = ButtonOf(m_beeObj)) button->SetEnabled(enabled);
 }
 
+bool GcMapDialog::PageDone() const {
+    UserDataContainer* user = UserDataContainer::Instance();
+    GameCopyMain* gc = GameCopyMain::GetInstance();
+    const int mark = gc ? gc->m_categoryItem.m_id - 1 : -1;
+    return user && mark >= 0 && mark < kCategoryCount && user->m_gameCopySaveData.m_gcCateCompleteMarks[mark];
+}
+
 void GcMapDialog::SetLevelBtnEnabled() {
-    for (auto it = m_levelObjs.rbegin(); it != m_levelObjs.rend(); ++it) {
-        engine::GameObject* node = it->Get();
-        engine::GameObject* label = node ? node->Child(0) : nullptr;
-        if (!label || label->Name() != "level") continue;
-        if (engine::Button* button = node->GetComponent<engine::Button>()) button->SetEnabled(false);
+    UserDataContainer* user = UserDataContainer::Instance();
+    if (!user) return;
+    const auto& save = user->m_gameCopySaveData;
+    // Pages before the reached one, and a finished page, are done throughout.
+    const bool allDone = user->m_gameCopyData.m_cateIndex < save.m_cateIndexLast || PageDone();
+    const int n = static_cast<int>(m_levelObjs.size());
+    for (int k = 0; k < n; ++k) {
+        engine::GameObject* node = m_levelObjs[size_t(k)].Get();
+        auto* level = node ? node->GetComponent<CopyLevel>() : nullptr;
+        if (!level) continue;
+        const int place = n - k;
+        using State = CopyLevel::NodeState;
+        const State state = allDone || place < save.m_copyLeveIndexLast ? State::Finished
+                            : place > save.m_copyLeveIndexLast          ? State::Locked
+                                                                        : State::Open;
+        level->SetNodeState(state);
+        // The node under the bee is reached through the bee.
+        if (engine::Button* button = node->GetComponent<engine::Button>()) button->SetEnabled(state != State::Open);
     }
 }
 
@@ -76,7 +91,7 @@ void GcMapDialog::ButterMove(engine::GameObject* from, engine::GameObject* to) {
     bee->SetLocalScale({1, 1, 1});
     m_beeObj->SetActive(true);
     engine::TweenManager::Instance().Kill(m_beeObj.Get());
-    if (user->m_gameCopyData.m_heartCount <= 0) {
+    if (user->m_gameCopyData.m_heartCount <= 0 && !m_turningPage) {
         gc->ShowNoEnoughHeartDialog();
         SetBeeButton(true);
         return;
@@ -101,7 +116,7 @@ void GcMapDialog::ButterMove(engine::GameObject* from, engine::GameObject* to) {
     // Put on its node: a bee left elsewhere by an earlier visit does not act from there.
     bee->SetPosition(to->GetTransform()->Position());
     SetBeeButton(true);
-    if (!CategoryDone(*user, gc->m_categoryItem)) SelectBeeNode();
+    if (!PageDone() && !m_turningPage) SelectBeeNode();
 }
 
 void GcMapDialog::OnBeeMoveEnd() {

@@ -65,6 +65,7 @@ void GcMapDialog::LoadData() {
     InitCopyData();
     SetStartHeartNum();
     LoadUI();
+    if (pageReady_) SetLevelBtnEnabled();
     if (m_curtainObj && m_curtainObj->ActiveSelf()) return;
     gc->m_hasUpdateLevelMark = false;
     InitCopyData();
@@ -84,7 +85,8 @@ void GcMapDialog::LoadData() {
     engine::GameObject* target = nullptr;
     if (place < count) {
         target = m_levelObjs[place <= 1 ? n - 1 : n - place].Get();
-        from = user->m_gameCopyData.m_levelWon ? m_startPosObj.Get() : target;
+        // A page turned back to shows the bee where it sits.
+        from = user->m_gameCopyData.m_levelWon && !m_turningPage ? m_startPosObj.Get() : target;
     } else {
         from = m_levelObjs[1].Get();
         const int mark = gc->m_categoryItem.m_id - 1;
@@ -111,7 +113,6 @@ void GcMapDialog::LoadData() {
             OpenLockTip(openLevel);
         }
     }
-    SetLevelBtnEnabled();
     ButterMove(from, target);
 }
 
@@ -150,6 +151,7 @@ void GcMapDialog::SetCurtainInfo() {
     const int shown = user->m_gameCopyData.m_cateIndex;
     const int reached = user->m_gameCopySaveData.m_cateIndexLast;
     SetChildText(m_catetipObj.Get(), 0, std::to_string(shown) + " / " + "5");
+    ShowPageButtons();
     if (!m_curtainObj) return;
     m_curtainObj->SetActive(shown != reached);
     if (engine::GameObject* lock = m_curtainObj->Child(0)) lock->SetActive(shown > reached);
@@ -201,17 +203,47 @@ void GcMapDialog::OnClickAddHeart() {
 
 void GcMapDialog::OnClickBtnLeft() {
     UserDataContainer* user = UserDataContainer::Instance();
-    if (!user) return;
-    user->m_gameCopyData.m_cateIndex = std::max(1, user->m_gameCopyData.m_cateIndex - 1);
-    LoadData();
+    if (!user || user->m_gameCopyData.m_cateIndex <= 1) return;
+    user->m_gameCopyData.m_cateIndex -= 1;
+    TurnPage();
 }
 
 void GcMapDialog::OnClickBtnRight() {
     UserDataContainer* user = UserDataContainer::Instance();
-    if (!user) return;
+    GameCopyMain* gc = GameCopyMain::GetInstance();
+    if (!user || !gc) return;
     auto& shown = user->m_gameCopyData.m_cateIndex;
-    shown = std::min(user->m_gameCopySaveData.m_cateIndexLast, shown + 1);
+    if (shown < user->m_gameCopySaveData.m_cateIndexLast) {
+        shown += 1;
+        TurnPage();
+        return;
+    }
+    if (shown >= kCategoryCount) return;
+    // The next page is not open yet: say what opens it.
+    int openLevel = 0;
+    const bool levelReached = gc->CheckStartNextCateInfo(openLevel);
+    if (levelReached && PageDone()) {
+        gc->ShowUnLockTipDialog();
+        return;
+    }
+    auto* tip = m_lockTipDialog ? m_lockTipDialog->GetComponent<GcLockTipDialog>() : nullptr;
+    if (!tip) return;
+    if (levelReached) tip->LoadNote("Finish this map to unlock the next one.");
+    else tip->LoadNote("Unlock new map when pass level " + std::to_string(openLevel) + ".");
+}
+
+void GcMapDialog::TurnPage() {
+    m_turningPage = true;
     LoadData();
+    m_turningPage = false;
+}
+
+void GcMapDialog::ShowPageButtons() {
+    UserDataContainer* user = UserDataContainer::Instance();
+    const int shown = user ? user->m_gameCopyData.m_cateIndex : 1;
+    // An arrow with nowhere to go is not shown.
+    if (m_btnLeftObj) m_btnLeftObj->SetActive(shown > 1);
+    if (m_btnRightObj) m_btnRightObj->SetActive(shown < kCategoryCount);
 }
 
 void GcMapDialog::OnClickBack() {

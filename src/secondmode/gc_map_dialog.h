@@ -57,6 +57,8 @@ public:
     engine::Ref<engine::GameObject> m_startPosObj;
     engine::Ref<engine::GameObject> m_lockTipDialog;  // carries GcLockTipDialog
     engine::Ref<engine::GameObject> m_backBtnObj;     // the map's own back button
+    engine::Ref<engine::GameObject> m_btnLeftObj;     // "<": the page before
+    engine::Ref<engine::GameObject> m_btnRightObj;    // ">": the page after, or why it is shut
 
     // Set by the page on view.
     engine::Ref<engine::GameObject> m_parentObj;
@@ -78,6 +80,12 @@ protected:
 private:
     // The game's and the map's back buttons together.
     void SetBackEnabled(bool enabled);
+    // Lays out the page on view again after "<" or ">": the bee is put on
+    // its node and acts only when tapped.
+    void TurnPage();
+    void ShowPageButtons();
+    // The category on view has had its final prize taken.
+    bool PageDone() const;
     void SetBeeButton(bool enabled);
     void OnBeeMoveEnd();
     void UpdateHeartTimer();
@@ -86,6 +94,7 @@ private:
     // The category row on view, or none when the table lacks it.
     const DataStruct::CategoryItemInfo* CategoryRow() const;
     bool pageReady_ = false;
+    bool m_turningPage = false;
 };
 
 // Puts the map in the hub's dialog slot, so the back key leaves the mode

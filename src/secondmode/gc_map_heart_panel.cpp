@@ -41,6 +41,8 @@ void GcMapDialog::ShowHeartInfo() {
     engine::GameObject* add = m_heartObj->Child(2);
     auto* addButton = add ? add->GetComponent<engine::Button>() : nullptr;
     const int hearts = user->m_gameCopyData.m_heartCount;
+    // Nothing to add to full hearts: the button shows only below them.
+    if (add) add->SetActive(hearts < gc_hearts::kMaxHearts);
     if (hearts >= gc_hearts::kMaxHearts) {
         if (count) count->SetActive(false);
         if (countdown) countdown->SetText("Max");

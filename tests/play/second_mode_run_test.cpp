@@ -28,6 +28,8 @@
 #include "secondmode/gc_task_tip_dialog.h"
 #include "secondmode/start_game_copy_dialog.h"
 #include "guide/home_story.h"
+#include "guide/tip_manager.h"
+#include "secondmode/copy_level.h"
 #include "puzzle/level_word.h"
 #include "puzzle/word_board_cell.h"
 #include "puzzle/ui_line.h"
@@ -135,6 +137,13 @@ protected:
         const GcLevelDataEx* ex = Mode().LevelDataEx(0);
         ASSERT_NE(ex, nullptr);
         EXPECT_EQ(tip->m_taskContentText->GetText(), "Collect " + std::to_string(ex->m_collectItems.size()) + " Bees");
+    }
+    // A player at an unlock level confirms the entry dialog; its bee reaches the icon.
+    void ConfirmTheEntry() {
+        ASSERT_TRUE(FramesUntil([] { return Shown(Mode().m_startGameCopyDialog); }, 300));
+        Tap(Mode().m_startGameCopyDialog->FindChild("content/card/ok"));
+        auto* entry = Mode().m_startGameCopyDialog->GetComponent<StartGameCopyDialog>();
+        ASSERT_TRUE(FramesUntil([&] { return Shown(entry->m_userGuideObj); }, 400));
     }
     // The loading window fills its bar and gives way to the map.
     void MapAfterLoading() {
@@ -335,6 +344,94 @@ TEST_F(SecondModeRun, LeavingALevelAsksFirstAndOnlyLeaveCostsAHeart) {
     EXPECT_EQ(user->m_gameCopySaveData.m_heartNum, 1);
 }
 
+TEST_F(SecondModeRun, TheMapsArrowsNodesAndAddHeartDoWhatTheyShow) {
+    SaveAtLevel(40);
+    ASSERT_NO_FATAL_FAILURE(StartAsAPlayer());
+    ASSERT_NO_FATAL_FAILURE(ConfirmTheEntry());
+    // A player on place 3 of the second map; the third opens at level 60.
+    UserDataContainer* user = UserDataContainer::Instance();
+    user->m_gameCopySaveData.m_cateIndexLast = 2;
+    user->m_gameCopySaveData.m_copyLeveIndexLast = 3;
+    Tap(Mode().m_gameCopyIcon.Get());
+    ASSERT_NO_FATAL_FAILURE(MapAfterLoading());
+    ASSERT_TRUE(FramesUntil([] { return Shown(Mode().m_gcTaskTipDialog); }, 400)) << "no task tip on place 3";
+    PressBack();
+    ASSERT_FALSE(Shown(Mode().m_gcTaskTipDialog));
+    GcMapDialog* map = GcMapDialog::GetInstance();
+    GameObject* left = Mode().m_gcMapDialog->FindChild("left");
+    GameObject* right = Mode().m_gcMapDialog->FindChild("right");
+    auto node = [map](int place) { return map->m_levelObjs[map->m_levelObjs.size() - size_t(place)].Get(); };
+    auto mark = [&](int place, const char* name) { return Shown(node(place)->FindChild(name)); };
+    auto tint = [&](int place) { return node(place)->GetComponent<Image>()->GetColor(); };
+    auto noCardOpens = [&] {
+        Step(30);
+        return !Shown(Mode().m_gcTaskTipDialog) && !Shown(Mode().m_gcNoEnoughHeartDialog);
+    };
+
+    // Behind the bee the nodes are ticked, ahead of it dimmed under a lock.
+    for (int place : {1, 2}) {
+        EXPECT_TRUE(mark(place, "done")) << "place " << place;
+        EXPECT_FALSE(mark(place, "lock")) << "place " << place;
+    }
+    EXPECT_FALSE(mark(3, "done") || mark(3, "lock")) << "the bee's node";
+    EXPECT_TRUE(mark(4, "lock"));
+    EXPECT_FALSE(mark(4, "done"));
+    EXPECT_NE(tint(4), tint(1)) << "a locked node looks like a finished one";
+    EXPECT_EQ(tint(3), tint(1));
+    SaveScreenshot("second_mode_map_nodes");
+
+    // A tap on either says why it does not play.
+    TipManager* tips = TipManager::GetInstance();
+    ASSERT_NE(tips, nullptr);
+    for (const auto& [place, says] : {std::pair{1, "Finished"}, std::pair{4, "Locked"}}) {
+        ASSERT_TRUE(FramesUntil([&] { return !Shown(tips->m_tipsText->GetGameObject()); }, 300));
+        Tap(node(place));
+        EXPECT_TRUE(Shown(tips->m_tipsText->GetGameObject())) << "place " << place << " said nothing";
+        EXPECT_EQ(tips->m_tipsText->GetText(), says);
+        EXPECT_TRUE(noCardOpens()) << "place " << place;
+    }
+
+    // "<" turns to the first map, which has none before it.
+    ASSERT_TRUE(Shown(left) && Shown(right));
+    Tap(left);
+    EXPECT_EQ(user->m_gameCopyData.m_cateIndex, 1);
+    EXPECT_EQ(TextOf(map->m_catetipObj->Child(0)), "1 / 5");
+    EXPECT_TRUE(noCardOpens()) << "\"<\" opened a card";
+    EXPECT_FALSE(Shown(left)) << "\"<\" shows on the first map";
+    // ">" turns back, the bee on its node and quiet until tapped.
+    Tap(right);
+    EXPECT_EQ(user->m_gameCopyData.m_cateIndex, 2);
+    EXPECT_EQ(TextOf(map->m_catetipObj->Child(0)), "2 / 5");
+    EXPECT_TRUE(noCardOpens()) << "\">\" opened a card";
+    EXPECT_EQ(BeePlace(), 3);
+    // ">" on the last open map says what opens the next.
+    Tap(right);
+    ASSERT_TRUE(Shown(map->m_lockTipDialog)) << "\">\" did not say the next map is locked";
+    EXPECT_EQ(map->m_lockTipDialog->GetComponent<GcLockTipDialog>()->m_tipText->GetText(),
+              "Unlock new map when pass level 60.");
+    EXPECT_FALSE(Shown(Mode().m_gcTaskTipDialog));
+    PressBack();
+    EXPECT_FALSE(Shown(map->m_lockTipDialog));
+    EXPECT_TRUE(Mode().MapShown()) << "closing the note left the map";
+    EXPECT_EQ(user->m_gameCopyData.m_cateIndex, 2);
+    // The bee still opens its level.
+    Tap(map->m_beeObj.Get());
+    EXPECT_TRUE(Shown(Mode().m_gcTaskTipDialog)) << "the bee opened no task tip";
+    PressBack();
+
+    // "+" only beside hearts that are not full, and there it offers the refill.
+    GameObject* add = map->m_heartObj->Child(2);
+    EXPECT_FALSE(Shown(add)) << "\"+\" beside full hearts";
+    user->m_gameCopySaveData.m_heartNum = 2;
+    user->m_gameCopySaveData.m_heartTimeStart = Clock::LocalNow();
+    user->m_gameCopyData.m_heartCount = 2;
+    Tap(left);
+    Tap(right);
+    ASSERT_TRUE(Shown(add)) << "no \"+\" beside two hearts";
+    Tap(add);
+    EXPECT_TRUE(Shown(Mode().m_gcNoEnoughHeartDialog));
+}
+
 TEST_F(SecondModeRun, TheSelectionItsPreviewAndTheFoundTilesTakeAColourOfTheMainModesPacks) {
     ASSERT_NO_FATAL_FAILURE(PlayTheFirstMapLevel());
     UserDataContainer* user = UserDataContainer::Instance();
@@ -497,10 +594,7 @@ TEST_F(SecondModeRun, ThePrizeAtTheEndOfThePathPaysAndTheNextCategoryOpensAtItsL
         SCOPED_TRACE("main level " + std::to_string(c.mainLevel));
         SaveAtLevel(c.mainLevel);
         ASSERT_NO_FATAL_FAILURE(StartAsAPlayer());
-        ASSERT_TRUE(FramesUntil([] { return Shown(Mode().m_startGameCopyDialog); }, 300));
-        Tap(Mode().m_startGameCopyDialog->FindChild("content/card/ok"));
-        auto* entry = Mode().m_startGameCopyDialog->GetComponent<StartGameCopyDialog>();
-        ASSERT_TRUE(FramesUntil([&] { return Shown(entry->m_userGuideObj); }, 400));
+        ASSERT_NO_FATAL_FAILURE(ConfirmTheEntry());
         // The player has come along the path to its last level.
         UserDataContainer* user = UserDataContainer::Instance();
         const int last = Mode().m_categoryItem.m_levelIndexNum > 0 ? Mode().m_categoryItem.m_levelIndexNum : 10;

@@ -150,7 +150,11 @@ TEST_F(GcMapTest, APageOfOneNodeIsLoggedWithoutABee) {
 }
 
 TEST_F(GcMapTest, ANodesOwnButtonPointsTheRecordAtIt) {
+    // The node under the bee: one behind or ahead of it is not played.
+    SetPlace(1, 1, 4);
     map_->LoadData();
+    user_->m_gameCopyData.m_copyLevel = 0;
+    user_->m_gameCopyData.m_copyLevelIndex = 0;
     CopyLevel* level = Level(Node(4));
     level->OnClickSelect();
     EXPECT_EQ(user_->m_gameCopyData.m_copyLevel, 4);

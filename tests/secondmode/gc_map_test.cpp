@@ -21,7 +21,8 @@ TEST_F(GcMapTest, AtPlaceOneWithoutAWinTheBeeSitsOnTheFirstNodeAndActsAtOnce) {
     EXPECT_EQ(user_->m_gameCopyData.m_copyLevel, 1);
     EXPECT_TRUE(ButtonOn(map_->m_beeObj));
     EXPECT_TRUE(ButtonOn(map_->m_backBtnObj));
-    for (const auto& node : map_->m_levelObjs) EXPECT_FALSE(ButtonOn(node)) << "nodes are reached through the bee";
+    // The bee's node is reached through the bee; the others only say why they do not play.
+    for (const auto& node : map_->m_levelObjs) EXPECT_EQ(ButtonOn(node), node.Get() != first) << node->Name();
 }
 
 TEST_F(GcMapTest, AfterAWinTheBeeFliesToTheNextNodeInTwoSecondsFacingItsWay) {
