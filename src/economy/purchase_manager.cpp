@@ -30,6 +30,7 @@ void PurchaseManager::Start() {
 }
 
 void PurchaseManager::Update() {
+    if (!held_.empty() && GameEventManager::HasReceiver(GameEvent::ERT_BUY_STORE_ITEM_SUCCESS)) GrantHeld();
     if (!m_purchaseInProgress) return;
     // Real time: a store's dialog runs while the game is paused.
     waited_ += engine::Time::UnscaledDeltaTime();
@@ -123,16 +124,21 @@ PurchaseProcessingResult PurchaseManager::ProcessPurchase(const PurchaseRecord& 
     }
     auto asked = std::find(asked_.begin(), asked_.end(), id);
     if (asked == asked_.end()) {
-        engine::Log::Warning("PurchaseManager: a purchase of \"" + id +
-                             "\" arrived that was never asked for; nothing is granted and the store keeps it.");
+        if (!Handles().controller || !Handles().controller->WithID(id)) {
+            engine::Log::Warning("PurchaseManager: a purchase of \"" + id +
+                                 "\" arrived for a product the store does not sell; nothing is granted and the "
+                                 "store keeps it.");
+            return PurchaseProcessingResult::Pending;
+        }
+        if (GameEventManager::HasReceiver(GameEvent::ERT_BUY_STORE_ITEM_SUCCESS))
+            return GrantDelivered(purchase) ? PurchaseProcessingResult::Complete : PurchaseProcessingResult::Pending;
+        // Delivered at start, before the main scene: granted once it is up.
+        auto same = [&](const PurchaseRecord& r) { return r.transactionId == purchase.transactionId; };
+        if (std::none_of(held_.begin(), held_.end(), same)) held_.push_back(purchase);
         return PurchaseProcessingResult::Pending;
     }
     asked_.erase(asked);
-    grantable_ = id;
-    GameEventManager::Send(GameEvent::ERT_BUY_STORE_ITEM_SUCCESS, GameEventManager::MakeArgs({id}));
-    // Still held: nobody granted it.
-    const bool granted = !grantable_.has_value();
-    grantable_.reset();
+    const bool granted = GrantThroughStore(id);
     AnalysisEventManager::Send("PurchaseSuccess");
     EndPurchase();
     if (!granted) {
@@ -143,6 +149,45 @@ PurchaseProcessingResult PurchaseManager::ProcessPurchase(const PurchaseRecord& 
     // Saved before the store hears the transaction is done.
     GrantedPurchases::Add(purchase.transactionId);
     return PurchaseProcessingResult::Complete;
+}
+
+bool PurchaseManager::GrantThroughStore(const std::string& productId) {
+    grantable_ = productId;
+    GameEventManager::Send(GameEvent::ERT_BUY_STORE_ITEM_SUCCESS, GameEventManager::MakeArgs({productId}));
+    // Still held: nobody granted it.
+    const bool granted = !grantable_.has_value();
+    grantable_.reset();
+    return granted;
+}
+
+bool PurchaseManager::GrantDelivered(const PurchaseRecord& purchase) {
+    const std::string& id = purchase.productId;
+    LogInstance::Log("PurchaseManager: " + id + " of transaction " + purchase.transactionId +
+                         " came from the store unasked; it is granted", 1);
+    if (!GrantThroughStore(id)) {
+        engine::Log::Warning("PurchaseManager: nothing granted the purchase of \"" + id +
+                             "\" that the store delivered again; the store keeps it unfinished.");
+        return false;
+    }
+    AnalysisEventManager::Send("PurchaseSuccess");
+    GrantedPurchases::Add(purchase.transactionId);
+    return true;
+}
+
+void PurchaseManager::GrantHeld() {
+    std::vector<PurchaseRecord> held;
+    held.swap(held_);
+    // The store finishes by product: one whose grant failed keeps them all.
+    std::vector<std::string> granted, kept;
+    for (const PurchaseRecord& purchase : held) {
+        const bool done = GrantedPurchases::Contains(purchase.transactionId) || GrantDelivered(purchase);
+        (done ? granted : kept).push_back(purchase.productId);
+    }
+    std::sort(granted.begin(), granted.end());
+    granted.erase(std::unique(granted.begin(), granted.end()), granted.end());
+    for (const std::string& id : granted)
+        if (Handles().controller && std::find(kept.begin(), kept.end(), id) == kept.end())
+            Handles().controller->ConfirmPendingPurchase(id);
 }
 
 void PurchaseManager::OnPurchaseFailed(const PurchaseProduct& product, PurchaseFailureReason) {

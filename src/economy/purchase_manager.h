@@ -9,8 +9,11 @@
 // success event from anywhere else finds nothing to claim. A transaction
 // is answered complete only once its grant is saved and recorded, so the
 // store re-delivers what a crash interrupted and a re-delivery of what was
-// granted is finished without paying again. A purchase whose answer never
-// comes times out, so it cannot block every later one.
+// granted is finished without paying again. A known product the store
+// delivers without a request (paid for before a kill, delivered again at
+// the next start) is granted once the store can take it, then finished. A
+// purchase whose answer never comes times out, so it cannot block every
+// later one.
 
 #include <memory>
 #include <optional>
@@ -68,8 +71,16 @@ private:
     };
     static ServiceHandles& Handles();
     void EndPurchase();
+    // The store's grant of `productId`, through the success event.
+    bool GrantThroughStore(const std::string& productId);
+    // A delivery nobody asked for in this run: granted and recorded, or
+    // left with the store.
+    bool GrantDelivered(const PurchaseRecord& purchase);
+    void GrantHeld();
 
     std::vector<std::string> asked_;  // products whose purchase was started
+    // Delivered before the store was there to grant them.
+    std::vector<PurchaseRecord> held_;
     std::optional<std::string> grantable_;
     float waited_ = 0;
 };

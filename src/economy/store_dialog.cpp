@@ -34,7 +34,9 @@ void StoreDialog::Awake() {
     if (!instance_) instance_ = this;
 }
 
-void StoreDialog::Start() {
+void StoreDialog::Start() { ListenForPurchases(); }
+
+void StoreDialog::ListenForPurchases() {
     // The store is the one receiver of both purchase results.
     GameEventManager::Register(GameEvent::ERT_BUY_STORE_ITEM_SUCCESS, this);
     GameEventManager::Register(GameEvent::ERT_BUY_STORE_ITEM_FAISE, this);
@@ -105,12 +107,14 @@ void StoreDialog::LoadItemData() {
     if (m_scrollRect) m_scrollRect->SetVerticalNormalizedPosition(1);
 }
 
-void StoreDialog::AwardCoins(int coins) {
-    // The chosen row's object, wherever the list now has it.
+void StoreDialog::AwardCoins(int coins) { AwardCoinsFrom(coins, m_chooseStoreItemInfo.m_id); }
+
+void StoreDialog::AwardCoinsFrom(int coins, int rowId) {
+    // The row's object, wherever the list now has it.
     std::vector<engine::RectTransform*> sources;
     for (auto& row : m_storeItemObjs) {
         auto* item = row ? row->GetComponent<StoreItemDialog>() : nullptr;
-        if (!item || item->m_itemInfo.m_id != m_chooseStoreItemInfo.m_id || !item->m_goldImgObj) continue;
+        if (!item || item->m_itemInfo.m_id != rowId || !item->m_goldImgObj) continue;
         if (auto* coin = item->m_goldImgObj->GetComponent<engine::RectTransform>()) sources.assign(kFlyingCoins, coin);
         break;
     }
@@ -136,7 +140,15 @@ void StoreDialog::OnEvent(GameEventManager::EventType eventType, const GameEvent
     }
     const std::string* productId =
         args && !args->empty() ? std::any_cast<std::string>(&args->front()) : nullptr;
-    if (!productId || *productId != m_chooseStoreItemInfo.m_itemIDInStore) return;
+    if (!productId) return;
+    // The chosen row; a purchase the app store delivers again (paid for
+    // before a kill) is its product's row of the table.
+    DataStruct::StoreItemInfo row = m_chooseStoreItemInfo;
+    if (*productId != row.m_itemIDInStore) {
+        const DataStruct::StoreItemInfo* sold = RowSelling(*productId);
+        if (!sold) return;
+        row = *sold;
+    }
     // Only a result the purchase manager is processing pays.
     PurchaseManager* purchases = PurchaseManager::GetInstance();
     if (!purchases || !purchases->ClaimGrant(*productId)) {
@@ -144,9 +156,18 @@ void StoreDialog::OnEvent(GameEventManager::EventType eventType, const GameEvent
                              "\" came without a purchase result; nothing is granted.");
         return;
     }
-    AnalysisEventManager::Send("buy_" + RowId() + "_success");
-    LogInstance::Log("store buy " + RowId() + " success", 1);
-    GrantPurchase(m_chooseStoreItemInfo);
+    const std::string rowId = std::to_string(row.m_id);
+    AnalysisEventManager::Send("buy_" + rowId + "_success");
+    LogInstance::Log("store buy " + rowId + " success", 1);
+    GrantPurchase(row);
+}
+
+const DataStruct::StoreItemInfo* StoreDialog::RowSelling(const std::string& productId) {
+    UserDataContainer* user = UserDataContainer::GetInstance();
+    if (!user || productId.empty()) return nullptr;
+    for (const auto& [id, row] : user->m_storeItemTable)
+        if (id > 1 && row.m_itemIDInStore == productId) return &row;
+    return nullptr;
 }
 
 void StoreDialog::GrantPurchase(const DataStruct::StoreItemInfo& row) {
@@ -154,7 +175,7 @@ void StoreDialog::GrantPurchase(const DataStruct::StoreItemInfo& row) {
         GrantRemoveAds();
         return;
     }
-    AwardCoins(row.m_golden);
+    AwardCoinsFrom(row.m_golden, row.m_id);
     if (row.m_removeAds && !AdsRemoved()) {
         // Paid for now, so kept now; only the list waits to drop row 2.
         if (AdsManager* ads = AdsManager::GetInstance()) ads->SetRemoveAdsFlag(true);

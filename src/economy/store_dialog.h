@@ -29,6 +29,9 @@ public:
 
     static StoreDialog* GetInstance() { return instance_.Get(); }
 
+    // Takes both purchase results from now on, opened or not: a purchase
+    // the app store delivers again at start is granted without the window.
+    void ListenForPurchases();
     void OpenDialog();
     void LoadItemData();
     void AwardCoins(int coins);
@@ -58,6 +61,9 @@ protected:
 
 private:
     void GrantPurchase(const DataStruct::StoreItemInfo& row);
+    void AwardCoinsFrom(int coins, int rowId);
+    // The table's paid row of the product, or null.
+    static const DataStruct::StoreItemInfo* RowSelling(const std::string& productId);
     void DestroyRows();
     static bool AdsRemoved();
     static void SaveAll();

@@ -47,6 +47,13 @@ bool GameEventManager::IsRegisteredReceiver(EventType eventType, const IEventRec
     return it != table->end() && it->second.Get() == receiver;
 }
 
+bool GameEventManager::HasReceiver(EventType eventType) {
+    const auto& table = Table();
+    if (!table) return false;
+    auto it = table->find(eventType);
+    return it != table->end() && it->second != nullptr;
+}
+
 void GameEventManager::SendEvent(EventType eventType, EventArgs args) {
     auto& table = Table();
     if (!table) return;

@@ -55,6 +55,8 @@ public:
     static void Unregister(EventType eventType);
     static void Send(EventType eventType, EventArgs args = nullptr);
     static void Post(EventType eventType, EventArgs args = nullptr);
+    // Whether a live receiver holds the kind now.
+    static bool HasReceiver(EventType eventType);
 
     // A new argument list: MakeArgs({std::string("product.id")}).
     static EventArgs MakeArgs(ObjectList items) { return std::make_shared<ObjectList>(std::move(items)); }

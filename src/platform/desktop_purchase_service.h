@@ -49,6 +49,9 @@ public:
     void SetCatalogue(std::vector<PurchaseProduct> products);
     // The store delivers a transaction again (a restore, the next start).
     void DeliverAgain(const PurchaseRecord& purchase);
+    // A transaction paid for in an earlier run and never finished (the game
+    // was killed before it heard of it): delivered at the next initialisation.
+    void KeepUnfinished(const PurchaseRecord& purchase) { unfinished_.push_back(purchase); }
     // Called when a transaction finishes: answered complete or confirmed.
     void SetOnFinished(std::function<void(const PurchaseRecord&)> onFinished) { onFinished_ = std::move(onFinished); }
 

@@ -126,6 +126,9 @@ StoreDialog* BuildStore(GameObject* dialogs, GameScreenDialog& hub, GameObject* 
 
     store->m_storeItemPrfb = RowTemplate(root);
     store->m_freeCoinDialog = freeCoinDialog;
+    // The window wakes at its first opening; its purchase results cannot wait
+    // for that.
+    store->ListenForPurchases();
     hub.m_storeDialog = root;
     return store;
 }

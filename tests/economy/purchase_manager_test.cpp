@@ -6,12 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <any>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "economy/granted_purchases.h"
 #include "engine/core/game_object.h"
+#include "engine/prefs/preference_store.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_object.h"
 #include "foundation/game_event_manager.h"
@@ -21,6 +25,7 @@
 #include "support/engine_fixture.h"
 
 using namespace engine;
+using engine::PreferenceStore;
 using GameEvent = GameConstants::GameEventType;
 
 namespace {
@@ -143,6 +148,81 @@ TEST_F(PurchaseManagerTest, TheTestSwitchGrantsAtOnceWithoutTheService) {
     EXPECT_EQ(probe_->claimed, std::vector<bool>{true});
     EXPECT_FALSE(manager_->m_purchaseInProgress);
     EXPECT_EQ(analytics_.Sent(), std::vector<std::string>{"buy_anything"});
+}
+
+// What the store delivers without a request in this run: a payment from
+// before a kill, a restore.
+class UnaskedDeliveryTest : public PurchaseManagerTest {
+protected:
+    void SetUp() override {
+        PurchaseManagerTest::SetUp();
+        PreferenceStore::DeleteKey(GrantedPurchases::kPrefKey);
+    }
+    void TearDown() override {
+        PreferenceStore::DeleteKey(GrantedPurchases::kPrefKey);
+        PurchaseManagerTest::TearDown();
+    }
+    bool Finished(const std::string& transaction) const {
+        const auto& done = service_->Finished();
+        return std::any_of(done.begin(), done.end(),
+                           [&](const PurchaseRecord& r) { return r.transactionId == transaction; });
+    }
+};
+
+TEST_F(UnaskedDeliveryTest, KnownProductIsGrantedOnceLedgerOnesAreFinishedUnpaidUnknownOnesRefused) {
+    struct Case {
+        const char* what;
+        PurchaseRecord purchase;
+        bool inLedger;
+        std::vector<std::string> events;
+        bool finished;
+    };
+    const Case cases[] = {
+        {"a known product", {"pack.a", "t-known", ""}, false, {"success pack.a"}, true},
+        {"a transaction granted before", {"pack.b", "t-granted", ""}, true, {}, true},
+        {"a product the store does not sell", {"pack.gone", "t-unknown", ""}, false, {}, false},
+    };
+    ASSERT_NO_FATAL_FAILURE(Ready());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.inLedger) GrantedPurchases::Add(c.purchase.transactionId);
+        probe_->events.clear();
+        probe_->claimed.clear();
+        service_->DeliverAgain(c.purchase);
+        Step(5);
+        EXPECT_EQ(probe_->events, c.events);
+        EXPECT_EQ(Finished(c.purchase.transactionId), c.finished);
+        EXPECT_EQ(GrantedPurchases::Contains(c.purchase.transactionId), c.finished);
+        EXPECT_FALSE(manager_->m_purchaseInProgress);
+
+        // Delivered once more: never a second grant.
+        probe_->events.clear();
+        service_->DeliverAgain(c.purchase);
+        Step(5);
+        EXPECT_TRUE(probe_->events.empty());
+    }
+    EXPECT_EQ(service_->Unfinished().size(), 1u) << "the unknown product stays with the store";
+    EXPECT_EQ(log_.Count(engine::LogLevel::Warning, {"pack.gone", "does not sell"}), 2);
+}
+
+TEST_F(UnaskedDeliveryTest, DeliveredAtStartBeforeTheStoreIsUpIsGrantedOnceItIs) {
+    // The store of the main scene is not there yet when the service starts.
+    GameEventManager::Unregister(GameEvent::ERT_BUY_STORE_ITEM_SUCCESS);
+    service_->KeepUnfinished({"pack.a", "t-before-kill", ""});
+    ASSERT_NO_FATAL_FAILURE(Ready());
+    Step(10);
+    EXPECT_TRUE(probe_->events.empty());
+    EXPECT_FALSE(Finished("t-before-kill")) << "kept with the store until it can be granted";
+
+    GameEventManager::Register(GameEvent::ERT_BUY_STORE_ITEM_SUCCESS, probe_);
+    Step(2);
+    EXPECT_EQ(probe_->events, std::vector<std::string>{"success pack.a"});
+    EXPECT_EQ(probe_->claimed, std::vector<bool>{true});
+    EXPECT_TRUE(Finished("t-before-kill"));
+    EXPECT_TRUE(service_->Unfinished().empty());
+    EXPECT_TRUE(GrantedPurchases::Contains("t-before-kill"));
+    Step(10);
+    EXPECT_EQ(probe_->events.size(), 1u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // its rows laid out from the store table, and what each kind of result
 // grants, through the desktop purchase service answering headless.
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -341,11 +342,56 @@ TEST_F(StoreRun, ProductTheStoreDoesNotKnowShowsPurchaseFailedAndGrantsNothing) 
     const int coins = Coins();
     Buy(3);
     EXPECT_EQ(Tip(), PurchaseManager::kPurchaseFailedTip);
-    // And a result for a product nobody asked for.
-    service_->DeliverAgain({"dovik.coins.200", "unasked-1", ""});
+    // And a result for a product the catalogue lacks, that nobody asked for.
+    service_->DeliverAgain({"dovik.not.in.catalogue", "unasked-1", ""});
     Step(30);
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(service_->Unfinished().size(), 1u) << "the store keeps what was not granted";
+}
+
+// The game was killed after the store took the money and before the game
+// heard of it: the store delivers the payment again at the next start.
+TEST_F(StoreRun, PaymentsDeliveredAgainAtStartAreGrantedOnceWithoutOpeningTheStore) {
+    data_.Write("save.json",
+                nlohmann::json{{"save", {{"version", 2}, {"coins", 100}, {"last_completed_level_number", 5}}}}.dump());
+    GrantedPurchases::Add("earlier-granted");
+    auto service = std::dynamic_pointer_cast<DesktopPurchaseService>(PurchaseService::Current());
+    ASSERT_NE(service, nullptr);
+    struct Case {
+        PurchaseRecord purchase;
+        bool finished;
+    };
+    const Case cases[] = {
+        {{"dovik.coins.500", "earlier-paid", ""}, true},        // paid, never granted: granted now
+        {{"dovik.coins.200", "earlier-granted", ""}, true},     // granted before the kill: finished, unpaid
+        {{"dovik.not.in.catalogue", "earlier-unknown", ""}, false},  // refused, kept by the store
+    };
+    for (const Case& c : cases) service->KeepUnfinished(c.purchase);
+
+    StartFromSplash();
+    ASSERT_TRUE(FramesUntil([&] { return service->Finished().size() == 2; }, 600));
+    const DataStruct::StoreItemInfo* pack = UserDataContainer::FindRow(UserDataContainer::GetInstance()->m_storeItemTable, 4);
+    ASSERT_NE(pack, nullptr);
+    ASSERT_EQ(pack->m_itemIDInStore, "dovik.coins.500");
+    EXPECT_EQ(Coins(), 100 + pack->m_golden);
+    EXPECT_EQ(Boosters(pack->m_item1_id), pack->m_item1_count) << "the bonus booster; a fresh player has none";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.purchase.transactionId);
+        const auto& done = service->Finished();
+        EXPECT_EQ(std::any_of(done.begin(), done.end(),
+                              [&](const PurchaseRecord& r) { return r.transactionId == c.purchase.transactionId; }),
+                  c.finished);
+        EXPECT_EQ(GrantedPurchases::Contains(c.purchase.transactionId), c.finished);
+    }
+    ASSERT_EQ(service->Unfinished().size(), 1u);
+    EXPECT_EQ(service->Unfinished()[0].transactionId, "earlier-unknown");
+    EXPECT_NE(SavedFile().find(std::to_string(100 + pack->m_golden)), std::string::npos) << "the coins are on disk";
+
+    // A restore delivers it once more: nothing more is paid.
+    service->DeliverAgain(cases[0].purchase);
+    Step(10);
+    EXPECT_EQ(Coins(), 100 + pack->m_golden);
+    EXPECT_EQ(service->Finished().size(), 3u);
 }
 
 TEST_F(StoreRun, CoinsBoughtOverTheSecondModesMapCountUpOnItsCoinText) {
