@@ -21,11 +21,11 @@ std::vector<std::string> Columns(const std::string& line) {
     return columns;
 }
 
-std::shared_ptr<engine::AudioClip> ClipOf(const std::string& file) {
+// The clip, or why there is none.
+engine::Result<std::shared_ptr<engine::AudioClip>> ClipOf(const std::string& file) {
     auto path = engine::Assets::FindFile(file);
-    if (!path) return nullptr;
-    auto clip = engine::AudioClip::Load(*path);
-    return clip ? *clip : nullptr;
+    if (!path) return engine::Fail("the file is missing");
+    return engine::AudioClip::Open(*path);
 }
 
 }  // namespace
@@ -61,10 +61,18 @@ SoundTables ParseSoundTable(std::string_view text, bool loadClips) {
             bad("kind \"" + kind + "\" is neither effect nor music");
             continue;
         }
-        auto clip = loadClips ? ClipOf(file) : nullptr;
-        if (loadClips && !clip) {
-            bad("no clip " + file);
-            continue;
+        std::shared_ptr<engine::AudioClip> clip;
+        if (loadClips) {
+            auto loaded = ClipOf(file);
+            if (!loaded) {
+                // The one line about it: playing the effect later is silent.
+                engine::Log::Warning("sounds.tsv line " + std::to_string(lineNumber) + ": no clip " + file + " (" +
+                                     loaded.Reason() + "); row left out, the game plays on without the sound \"" +
+                                     name + "\"");
+                if (kind == "effect") tables.silent.push_back(name);
+                continue;
+            }
+            clip = *loaded;
         }
         if (kind == "music")
             tables.music.push_back({name, clip, MusicId(id), columns[5] == "1", volume});

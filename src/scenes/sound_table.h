@@ -1,9 +1,11 @@
 #pragma once
 // The sound effect and music tables of the sound players, read from the
 // built assets' "sounds/sounds.tsv" (name, file, kind, id, volume, loop),
-// one clip file a row. A row that does not read or whose clip is
-// missing is left out with a log line; the game plays on without it.
+// one clip file a row. A row that does not read or whose clip is missing,
+// damaged or too large is left out with a log line; the game plays on
+// without it, and an effect left out so is named in `silent`.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +16,8 @@ namespace scenes {
 struct SoundTables {
     std::vector<DataStruct::SoundInfo> sounds;
     std::vector<DataStruct::MusicInfo> music;
+    // Effects whose clip was refused, already told: playing one says nothing more.
+    std::vector<std::string> silent;
 };
 
 // Rows from table text; clips are loaded by `loadClips` (off in tests of

@@ -68,7 +68,9 @@ void BuildServices() {
 
     SoundTables tables = LoadSoundTables();
     GameObject* sound = GameObject::Create("Sound", services);
-    sound->AddComponent<SoundController>()->m_soundClips = std::move(tables.sounds);
+    auto* sounds = sound->AddComponent<SoundController>();
+    sounds->m_soundClips = std::move(tables.sounds);
+    sounds->KnowToldNames(tables.silent);
     GameObject* music = GameObject::Create("Music", services);
     auto* musicPlayer = music->AddComponent<MusicController>();
     musicPlayer->m_audioSource = music->AddComponent<AudioSource>();

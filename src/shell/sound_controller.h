@@ -34,6 +34,9 @@ public:
     void PlaySound(GameConstants::SoundClipId id);
     // Stops and removes every playing source.
     void StopAllSounds();
+    // Names whose absence from the table was told already (the table refused
+    // their files): playing one is silent.
+    void KnowToldNames(const std::vector<std::string>& names) { unknownNames_.insert(names.begin(), names.end()); }
 
     // First matching entry in list order, or null.
     const DataStruct::SoundInfo* FindSoundByName(const std::string& name) const;

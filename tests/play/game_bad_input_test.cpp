@@ -82,7 +82,7 @@ TEST_F(GameBadInput, UnknownSoundNamePlaysNothingAndTheGameGoesOn) {
 
 // ---- One damaged file of the built content ----
 
-enum class Damage { Missing, Empty, CutInHalf, Garbage };
+enum class Damage { Missing, Empty, CutInHalf, Garbage, Huge };
 
 struct DamagedFile {
     const char* file;       // under the assets root
@@ -92,7 +92,7 @@ struct DamagedFile {
 };
 
 void PrintTo(const DamagedFile& c, std::ostream* out) {
-    static constexpr const char* kDamage[] = {"missing", "empty", "cut in half", "garbage"};
+    static constexpr const char* kDamage[] = {"missing", "empty", "cut in half", "garbage", "huge"};
     *out << c.file << " " << kDamage[int(c.damage)];
 }
 
@@ -108,6 +108,8 @@ protected:
         std::string bytes;
         switch (c.damage) {
             case Damage::Missing: fs::remove(path); return;
+            // Sparse: 8 GiB on paper, nothing on the disk.
+            case Damage::Huge: fs::resize_file(path, std::uintmax_t{8} << 30); return;
             case Damage::Empty: break;
             case Damage::CutInHalf: bytes = whole.substr(0, whole.size() / 2); break;
             case Damage::Garbage: {
@@ -134,6 +136,10 @@ TEST_P(GameDamagedFile, GetsOneLineNamingItAndWhatTheGameDoes) {
         auto* controller = GameObject::FindObjectOfType<GameController>();
         return controller && controller->ValidWords();
     }));
+
+    // A sound that could not be read plays nothing and says nothing more.
+    SoundController::GetInstance()->PlaySound("button-click");
+    Frame();
 
     std::string shot = std::string("damaged_") + c.file + "_" + std::to_string(int(c.damage));
     std::replace_if(shot.begin(), shot.end(), [](char ch) { return ch == '/' || ch == '.'; }, '_');
@@ -163,6 +169,9 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"StreamingAssets/background/loadBg.jpg", Damage::CutInHalf, "background/loadBg.jpg",
                     "cut short); the splash keeps its own picture"},
         DamagedFile{"sounds/sounds.tsv", Damage::Empty, "sounds/sounds.tsv", "holds no sounds; the game plays silent"},
+        DamagedFile{"sounds/button-click.wav", Damage::Huge, "button-click",
+                    "larger than 67108864 bytes); row left out, the game plays on without the sound"},
+        DamagedFile{"sounds/button-click.wav", Damage::Garbage, "button-click", "the game plays on without the sound"},
         DamagedFile{"sky/presets.tsv", Damage::Missing, "sky/presets.tsv", "cannot be read"},
         DamagedFile{"sky/presets.tsv", Damage::CutInHalf, "sky/presets.tsv", "; the sky stays as it is"},
         DamagedFile{"databin/questsItem.csv", Damage::Missing, "databin/questsItem", "the table is empty"},

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/assets/paths.h"
 #include "scenes/sound_table.h"
 #include "support/engine_fixture.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -47,11 +51,35 @@ TEST_F(SoundTable, BadRowsAreLeftOutWithALineAndTheRestRead) {
     EXPECT_EQ(log_.Count(LogLevel::Warning, {"sounds.tsv line"}), 3);
 }
 
-TEST_F(SoundTable, RowWhoseClipIsMissingIsLeftOut) {
-    scenes::SoundTables tables =
-        scenes::ParseSoundTable("ghost\tsounds/no-such-clip.wav\teffect\t0\t1\t0\n", /*loadClips=*/true);
-    EXPECT_TRUE(tables.sounds.empty());
-    EXPECT_TRUE(log_.Has(LogLevel::Warning, "no clip sounds/no-such-clip.wav"));
+TEST_F(SoundTable, RowWhoseClipCannotBeReadIsLeftOutWithOneLine) {
+    testsupport::TempFolder assets;
+    engine::Paths::SetAssetsRoot(assets.Path());
+    assets.Write("sounds/huge.wav", "RIFF");
+    // Sparse: gigabytes on paper, nothing on the disk.
+    std::filesystem::resize_file(assets / "sounds/huge.wav", std::uintmax_t{8} << 30);
+    assets.Write("sounds/noise.wav", "RIFF and then nothing a wave file holds");
+    struct Case {
+        const char* file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"sounds/no-such-clip.wav", "the file is missing"},
+        {"sounds/huge.wav", "larger than"},
+        {"sounds/noise.wav", "WAV"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        log_.Clear();
+        const std::string row = std::string("ghost\t") + c.file + "\teffect\t0\t1\t0\n";
+        scenes::SoundTables tables = scenes::ParseSoundTable(row + "theme\t" + c.file + "\tmusic\t0\t1\t1\n",
+                                                             /*loadClips=*/true);
+        EXPECT_TRUE(tables.sounds.empty());
+        EXPECT_TRUE(tables.music.empty());
+        EXPECT_EQ(tables.silent, std::vector<std::string>{"ghost"}) << "so a later play says nothing more";
+        ASSERT_EQ(log_.Count(LogLevel::Warning, {"no clip " + std::string(c.file), c.reason}), 2);
+        EXPECT_EQ(log_.Count(LogLevel::Warning, {"line 1", "the game plays on without the sound \"ghost\""}), 1);
+        EXPECT_EQ(log_.Entries().size(), 2u) << "one line a row";
+    }
 }
 
 }  // namespace

@@ -2,9 +2,8 @@
 
 #include <atomic>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
+#include "engine/assets/file_system.h"
 #include "engine/audio/mixer_backend.h"
 #include "engine/audio/ogg_vorbis_info.h"
 #include "engine/audio/wav_format.h"
@@ -18,11 +17,11 @@ constexpr int kMaxFrequency = 384000;
 Result<std::vector<uint8_t>> ReadFile(const std::string& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return Fail("the file does not exist");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Fail("the file cannot be opened");
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return Fail("the file cannot be read");
-    return bytes;
+    // Capped before a byte is read: a sound file of gigabytes is refused,
+    // not loaded into memory.
+    auto text = FileSystem::ReadAll(path, AudioClip::kMaxFileBytes);
+    if (!text) return Fail(text.Reason());
+    return std::vector<uint8_t>(text->begin(), text->end());
 }
 
 Result<std::shared_ptr<AudioClip>> Warn(const std::string& what, const std::string& reason) {
@@ -39,11 +38,15 @@ float AudioClip::Length() const {
 }
 
 Result<std::shared_ptr<AudioClip>> AudioClip::Load(const std::string& path) {
-    auto bytes = ReadFile(path);
-    if (!bytes) return Warn(path, bytes.Reason());
-    auto clip = Build(std::filesystem::path(path).stem().string(), std::move(bytes.Value()));
+    auto clip = Open(path);
     if (!clip) return Warn(path, clip.Reason());
     return clip;
+}
+
+Result<std::shared_ptr<AudioClip>> AudioClip::Open(const std::string& path) {
+    auto bytes = ReadFile(path);
+    if (!bytes) return Fail(bytes.Reason());
+    return Build(std::filesystem::path(path).stem().string(), std::move(bytes.Value()));
 }
 
 Result<std::shared_ptr<AudioClip>> AudioClip::LoadFromMemory(std::string name, std::vector<uint8_t> bytes) {

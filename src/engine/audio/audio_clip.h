@@ -19,9 +19,16 @@ enum class AudioFileKind { Wav, OggVorbis };
 
 class AudioClip {
 public:
+    // Larger files are refused unread: the game's longest sound, its music,
+    // is about a megabyte.
+    static constexpr size_t kMaxFileBytes = size_t{64} << 20;
+
     // The clip is named after the file ("sfx/click.ogg" is "click"). A
-    // missing or damaged file logs a warning naming it and fails.
+    // missing, damaged or oversized file logs a warning naming it and fails.
     static Result<std::shared_ptr<AudioClip>> Load(const std::string& path);
+    // The same without the warning, for a caller that says in its own line
+    // what the game does without the clip.
+    static Result<std::shared_ptr<AudioClip>> Open(const std::string& path);
     // The same from a file image already in memory (asset packs).
     static Result<std::shared_ptr<AudioClip>> LoadFromMemory(std::string name, std::vector<uint8_t> bytes);
     // Interleaved 16-bit samples. Misuse (no samples, a count that does not

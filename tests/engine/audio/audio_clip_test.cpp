@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 
 #include "audio_test_support.h"
@@ -67,6 +68,23 @@ TEST_F(AudioClipLoad, MissingFileWarnsNamingItAndFails) {
     ASSERT_FALSE(clip.Ok());
     EXPECT_EQ(clip.Reason(), "the file does not exist");
     EXPECT_TRUE(log_.Has(LogLevel::Warning, "cannot load \"" + path + "\": the file does not exist"));
+}
+
+TEST_F(AudioClipLoad, FileOverTheCapIsRefusedUnreadWithOneWarning) {
+    // Sparse: gigabytes on paper, nothing on the disk.
+    std::string path = dir_.Write("huge.wav", {'R', 'I', 'F', 'F'});
+    std::filesystem::resize_file(path, std::uintmax_t{8} << 30);
+    auto clip = AudioClip::Load(path);
+    ASSERT_FALSE(clip.Ok());
+    EXPECT_NE(clip.Reason().find("larger than " + std::to_string(AudioClip::kMaxFileBytes) + " bytes"),
+              std::string::npos)
+        << clip.Reason();
+    EXPECT_EQ(log_.Count(LogLevel::Warning, {"AudioClip: cannot load \"" + path + "\""}), 1);
+    EXPECT_EQ(log_.Entries().size(), 1u);
+
+    log_.Clear();
+    EXPECT_FALSE(AudioClip::Open(path).Ok());
+    EXPECT_TRUE(log_.Entries().empty()) << "the quiet form leaves the line to its caller";
 }
 
 struct DamagedFile {
