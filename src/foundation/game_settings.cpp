@@ -166,7 +166,10 @@ engine::Result<GameSettings::FileValues> GameSettings::Parse(std::string_view te
             } else if (!value.is_string()) {
                 faults.push_back(key + " is " + KindOf(value) + ", not a text");
             } else if (const auto& text = value.get_ref<const std::string&>(); !text.empty() && !spec->accepts(text)) {
-                faults.push_back(key + " is neither empty nor " + std::string(spec->form));
+                // Named, never quoted: the value holds a secret.
+                faults.push_back(HasUserInfo(text) ? key + " holds a user name or password; give the address "
+                                                           "without them"
+                                                   : key + " is neither empty nor " + std::string(spec->form));
             } else {
                 file.values[key] = text;
             }

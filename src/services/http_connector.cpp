@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/log.h"
+#include "engine/net/url_parts.h"
 #include "engine/net/web_request.h"
 #include "foundation/debug_log_util.h"
 #include "services/server_address.h"
@@ -50,7 +51,8 @@ engine::Routine HttpConnector::SendHttpPostToServer(std::string url, int message
         co_return;
     }
     if (auto sendable = ServerAddress::CheckSendable(url); !sendable) {
-        engine::Log::Warning(Tag(messageId) + " was not sent to " + url + ": " + sendable.Reason() + ".");
+        engine::Log::Warning(Tag(messageId) + " was not sent to " + engine::WithoutUserInfo(url) + ": " +
+                             sendable.Reason() + ".");
         Fail(listener, messageId, -1);
         co_return;
     }

@@ -236,6 +236,52 @@ TEST_F(GameSettingsLoad, FaultyCopyIsLeftOutWholeAndTheOtherStillCounts) {
     }
 }
 
+TEST_F(GameSettingsLoad, AddressesWithAUserOrPasswordAreRefusedNamingTheKeyOnly) {
+    struct Case {
+        const char* section;
+        const char* name;
+        std::string address;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"server", "baseAddress", "https://dovik:hunter2@game.example/api/", true},
+        {"server", "baseAddress", "http://dovik@127.0.0.1:18081/api/", true},
+        {"server", "baseAddress", "http://:hunter2@127.0.0.1:18081/api/", true},
+        {"server", "baseAddress", "http://a@b:hunter2@127.0.0.1:18081/api/", true},
+        {"privacy", "policyUrl", "https://dovik:hunter2@dovikshome.example/privacy", true},
+        {"social", "storePageAddress", "https://dovik:hunter2@store.example/app", true},
+        // An "@" after the host names no user.
+        {"server", "baseAddress", "https://game.example/@dovik/api/", false},
+        {"privacy", "policyUrl", "https://dovikshome.example/privacy?mail=a@b", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        for (bool inData : {false, true}) {
+            log_.Clear();
+            std::filesystem::remove(AssetsFile());
+            std::filesystem::remove(DataFile());
+            const std::string key = std::string(c.section) + "." + c.name;
+            (inData ? data_ : assets_)
+                .Write(GameSettings::kFileName,
+                       R"({")" + std::string(c.section) + R"(": {")" + c.name + R"(": ")" + c.address + R"("}})");
+            GameSettings settings = Load();
+            const std::string& taken = key == GameSettings::kBaseAddress       ? settings.BaseAddress()
+                                       : key == GameSettings::kPrivacyPolicyUrl ? settings.PrivacyPolicyUrl()
+                                                                                : settings.StorePageAddress();
+            EXPECT_EQ(taken, c.refused ? "" : c.address);
+            if (!c.refused) continue;
+            int named = 0;
+            for (const auto& entry : log_.Entries()) {
+                EXPECT_EQ(entry.text.find("hunter2"), std::string::npos) << entry.text;
+                EXPECT_EQ(entry.text.find("dovik:"), std::string::npos) << entry.text;
+                EXPECT_EQ(entry.text.find("dovik@"), std::string::npos) << entry.text;
+                if (entry.text.find(key + " holds a user name or password") != std::string::npos) ++named;
+            }
+            EXPECT_EQ(named, 1);
+        }
+    }
+}
+
 TEST_F(GameSettingsLoad, DataCopyThatIsNoFileToReadIsRefusedWithoutWaiting) {
     namespace fs = std::filesystem;
     assets_.Write(GameSettings::kFileName, File("http://10.1.2.3:18081/api/", "", "", ""));

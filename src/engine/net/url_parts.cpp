@@ -47,4 +47,16 @@ Result<UrlParts> ParseUrl(std::string_view url) {
     return parts;
 }
 
+std::string WithoutUserInfo(std::string_view url) {
+    // The authority runs from after "scheme://" (or the start, for an address
+    // written without one) to the path, query or fragment.
+    const size_t scheme = url.find("://");
+    const size_t start =
+        scheme != std::string_view::npos && scheme < url.find_first_of("/?#@") ? scheme + 3 : 0;
+    const size_t end = std::min(url.find_first_of("/?#", start), url.size());
+    const size_t at = url.substr(start, end - start).rfind('@');
+    if (at == std::string_view::npos) return std::string(url);
+    return std::string(url.substr(0, start)) + std::string(url.substr(start + at + 1));
+}
+
 }  // namespace engine

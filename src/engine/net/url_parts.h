@@ -17,4 +17,8 @@ struct UrlParts {
 
 Result<UrlParts> ParseUrl(std::string_view url);
 
+// The address as a log line may show it: a user name and password before
+// the host ("https://user:secret@host/") are left out, whatever else is.
+std::string WithoutUserInfo(std::string_view url);
+
 }  // namespace engine

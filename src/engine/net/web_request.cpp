@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/main_thread_dispatcher.h"
+#include "engine/net/url_parts.h"
 #include "engine/net/web_worker.h"
 
 namespace engine {
@@ -45,7 +46,7 @@ std::shared_ptr<WebRequest> WebRequest::GetTexture(std::string url) {
 
 bool WebRequest::CheckNotSent(std::string_view what) const {
     if (!sent_ && !abortRequested_.load()) return true;
-    Log::Warning("WebRequest::" + std::string(what) + " was called on " + method_ + " " + url_ +
+    Log::Warning("WebRequest::" + std::string(what) + " was called on " + method_ + " " + WithoutUserInfo(url_) +
                  " after Send or Abort; set it up before calling Send.");
     return false;
 }
@@ -53,7 +54,8 @@ bool WebRequest::CheckNotSent(std::string_view what) const {
 WebRequest& WebRequest::SetHeader(std::string_view name, std::string_view value) {
     if (!CheckNotSent("SetHeader")) return *this;
     if (!HttpHeaders::IsValidName(name) || !HttpHeaders::IsValidValue(value)) {
-        Log::Warning("WebRequest::SetHeader was given the header \"" + std::string(name) + "\" for " + url_ +
+        Log::Warning("WebRequest::SetHeader was given the header \"" + std::string(name) + "\" for " +
+                     WithoutUserInfo(url_) +
                      " that is not a valid HTTP field; use a plain token name and a value without line breaks.");
         return *this;
     }
@@ -64,7 +66,7 @@ WebRequest& WebRequest::SetHeader(std::string_view name, std::string_view value)
 WebRequest& WebRequest::SetTimeout(double seconds) {
     if (!CheckNotSent("SetTimeout")) return *this;
     if (!std::isfinite(seconds) || seconds < 0.0) {
-        Log::Warning("WebRequest::SetTimeout was given " + std::to_string(seconds) + " for " + url_ +
+        Log::Warning("WebRequest::SetTimeout was given " + std::to_string(seconds) + " for " + WithoutUserInfo(url_) +
                      "; pass a positive number of seconds, or 0 for no timeout.");
         return *this;
     }
@@ -75,7 +77,7 @@ WebRequest& WebRequest::SetTimeout(double seconds) {
 WebRequest& WebRequest::SetMaxBytes(std::uint64_t bytes) {
     if (!CheckNotSent("SetMaxBytes")) return *this;
     if (bytes == 0) {
-        Log::Warning("WebRequest::SetMaxBytes was given 0 for " + url_ +
+        Log::Warning("WebRequest::SetMaxBytes was given 0 for " + WithoutUserInfo(url_) +
                      "; pass the largest reply in bytes the caller can take.");
         return *this;
     }
@@ -86,8 +88,8 @@ WebRequest& WebRequest::SetMaxBytes(std::uint64_t bytes) {
 WebRequest& WebRequest::SetConnectTimeout(double seconds) {
     if (!CheckNotSent("SetConnectTimeout")) return *this;
     if (!std::isfinite(seconds) || seconds <= 0.0) {
-        Log::Warning("WebRequest::SetConnectTimeout was given " + std::to_string(seconds) + " for " + url_ +
-                     "; pass a positive number of seconds.");
+        Log::Warning("WebRequest::SetConnectTimeout was given " + std::to_string(seconds) + " for " +
+                     WithoutUserInfo(url_) + "; pass a positive number of seconds.");
         return *this;
     }
     connectTimeoutSeconds_ = seconds;
@@ -101,12 +103,12 @@ WebRequest& WebRequest::SetFollowRedirects(bool follow) {
 
 void WebRequest::Send() {
     if (sent_) {
-        Log::Warning("WebRequest::Send was called twice on " + method_ + " " + url_ +
+        Log::Warning("WebRequest::Send was called twice on " + method_ + " " + WithoutUserInfo(url_) +
                      "; make a new request to send it again.");
         return;
     }
     if (abortRequested_.load()) {
-        Log::Warning("WebRequest::Send was called on " + method_ + " " + url_ +
+        Log::Warning("WebRequest::Send was called on " + method_ + " " + WithoutUserInfo(url_) +
                      " after Abort; make a new request to send it.");
         return;
     }
@@ -119,7 +121,7 @@ void WebRequest::Abort() {
     if (!sent_) {
         // The worker never saw it, so the end is ours to post.
         WebResponse response;
-        response.error = method_ + " " + url_ + ": aborted";
+        response.error = method_ + " " + WithoutUserInfo(url_) + ": aborted";
         Deliver(shared_from_this(), State::Aborted, std::move(response));
         return;
     }
@@ -161,7 +163,7 @@ void WebRequest::Complete(State end, WebResponse response) {
 
 bool WebRequest::ResultsReady(std::string_view what) const {
     if (IsDone()) return true;
-    Log::Warning("WebRequest::" + std::string(what) + " was read on " + method_ + " " + url_ +
+    Log::Warning("WebRequest::" + std::string(what) + " was read on " + method_ + " " + WithoutUserInfo(url_) +
                  " before it finished; wait for OnCompleted or IsDone first.");
     return false;
 }

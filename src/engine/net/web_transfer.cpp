@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "engine/net/url_parts.h"
+
 namespace engine {
 namespace {
 
@@ -83,7 +85,7 @@ WebTransfer::~WebTransfer() {
     if (headers_) curl_slist_free_all(headers_);
 }
 
-std::string WebTransfer::Describe() const { return request_->Method() + " " + request_->Url(); }
+std::string WebTransfer::Describe() const { return request_->Method() + " " + WithoutUserInfo(request_->Url()); }
 
 Result<CURL*> WebTransfer::Open() {
     if (auto file = CheckFileAddress(request_->Url(), request_->MaxBytes()); !file) return Fail(file.Reason());

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/main_thread_dispatcher.h"
+#include "engine/net/url_parts.h"
 #include "engine/net/web_request.h"
 #include "engine/net/web_transfer.h"
 
@@ -93,7 +94,8 @@ WebWorker::~WebWorker() {
 void WebWorker::Enqueue(std::shared_ptr<WebRequest> request) {
     if (!multi_) {
         WebResponse response;
-        response.error = request->Method() + " " + request->Url() + ": the web worker could not start";
+        response.error =
+            request->Method() + " " + WithoutUserInfo(request->Url()) + ": the web worker could not start";
         WebRequest::Deliver(std::move(request), AsyncOperation::State::Failed, std::move(response));
         return;
     }

@@ -32,5 +32,27 @@ TEST(UrlParts, RefusesWhatIsNoAddress) {
     }
 }
 
+TEST(UrlParts, LogFormLeavesOutTheUserAndPasswordOnly) {
+    struct Case {
+        const char* url;
+        const char* shown;
+    } cases[] = {
+        {"https://user:hunter2@h.example/api/", "https://h.example/api/"},
+        {"http://user@127.0.0.1:8080/x?y=1", "http://127.0.0.1:8080/x?y=1"},
+        {"https://:hunter2@h.example", "https://h.example"},
+        {"https://a@b:hunter2@h.example/", "https://h.example/"},
+        {"user:hunter2@h.example/api", "h.example/api"},
+        // An "@" past the host is no user name.
+        {"https://h.example/mail@home?to=a@b#c@d", "https://h.example/mail@home?to=a@b#c@d"},
+        {"file:///tmp/a@b.bin", "file:///tmp/a@b.bin"},
+        {"https://h.example/", "https://h.example/"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(WithoutUserInfo(c.url), c.shown);
+    }
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -223,6 +223,38 @@ INSTANTIATE_TEST_SUITE_P(
                     0, "is 1099511627776 bytes, larger than the limit", 0, ""}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
+TEST_F(WebRequestTest, AUserNameAndPasswordInTheAddressNeverReachTheLog) {
+    const std::string closed = "127.0.0.1:" + std::to_string(TestHttpServer::ClosedPort());
+    const std::string served = server_.Url("/missing").substr(std::string("http://").size());
+    struct Case {
+        std::string url;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"http://user:hunter2@" + served, "http://" + served},
+        {"http://:hunter2@" + closed + "/x", "http://" + closed + "/x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        const size_t before = Warnings().size();
+        auto request = WebRequest::Get(c.url);
+        request->SetTimeout(-1);  // misuse: a line naming the request
+        request->Send();
+        ASSERT_TRUE(PumpUntilDone(*request));
+        EXPECT_EQ(request->GetState(), State::Failed);
+        request->Send();  // once more: another such line
+        EXPECT_THAT(request->Error(), HasSubstr(c.shown));
+        EXPECT_EQ(request->Error().find("hunter2"), std::string::npos) << request->Error();
+        auto warnings = Warnings();
+        ASSERT_EQ(warnings.size(), before + 3);
+        for (size_t i = before; i < warnings.size(); ++i) {
+            const std::string& line = warnings[i];
+            EXPECT_THAT(line, HasSubstr(c.shown));
+            EXPECT_EQ(line.find("hunter2"), std::string::npos) << line;
+        }
+    }
+}
+
 TEST_F(WebRequestTest, MisuseIsReportedAndIgnored) {
     auto request = WebRequest::Get(server_.Url("/hello"));
     request->SetHeader("X-A\r\nEvil", "1");
