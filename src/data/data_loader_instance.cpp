@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <string>
 
 #include <optional>
 
@@ -137,16 +138,22 @@ std::string CategoryRowFault(const DataStruct::CategoryItemInfo& row) {
 }
 
 // Nodes of a category that is not in the category table, or placed past its
-// path, are refused; a place without a node is reported.
+// path, are refused; a place without a node is reported. The nodes of
+// missing categories make one line: a category table cut short loses dozens.
 void CheckGameCopyPlaces(const TableLayout& layout, UserDataContainer& c) {
     std::map<int32_t, std::set<int32_t>> places;
+    std::set<int32_t> lostCategories, lostNodes;
     for (auto it = c.m_gameCopyItemTable.begin(); it != c.m_gameCopyItemTable.end();) {
         const DataStruct::GameCopyItemInfo& node = it->second;
         const auto* row = UserDataContainer::FindRow(c.m_categoryItemTable, node.m_categoryId);
         std::string fault;
         if (!row) {
-            fault = "its category " + std::to_string(node.m_categoryId) + " is not in the category table";
-        } else if (node.m_levelIndex < 1 || node.m_levelIndex > row->m_levelIndexNum) {
+            lostCategories.insert(node.m_categoryId);
+            lostNodes.insert(node.m_id);
+            it = c.m_gameCopyItemTable.erase(it);
+            continue;
+        }
+        if (node.m_levelIndex < 1 || node.m_levelIndex > row->m_levelIndexNum) {
             fault = "its place " + std::to_string(node.m_levelIndex) + " is outside 1 to " +
                     std::to_string(row->m_levelIndexNum);
         } else if (node.m_level != -1 && (node.m_level < 1 || node.m_level > row->m_levelNum)) {
@@ -160,6 +167,20 @@ void CheckGameCopyPlaces(const TableLayout& layout, UserDataContainer& c) {
         Warn(layout, CountText(layout, c.m_gameCopyItemTable.size()),
              " node " + std::to_string(node.m_id) + ": " + fault + "; the node is refused.");
         it = c.m_gameCopyItemTable.erase(it);
+    }
+    if (lostNodes.size() == 1) {
+        Warn(layout, CountText(layout, c.m_gameCopyItemTable.size()),
+             " node " + std::to_string(*lostNodes.begin()) + ": its category " +
+                 std::to_string(*lostCategories.begin()) + " is not in the category table; the node is refused.");
+    } else if (!lostNodes.empty()) {
+        std::string categories;
+        for (int32_t id : lostCategories) categories += (categories.empty() ? "" : ", ") + std::to_string(id);
+        Warn(layout, CountText(layout, c.m_gameCopyItemTable.size()),
+             " " + std::to_string(lostNodes.size()) + " nodes (" + std::to_string(*lostNodes.begin()) + " to " +
+                 std::to_string(*lostNodes.rbegin()) + "): " +
+                 (lostCategories.size() == 1 ? "their category " + categories + " is"
+                                             : "their categories " + categories + " are") +
+                 " not in the category table; the nodes are refused.");
     }
     for (const auto& [id, row] : c.m_categoryItemTable) {
         std::string missing;

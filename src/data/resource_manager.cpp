@@ -23,6 +23,7 @@ void Report(const std::string& text) { engine::Log::Warning(text); }
 void ResourceManager::Initialize() {
     m_imageNameTable.clear();
     m_imageDetailTable.clear();
+    reported_.clear();
     UserDataContainer* container = UserDataContainer::GetInstance();
     if (!container || container->m_imageItemTable.empty()) {
         m_isImageLoaded = true;
@@ -55,6 +56,7 @@ void ResourceManager::BuildNameTable() {
 void ResourceManager::LoadArchiveBytes(std::string_view bytes) {
     m_imageNameTable.clear();
     m_imageDetailTable.clear();
+    reported_.clear();
     BuildNameTable();
     RegisterArchive(bytes);
     m_isImageLoaded = true;
@@ -124,13 +126,17 @@ void ResourceManager::RegisterArchive(std::string_view bytes) {
                " (pictures of res.bin without a row of the image table, whose new ids are taken; they are not shown)");
 }
 
+void ResourceManager::ReportOnce(const std::string& problem, const std::string& text) {
+    if (reported_.insert(problem).second) Report(text);
+}
+
 ResourceManager::SpritePtr ResourceManager::MakeSprite(DataStruct::ImageResourceDetail& detail) {
     if (detail.m_sprite) return detail.m_sprite;
     auto texture = engine::Texture::FromEncoded(detail.m_stream, detail.m_url);
     if (!texture) {
-        // Not kept: the next request tries again.
-        Report("[ResourceManager] res.bin: \"" + detail.m_url + "\" is not a picture that decodes: " +
-               texture.Reason());
+        // Not kept: the next request tries again, and says nothing more.
+        ReportOnce("decode " + detail.m_url, "[ResourceManager] res.bin: \"" + detail.m_url +
+                                                 "\" is not a picture that decodes: " + texture.Reason());
         return nullptr;
     }
     const auto& t = *texture;
@@ -142,7 +148,8 @@ ResourceManager::SpritePtr ResourceManager::MakeSprite(DataStruct::ImageResource
 ResourceManager::SpritePtr ResourceManager::GetImageResource(int32_t id) {
     auto it = m_imageDetailTable.find(id);
     SpritePtr sprite = it == m_imageDetailTable.end() ? nullptr : MakeSprite(it->second);
-    if (!sprite) Report("GetImageResource error => " + std::to_string(id));
+    // Once a picture: screens ask for it again at every use.
+    if (!sprite) ReportOnce("id " + std::to_string(id), "GetImageResource error => " + std::to_string(id));
     return sprite;
 }
 
@@ -150,7 +157,7 @@ ResourceManager::SpritePtr ResourceManager::GetImageResource(std::string_view na
     auto named = m_imageNameTable.find(std::string(name));
     auto it = named == m_imageNameTable.end() ? m_imageDetailTable.end() : m_imageDetailTable.find(named->second);
     SpritePtr sprite = it == m_imageDetailTable.end() ? nullptr : MakeSprite(it->second);
-    if (!sprite) Report("GetImageResource error => " + std::string(name));
+    if (!sprite) ReportOnce("name " + std::string(name), "GetImageResource error => " + std::string(name));
     return sprite;
 }
 

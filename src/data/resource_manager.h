@@ -8,7 +8,8 @@
 //
 // An archive that cannot be read, or entries that are damaged or unsafe,
 // are logged with the file and the reason; the images-loaded mark still
-// turns true, and pictures that were not registered answer with no sprite.
+// turns true, and pictures that were not registered answer with no sprite,
+// said once a picture until the archive is read again.
 
 #include <memory>
 #include <string>
@@ -71,6 +72,8 @@ private:
     SpritePtr MakeSprite(DataStruct::ImageResourceDetail& detail);
     void RegisterArchive(std::string_view bytes);
     void PostEvent(EventType event);
+    // Logs `text` the first time `problem` is met since the archive was read.
+    void ReportOnce(const std::string& problem, const std::string& text);
 
     std::unordered_map<std::string, int32_t> m_imageNameTable;
     std::unordered_map<int32_t, DataStruct::ImageResourceDetail> m_imageDetailTable;
@@ -78,4 +81,5 @@ private:
     bool m_isTextLoaderIdle = true;
     engine::RoutineHandle textLoader_;  // the one LoadTextResource started
     std::unordered_set<std::string> failedTexts_;
+    std::unordered_set<std::string> reported_;  // missing or undecodable pictures
 };

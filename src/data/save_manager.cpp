@@ -167,9 +167,11 @@ bool SaveManager::WriteSaveFile() {
     // This write holds what a commit held back so far.
     if (written) commitHeld_ = false;
     if (!written) {
-        engine::Log::Error("[SaveManager] " + path + " could not be written; the previous file is kept: " +
-                           written.Reason());
+        if (!std::exchange(writeFailing_, true))
+            engine::Log::Error("[SaveManager] " + path + " could not be written; the previous file is kept: " +
+                               written.Reason() + ". Saving goes on trying; the next line says when it works again.");
         return false;
     }
+    if (std::exchange(writeFailing_, false)) engine::Log::Info("[SaveManager] " + path + " is written again.");
     return true;
 }

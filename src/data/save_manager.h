@@ -101,4 +101,7 @@ private:
     bool heldUnreadable_ = false;
     static inline int depth_ = 0;
     static inline bool commitHeld_ = false;
+    // Said when writes start failing and when one succeeds again, not at
+    // every save of a full disk.
+    bool writeFailing_ = false;
 };

@@ -1,5 +1,7 @@
 #include "scenes/level_manifest.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/assets.h"
@@ -48,6 +50,15 @@ engine::Result<std::vector<std::shared_ptr<PackInfo>>> LevelManifest::Load(std::
     } catch (const nlohmann::json::exception& e) {
         return engine::Fail(std::string(path) + " has a field of the wrong kind: " + e.what());
     }
+    // Read without a fault but nothing to play: said once, at the start.
+    if (packs.empty()) return engine::Fail(std::string(path) + " lists no packs");
+    auto listsALevel = [](const std::shared_ptr<PackInfo>& pack) {
+        for (const auto& category : pack->categoryInfos)
+            if (!category->levelFiles.empty()) return true;
+        return false;
+    };
+    if (std::none_of(packs.begin(), packs.end(), listsALevel))
+        engine::Log::Warning("levels: " + std::string(path) + " lists packs but no level files; no levels to play");
     return packs;
 }
 

@@ -17,7 +17,9 @@ SpritePtr Art(std::string_view name, float border) {
     ResourceManager* resources = ResourceManager::GetInstance();
     SpritePtr sprite = resources ? resources->GetImageResource(name) : nullptr;
     if (!sprite) {
-        Log::Warning("scene: no picture \"" + std::string(name) + "\" in the image archive; drawn plain");
+        // The image manager names a missing picture once; with none, each use does.
+        if (!resources)
+            Log::Warning("scene: no image manager for the picture \"" + std::string(name) + "\"; drawn plain");
         return nullptr;
     }
     if (border <= 0) return sprite;

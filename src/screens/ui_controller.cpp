@@ -6,6 +6,7 @@
 #include "data/user_data_container.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas_group.h"
+#include "guide/tip_manager.h"
 #include "puzzle/game_controller.h"
 #include "puzzle/level_data.h"
 #include "secondmode/game_copy_main.h"
@@ -15,6 +16,8 @@
 #include "ui/screen_manager.h"
 
 namespace {
+
+constexpr float kNoLevelsTipSeconds = 3;
 
 // The number of the game's last level: the last level of the last category
 // that holds any.
@@ -107,6 +110,11 @@ void UIController::ShowScreen(const std::string& id) {
 }
 
 void UIController::OnMainScreenPlayClicked() {
+    if (GameController* game = GameController::Instance(); game && LastLevelNumberOfGame(*game) == 0) {
+        // An empty puzzle screen would be a dead end; the start logged why.
+        if (TipManager* tips = TipManager::GetInstance()) tips->ShowTips(kNoLevelsTip, kNoLevelsTipSeconds);
+        return;
+    }
     if (AdsManager* ads = AdsManager::GetInstance()) ads->RequestInterstitialAds();
     GameScreenDialog* hub = GameScreenDialog::GetInstance();
     if (hub && hub->m_newUserGuideStartObj && hub->m_newUserGuideStartObj->ActiveSelf())

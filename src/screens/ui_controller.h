@@ -64,8 +64,12 @@ public:
     std::shared_ptr<DataStruct::GcCategoryInfo> selectedGcCategory;
     engine::Ref<engine::Image> backgroundFadeImage;  // made by the first cross-fade, then kept
 
+    // Shown by the play action when the game has no level to start.
+    static constexpr const char* kNoLevelsTip = "No levels to play: the level files could not be read.";
+
     // The home play action: the next level to play (or, once every level is
-    // done, the game's last level again), then the puzzle screen.
+    // done, the game's last level again), then the puzzle screen. With no
+    // level at all, the main screen stays and a tip says why.
     void OnMainScreenPlayClicked();
     // The level at this 0-based index of the selected category.
     void StartLevelSelected(int levelIndex);

@@ -1,5 +1,6 @@
 #include "services/http_connector.h"
 
+#include <optional>
 #include <string_view>
 
 #include "engine/core/log.h"
@@ -11,6 +12,9 @@
 #include "services/server_reply_reader.h"
 
 namespace {
+
+// A redirect's address comes from the server: only so much of it is logged.
+constexpr size_t kShownAddressBytes = 200;
 
 std::string Tag(int messageId) { return "[HttpConnector] Message " + std::to_string(messageId); }
 
@@ -74,6 +78,16 @@ engine::Routine HttpConnector::SendHttpPostToServer(std::string url, int message
     // Nobody to tell: the reply is not read.
     IHttpListener* live = listener.Get();
     if (!live) co_return;
+    // Not followed, so its body is empty: say where it pointed instead.
+    if (const long status = web->ResponseCode(); status >= 300 && status < 400) {
+        std::optional<std::string> location = web->ResponseHeader("Location");
+        std::string target = location ? engine::WithoutUserInfo(*location) : "no address";
+        if (target.size() > kShownAddressBytes) target = target.substr(0, kShownAddressBytes) + "...";
+        engine::Log::Warning(Tag(messageId) + ": the server redirected (" + std::to_string(status) + ") to " + target +
+                             "; the reply is not used.");
+        live->OnErrorMessage(messageId, static_cast<int>(status));
+        co_return;
+    }
 
     auto payload = ServerReplyReader::Read(web->Text(), ServerMessageModels::RESPONSE_DATA_KEY);
     if (!payload) {

@@ -176,10 +176,10 @@ TEST_F(FrameEffectTest, AMissingFrameLeavesAnEmptyTurnInTheLoop) {
         int leftOut;
         std::vector<std::string> shownAtChanges;  // every 6 engine frames; "" for no picture
         std::string shownAtStart;
-        int lookups;  // the first frame goes on the image and into the list
     } cases[] = {
-        {kLastFirst + 2, {FrameName(55), "", FrameName(57)}, FrameName(54), 1},
-        {kLastFirst, {FrameName(55), FrameName(56), FrameName(57)}, "", 2},
+        {kLastFirst + 2, {FrameName(55), "", FrameName(57)}, FrameName(54)},
+        // The first frame is looked up twice: for the image and for the list.
+        {kLastFirst, {FrameName(55), FrameName(56), FrameName(57)}, ""},
     };
     for (const Case& c : cases) {
         engine::World::Reset();
@@ -196,8 +196,8 @@ TEST_F(FrameEffectTest, AMissingFrameLeavesAnEmptyTurnInTheLoop) {
             EXPECT_EQ(e.image->Enabled(), !expected.empty()) << c.leftOut;
         }
         Step(6 * kLastCount, 1.0f / 60);  // a whole pass more
-        EXPECT_EQ(log_.Count(LogLevel::Warning, {"GetImageResource error => " + std::to_string(c.leftOut)}), c.lookups)
-            << "looked up at the set-up only";
+        EXPECT_EQ(log_.Count(LogLevel::Warning, {"GetImageResource error => " + std::to_string(c.leftOut)}), 1)
+            << "told once, however often it is looked up";
     }
 }
 

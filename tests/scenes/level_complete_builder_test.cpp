@@ -239,8 +239,8 @@ TEST_F(LevelCompleteBuilder, MissingArchiveStillBuildsBothWithLogLines) {
     ASSERT_NE(popup_, nullptr);
     ASSERT_NE(dialog, nullptr);
     // The sunburst and the banner are the components' to fetch when they show.
-    EXPECT_TRUE(log_.Has(LogLevel::Warning, "no picture \"ui/panel.png\""));
-    EXPECT_TRUE(log_.Has(LogLevel::Warning, "no picture \"ui/progress_bg.png\""));
+    EXPECT_EQ(log_.Count(LogLevel::Warning, "GetImageResource error => ui/panel.png"), 1);
+    EXPECT_EQ(log_.Count(LogLevel::Warning, "GetImageResource error => ui/progress_bg.png"), 1);
     manager_->Show("level_complete", Completion());
     dialog->OpenDialog(Completion());
     RunSequence();

@@ -206,8 +206,8 @@ TEST_F(LevelListsBuilder, OpenRowsAndTilesAnswerATapLockedOnesDoNot) {
 
 TEST_F(LevelListsBuilder, MissingArchiveStillBuildsAndDrawsWithLogLines) {
     Build(0, /*withArchive=*/false);
-    EXPECT_TRUE(log_.Has(LogLevel::Warning, "no picture \"ui/panel.png\""));
-    EXPECT_TRUE(log_.Has(LogLevel::Warning, "no picture \"ui/icon_lock.png\""));
+    EXPECT_EQ(log_.Count(LogLevel::Warning, "GetImageResource error => ui/panel.png"), 1);
+    EXPECT_EQ(log_.Count(LogLevel::Warning, "GetImageResource error => ui/icon_lock.png"), 1);
     std::vector<Lumora::PackItemUI*> packs = FillPacks();
     ASSERT_FALSE(packs.empty());
     EXPECT_EQ(packs[0]->displaImg->GetSprite(), nullptr);

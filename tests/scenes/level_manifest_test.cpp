@@ -104,4 +104,23 @@ TEST_F(LevelManifestTest, AColourIsHexDigitsOrWhite) {
     }
 }
 
+// Read without a fault, yet nothing to play: said once, at the start.
+TEST_F(LevelManifestTest, AManifestThatListsNoLevelIsToldOnce) {
+    assets_.Write("levels/levels.pack", testsupport::LevelPackBytes({{"levels/h/d/1.json", "one"}}));
+    assets_.Write("levels/manifest.json", R"({"packInfos": []})");
+    auto none = LevelManifest::Load();
+    ASSERT_FALSE(none.Ok());
+    EXPECT_NE(none.Reason().find("levels/manifest lists no packs"), std::string::npos) << none.Reason();
+    for (const char* manifest : {R"({"packInfos": [{"packName": "Hallway"}]})",
+                                 R"({"packInfos": [{"categoryInfos": [{"levelFiles": []}]}, 3]})"}) {
+        SCOPED_TRACE(manifest);
+        log_.Clear();
+        assets_.Write("levels/manifest.json", manifest);
+        auto packs = LevelManifest::Load();
+        ASSERT_TRUE(packs.Ok()) << packs.Reason();
+        EXPECT_EQ(log_.Count(engine::LogLevel::Warning, "lists packs but no level files; no levels to play"), 1);
+        EXPECT_EQ(log_.Entries().size(), 1u);
+    }
+}
+
 }  // namespace

@@ -112,6 +112,7 @@ TEST_P(HttpConnectorFailureTest, EndsInOneErrorCallAndOneLineWithoutKeyOrPayload
     for (const auto& entry : log_.Entries()) {
         EXPECT_EQ(entry.text.find(testsupport::TestServer::kKey), std::string::npos) << entry.text;
         EXPECT_EQ(entry.text.find(secret), std::string::npos) << entry.text;
+        EXPECT_EQ(entry.text.find("hunter2"), std::string::npos) << entry.text;
     }
 }
 
@@ -126,7 +127,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"BadPadding", Answer::BadPadding, -1, "does not decipher"},
                       FailureCase{"NullPayload", Answer::NullPayload, -1, "deciphered data is null"},
                       FailureCase{"NeverFinishes", Answer::NeverFinishes, 0, "timed out"},
-                      FailureCase{"TooLarge", Answer::TooLarge, 0, "larger than the limit"}),
+                      FailureCase{"TooLarge", Answer::TooLarge, 0, "larger than the limit"},
+                      FailureCase{"Redirect", Answer::Redirect, 302,
+                                  "the server redirected (302) to https://mirror.example/api/getAdId"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(HttpConnectorTest, WrongKeyIsRefusedLikeAnyBadCipher) {

@@ -35,6 +35,10 @@ TestServer::TestServer() : server_(std::make_unique<httplib::Server>()) {
                 });
             return;
         }
+        if (answer_ == Answer::Redirect) {
+            response.set_redirect(kRedirectTarget, 302);
+            return;
+        }
         int status = 200;
         std::string body = Reply(name, status);
         response.status = status;
@@ -90,7 +94,8 @@ std::string TestServer::Reply(const std::string& requestName, int& status) {
             return Envelope({{"code", 0}, {"msg", "success"}, {"data", Encipher(block, kKey, false)}});
         }
         case Answer::NullPayload: return Envelope({{"code", 0}, {"msg", "success"}, {"data", Encipher("null")}});
-        case Answer::NeverFinishes: break;
+        case Answer::NeverFinishes:
+        case Answer::Redirect: break;
         case Answer::TooLarge: return std::string(kTooLargeBytes, ' ');
     }
     return Envelope({{"code", 0}, {"msg", "success"}, {"data", data}});

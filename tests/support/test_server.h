@@ -28,6 +28,8 @@ class TestServer {
 public:
     // 16 letters and digits, the tests' own.
     static constexpr const char* kKey = "TestOnlyKey0123x";
+    // Where the redirect answer points: with a password that no log may show.
+    static constexpr const char* kRedirectTarget = "https://mirror:hunter2-never-logged@mirror.example/api/getAdId";
 
     enum class Answer {
         Valid,           // code 0, "success", the payload enciphered
@@ -42,6 +44,7 @@ public:
         NullPayload,     // deciphers to the text null
         NeverFinishes,   // announces a body, sends part, then holds
         TooLarge,        // a body of 2 MiB
+        Redirect,        // 302 to kRedirectTarget, no body
     };
 
     struct Seen {

@@ -82,19 +82,25 @@ public:
         auto outcome = g_writer.TakeOutcome();
         if (!outcome) return;
         if (outcome->Ok()) {
-            g_state.writeFailing = false;
+            NoteSaved();
             return;
         }
         g_state.dirty = true;
-        if (!std::exchange(g_state.writeFailing, true)) NoteSaveFailure(outcome->Reason());
+        NoteSaveFailure(outcome->Reason());
     }
 
     // Said when it was found; once the file is gone, writing is safe again.
     bool WriteHeldBack() const { return g_state.held && FileSystem::Exists(g_state.path); }
 
+    // Once until a write succeeds again, not at every write of a full disk.
     void NoteSaveFailure(const std::string& reason) {
+        if (std::exchange(g_state.writeFailing, true)) return;
         Note(LogLevel::Error, "PreferenceStore: could not save '" + g_state.path + "' (" + reason +
                                   "); the values stay in memory and the next save tries again");
+    }
+    void NoteSaved() {
+        if (std::exchange(g_state.writeFailing, false))
+            Note(LogLevel::Info, "PreferenceStore: '" + g_state.path + "' is saved again");
     }
 
 private:
@@ -238,7 +244,7 @@ Result<void> PreferenceStore::Save() {
         return written;
     }
     state.dirty = false;
-    state.writeFailing = false;
+    session.NoteSaved();
     state.lastWrite = Time::UnscaledTime();
     return {};
 }
