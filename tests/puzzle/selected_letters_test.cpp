@@ -72,7 +72,7 @@ TEST_F(SelectedLettersTest, AWordFoundBeforeFadesThePreviewAndTheNextSelectionRe
 // the judgement's colour, away from the pack's, and shakes clearly.
 struct JudgementCase {
     const char* name;
-    void (SelectedLetters::*judge)();
+    void (*judge)(SelectedLetters&);
     Color color;
     float leastSwing;
 };
@@ -84,7 +84,7 @@ class SelectedLettersJudgementTest : public SelectedLettersTest,
 
 TEST_P(SelectedLettersJudgementTest, TurnsThePlateItsColourShakesAroundTheMiddleThenFades) {
     const Color pack = preview_->backgroundImage->GetColor();
-    (preview_->*GetParam().judge)();
+    GetParam().judge(*preview_);
     float minX = 0, maxX = 0;
     bool coloured = true;
     for (int i = 0; i < 27; ++i) {
@@ -104,8 +104,8 @@ TEST_P(SelectedLettersJudgementTest, TurnsThePlateItsColourShakesAroundTheMiddle
 
 INSTANTIATE_TEST_SUITE_P(
     Judgements, SelectedLettersJudgementTest,
-    ::testing::Values(JudgementCase{"Wrong", &SelectedLetters::SetWrong, SelectedLetters::WRONG_COLOR, 24},
-                      JudgementCase{"AlreadyFound", &SelectedLetters::SetAlreadyFound, SelectedLetters::FOUND_COLOR,
+    ::testing::Values(JudgementCase{"Wrong", [](SelectedLetters& s) { s.SetWrong(); }, SelectedLetters::WRONG_COLOR, 24},
+                      JudgementCase{"AlreadyFound", [](SelectedLetters& s) { s.SetAlreadyFound(); }, SelectedLetters::FOUND_COLOR,
                                     14}),
     [](const auto& info) { return std::string(info.param.name); });
 
