@@ -16,7 +16,7 @@
 #include <thread>
 
 #include "engine/app/backend.h"
-#include "guide/home_story.h"
+#include "guide/home_story_user_guide_dialog.h"
 #include "engine/app/input.h"
 #include "engine/assets/paths.h"
 #include "engine/audio/audio_system.h"
@@ -33,6 +33,8 @@
 #include "puzzle/letter_wheel.h"
 #include "scenes/main_scene.h"
 #include "scenes/scenes.h"
+#include "screens/level_complete_popup.h"
+#include "screens/tap_to_continue_dialog.h"
 #include "screens/ui_controller.h"
 #include "data/resource_manager.h"
 #include "shell/splash_window.h"
@@ -116,13 +118,70 @@ void BM_StartUpToMainScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpToMainScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Puts away whatever window stands over the board (the install day's home
-// story, the windows after a completed level), as a player would tap them.
-void CloseHomeStory() {
-    if (auto* story = GameObject::FindObjectOfType<HomeStory>()) story->CloseDialog();
-    if (GameObject* dialogs = GameObject::Find("MainCanvas/MainDialogs"))
-        for (size_t i = 0; i < dialogs->GetTransform()->ChildCount(); ++i)
-            dialogs->GetTransform()->GetChild(i)->GetGameObject()->SetActive(false);
+// A finger's tap on the centre of `go`; false when it is not on screen.
+bool Tap(GameObject* go) {
+    Vec2 point;
+    if (!go || !go->ActiveInHierarchy() || !EventSystem::ScreenCenterOf(go, point)) return false;
+    Input::PressPointer(point);
+    Game::Frame();
+    Input::ReleasePointer(point);
+    Game::Frame();
+    return true;
+}
+
+void PressBack() {
+    Input::PressKey(Key::Escape);
+    Game::Frame();
+    Input::ReleaseKey(Key::Escape);
+    Game::Frame();
+}
+
+GameObject* ShownDialog(const std::string& path) {
+    GameObject* go = GameObject::Find("MainCanvas/MainDialogs/" + path);
+    return go && go->ActiveInHierarchy() ? go : nullptr;
+}
+
+// One step on from the window that stands over the board (the install
+// day's home story, its guide, the windows after a completed level) as a
+// player goes on: its own button, or the back key where that is the way
+// on. False when no such window shows.
+bool TapTheWindowOn() {
+    if (auto* guide = HomeStoryUserGuideDialog::GetInstance(); guide && guide->GetGameObject()->ActiveInHierarchy()) {
+        const size_t step = size_t(guide->m_curStep);
+        return step < guide->m_stepRects.size() && guide->m_stepRects[step] &&
+               Tap(guide->m_stepRects[step]->GetGameObject());
+    }
+    for (const char* button : {"show_prize/card/ok", "get_free_prize/card/take", "level_gift/card/next",
+                               "home_story/room/main_panel/card/next", "home_story/room/back"})
+        if (Tap(ShownDialog(button))) return true;
+    // The room's leave panel and the prize game both go back to the way on.
+    if (ShownDialog("home_story") || ShownDialog("lucky_chest")) {
+        PressBack();
+        return true;
+    }
+    if (auto* tap = GameObject::FindObjectOfType<TapToContinueDialog>();
+        tap && tap->m_tapToContinueObj->ActiveInHierarchy())
+        return Tap(tap->button->GetGameObject());
+    auto* popup = Lumora::LevelCompletePopup::GetInstance();
+    return popup && popup->IsShowing() && Tap(popup->m_nextBtnObj.Get());
+}
+
+bool Playing(int number) {
+    GameController* game = GameController::Instance();
+    auto level = game ? game->CurrentActiveLevel() : nullptr;
+    return level && level->levelData->LevelNumber == number && Qev::ScreenManager::Instance() &&
+           Qev::ScreenManager::Instance()->CurrentScreenId() == "game";
+}
+
+// Taps on through the windows over the board until level `number` is in
+// play; false when it never came.
+bool PlayOnTo(int number) {
+    for (int taps = 0; taps < 200 && !Playing(number); ++taps) {
+        // Each window's buttons come after its opening.
+        for (int i = 0; i < 20 && !Playing(number); ++i) Game::Frame();
+        if (!Playing(number)) TapTheWindowOn();
+    }
+    return Playing(number);
 }
 
 void StartLevel(int number) {
@@ -138,7 +197,10 @@ void BM_MainSceneFrameDuringPlay(benchmark::State& state) {
     FrameRenderer::SetDrawOnDemand(onDemand);
     SceneManager::LoadSceneNow("SplashScene");
     Game::Until(Game::MainScreenUp);
-    CloseHomeStory();
+    if (!PlayOnTo(1)) {
+        state.SkipWithError("the home story never led to level 1");
+        return;
+    }
     StartLevel(5);
     for (int i = 0; i < 60; ++i) Game::Frame();
     for (auto _ : state) Game::Frame();
@@ -162,7 +224,10 @@ void BM_FirstFrameShowingAPackBackground(benchmark::State& state) {
     Game game;
     SceneManager::LoadSceneNow("SplashScene");
     Game::Until(Game::MainScreenUp);
-    CloseHomeStory();
+    if (!PlayOnTo(1)) {
+        state.SkipWithError("the home story never led to level 1");
+        return;
+    }
     const auto& pack = GameController::Instance()->PackInfos().front();
     ResourceManager* resources = ResourceManager::GetInstance();
     const auto* detail = resources->FindDetail(resources->IdOfName("background/" + pack->imageName));
@@ -225,22 +290,29 @@ void SpellLevel(GameController& game) {
     }
 }
 
+// A new player's first three levels, each spelled on the wheel and left
+// through the windows that follow it, as a player goes on.
 void BM_PeakMemoryThroughThreeLevels(benchmark::State& state) {
+    constexpr int kLevels = 3;
     for (auto _ : state) {
         Game game;
         SceneManager::LoadSceneNow("SplashScene");
         Game::Until(Game::MainScreenUp);
-        CloseHomeStory();
         GameController* controller = GameController::Instance();
-        Game::Until([&] { return controller->ValidWords() != nullptr; });
-        for (int number = 1; number <= 3; ++number) {
-            CloseHomeStory();
-            StartLevel(number);
-            Game::Frame();
+        for (int number = 1; number <= kLevels; ++number) {
+            if (!PlayOnTo(number)) break;
+            Game::Until([&] { return controller->ValidWords() != nullptr; });
             SpellLevel(*controller);
             for (int i = 0; i < 120; ++i) Game::Frame();
         }
-        state.counters["levels completed"] = controller->LastCompletedLevelNumber();
+        const int completed = controller ? controller->LastCompletedLevelNumber() : 0;
+        state.counters["levels completed"] = completed;
+        if (completed < kLevels) {
+            state.SkipWithError(("completed " + std::to_string(completed) + " of " + std::to_string(kLevels) +
+                                 " levels")
+                                    .c_str());
+            return;
+        }
     }
     state.counters["peak RSS MiB"] = bench::PeakRssMiB();
 }

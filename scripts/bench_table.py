@@ -28,6 +28,8 @@ def bench(program, name, repetitions=3):
     runs = [b for b in json.loads(out)["benchmarks"] if b.get("run_type") == "iteration"]
     if not runs:
         raise SystemExit(f"{program} {name}: no runs")
+    for failed in (r for r in runs if r.get("error_occurred")):
+        raise SystemExit(f"{program} {name}: {failed.get('error_message', 'failed')}")
     return runs
 
 
@@ -61,10 +63,63 @@ def start_to_line(command, line_part, what, env=None, runs=5, game=True):
     return statistics.median(times)
 
 
+def headless_game(frames=100000000):
+    return [str(build / "dovik"), "--headless", "--frames", str(frames)]
+
+
 def start_to_main_screen():
     """Whole process, `dovik --headless` until the main screen shows."""
-    return start_to_line([str(build / "dovik"), "--headless", "--frames", "100000000"],
-                         "Showing screen main", "the main screen")
+    return start_to_line(headless_game(), "Showing screen main", "the main screen")
+
+
+def shows_main_screen(frames):
+    """Whether a headless run of `frames` frames gets to the main screen."""
+    with tempfile.TemporaryDirectory() as data:
+        err = subprocess.run(headless_game(frames) + ["--data-dir", data], stdout=subprocess.DEVNULL,
+                             stderr=subprocess.PIPE, text=True, timeout=120).stderr
+    return "Showing screen main" in err
+
+
+def frames_to_main_screen():
+    """The fewest headless frames that reach the main screen (the worker
+    threads' pace moves it a little from run to run)."""
+    low, high = 0, 1
+    while not shows_main_screen(high):
+        low, high = high, high * 2
+        if high > 1 << 20:
+            raise SystemExit("the main screen never showed headless")
+    while high - low > 1:
+        middle = (low + high) // 2
+        low, high = (low, middle) if shows_main_screen(middle) else (middle, high)
+    return high
+
+
+def libraries_at_line(command, line_part, what, env=None, game=True):
+    """Shared libraries mapped into the process once its stderr shows
+    `line_part` (a fresh data folder for the game: no server address set)."""
+    with tempfile.TemporaryDirectory() as data:
+        program = subprocess.Popen(command + (["--data-dir", data] if game else []), stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.PIPE, text=True, env=env)
+        try:
+            for line in program.stderr:
+                if line_part in line:
+                    with open(f"/proc/{program.pid}/maps") as maps:
+                        paths = {m.split(None, 5)[5].strip() for m in maps if len(m.split(None, 5)) == 6}
+                    return len({p for p in paths if p.endswith(".so") or ".so." in Path(p).name})
+        finally:
+            program.kill()
+            program.wait()
+    raise SystemExit(f"{what} never showed")
+
+
+def headless_rows():
+    frames = frames_to_main_screen()
+    bare = [str(build / "bench" / "bare_sdl_frames"), str(frames)]
+    row(f"Headless, process start to the main screen ({frames} frames) / bare SDL2 presenting as many",
+        start_to_main_screen(), "<= 4x", start_to_line(bare, "Presented", "the bare frames", game=False), "s")
+    row("Shared libraries loaded at start, no server set (headless main screen) / bare SDL2 headless",
+        libraries_at_line(headless_game(), "Showing screen main", "the main screen"), "<= 80",
+        libraries_at_line(bare + ["--hold"], "Presented", "the bare frames", game=False))
 
 
 @contextlib.contextmanager
@@ -139,6 +194,10 @@ def window_rows():
             notes.append("The window rows are left out: no X display and no Xvfb to start one.")
             return
         env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
+        row("Shared libraries loaded at start, no server set (window main screen) / bare SDL2 window",
+            libraries_at_line([str(build / "dovik")], "Showing screen main", "the window's main screen", env),
+            "-", libraries_at_line([str(build / "bench" / "bare_sdl_window"), "--hold"], "First frame shown",
+                                       "the bare window's frame", env, game=False))
         row("Window, process start to the first frame / bare SDL2 window",
             start_to_line([str(build / "dovik")], "[Window] First frame shown", "the window's first frame", env),
             "<= 1.3x", start_to_line([str(build / "bench" / "bare_sdl_window")], "First frame shown",
@@ -165,15 +224,17 @@ def row(measure, ours, goal, yardstick=None, unit=""):
 
 print("Running the benchmarks (a few minutes)...", file=sys.stderr, flush=True)
 copy = bench("bare_sdl_bench", "BM_BareFullScreenCopy")
-row("Headless, process start to the main screen", start_to_main_screen(), "<= 0.5 s", unit="s")
+headless_rows()
 window_rows()
 row("Headless play frame, no read-back", to_ms(bench("game_bench", "BM_MainSceneFrameDuringPlay/1")),
     "<= 0.5 ms", unit="ms")
 row("Play frame drawn (software, 540 x 960) / bare full-screen copy",
     to_ms(bench("game_bench", "BM_MainSceneFrameDuringPlay/0")), "<= 1.5x", to_ms(copy), "ms")
-row("Peak RSS through three levels / bare SDL2 program",
-    median(bench("game_bench", "BM_PeakMemoryThroughThreeLevels", 1), "peak RSS MiB"), "<= 100 MiB",
-    median(copy, "peak RSS MiB"), "MiB")
+three_levels = bench("game_bench", "BM_PeakMemoryThroughThreeLevels", 1)
+if median(three_levels, "levels completed") < 3:
+    raise SystemExit("game_bench did not complete three levels")
+row("Peak RSS headless through three levels / bare SDL2 program", median(three_levels, "peak RSS MiB"),
+    "<= 80 MiB", median(copy, "peak RSS MiB"), "MiB")
 text = bench("text_bench", "BM_TextComponentMeshRebuild")
 row("Recolouring a text's mesh, per element",
     1e6 / median(text, "items_per_second"), "<= 0.42 us", unit="us")
