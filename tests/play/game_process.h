@@ -23,6 +23,7 @@ public:
     GameProcess& operator=(const GameProcess&) = delete;
 
     bool Started() const { return pid_ > 0; }
+    pid_t Pid() const { return pid_; }
     // The exit code once the game ends by itself within `limit`; nothing
     // (and the game killed) when it is still running then, or ended by a signal.
     std::optional<int> WaitForExit(std::chrono::seconds limit);

@@ -1,8 +1,9 @@
 // The built game program run as its own process: what it stored before a
 // kill is on the disk, a pipe or a device in place of a stored file is kept
 // aside without a hang, what killed writes left is cleared at start, every
-// quit signal ends it with its pause save, and a second game on a folder in
-// use ends at once and touches nothing there.
+// quit signal ends it with its pause save, a second game on a folder in use
+// ends at once and touches nothing there, and with no server address the
+// web client library is never loaded.
 
 #include <signal.h>
 #include <spawn.h>
@@ -273,6 +274,19 @@ TEST_F(GameProgram, TwoGamesStartedAtOnceOnOneFolderGiveOneGame) {
     ASSERT_TRUE(MainScreenShows(*running));
     running->Terminate();
     EXPECT_EQ(running->WaitForExit(kLimit), std::optional<int>(0)) << running->Log();
+}
+
+TEST_F(GameProgram, WithNoServerAddressTheWebClientLibraryIsNeverLoaded) {
+    GameProcess game(Data(), {"--frames", "100000000"});
+    ASSERT_TRUE(MainScreenShows(game));
+    std::ifstream file("/proc/" + std::to_string(game.Pid()) + "/maps");
+    const std::string maps{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    ASSERT_NE(maps.find("libSDL2"), std::string::npos) << "the game's libraries were not read";
+    EXPECT_EQ(maps.find("libcurl"), std::string::npos) << "the web client library is loaded";
+    // Its own files were still read: the image archive is registered.
+    EXPECT_EQ(CountLines(game.Log(), "Load res.bin OK"), 1u) << game.Log();
+    game.Terminate();
+    EXPECT_EQ(game.WaitForExit(kLimit), std::optional<int>(0)) << game.Log();
 }
 
 }  // namespace

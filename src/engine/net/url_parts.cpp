@@ -1,6 +1,6 @@
 #include "engine/net/url_parts.h"
 
-#include <curl/curl.h>
+#include "engine/net/curl_library.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,24 +11,25 @@ namespace {
 // Owns one curl URL handle and the texts read from it.
 class UrlHandle {
 public:
-    UrlHandle() : handle_(curl_url()) {}
-    ~UrlHandle() { curl_url_cleanup(handle_); }
+    explicit UrlHandle(const CurlLibrary& curl) : curl_(curl), handle_(curl.url()) {}
+    ~UrlHandle() { curl_.url_cleanup(handle_); }
     UrlHandle(const UrlHandle&) = delete;
     UrlHandle& operator=(const UrlHandle&) = delete;
 
     bool Set(const std::string& url) {
-        return handle_ && curl_url_set(handle_, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK;
+        return handle_ && curl_.url_set(handle_, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK;
     }
     // Empty when the part is missing.
     std::string Get(CURLUPart part) {
         char* text = nullptr;
-        if (curl_url_get(handle_, part, &text, 0) != CURLUE_OK || !text) return {};
+        if (curl_.url_get(handle_, part, &text, 0) != CURLUE_OK || !text) return {};
         std::string copy(text);
-        curl_free(text);
+        curl_.free(text);
         return copy;
     }
 
 private:
+    const CurlLibrary& curl_;
     CURLU* handle_;
 };
 
@@ -38,7 +39,9 @@ Result<UrlParts> ParseUrl(std::string_view url) {
     // Line breaks and NUL bytes never belong in an address.
     if (url.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos)
         return Fail("the address holds a control character");
-    UrlHandle handle;
+    const CurlLibrary* curl = Curl();
+    if (!curl) return Fail(CurlLoadError());
+    UrlHandle handle(*curl);
     if (!handle.Set(std::string(url))) return Fail("the address cannot be read");
     UrlParts parts{handle.Get(CURLUPART_SCHEME), handle.Get(CURLUPART_HOST)};
     std::transform(parts.scheme.begin(), parts.scheme.end(), parts.scheme.begin(),

@@ -1,12 +1,19 @@
 #include "engine/net/web_transfer.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
+#include "engine/net/file_address.h"
 #include "engine/net/url_parts.h"
 
 namespace engine {
@@ -23,18 +30,19 @@ constexpr std::uint64_t kMaxHeaderBytes = 256 * 1024;
 // without the worker's help.
 constexpr long kLowSpeedBytesPerSecond = 1;
 constexpr long kLowSpeedSeconds = 30;
+// A local read goes in pieces of this size, looking for a stop between them.
+constexpr size_t kFileChunkBytes = 256 * 1024;
 
 #if LIBCURL_VERSION_NUM >= 0x075500
-bool LimitProtocols(CURL* easy) {
+bool LimitProtocols(const CurlLibrary& curl, CURL* easy) {
     // A redirect must never turn a web address into a local file read.
-    return curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file") == CURLE_OK &&
-           curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
+    return curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
+           curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
 }
 #else
-bool LimitProtocols(CURL* easy) {
-    return curl_easy_setopt(easy, CURLOPT_PROTOCOLS, long(CURLPROTO_HTTP | CURLPROTO_HTTPS | CURLPROTO_FILE)) ==
-               CURLE_OK &&
-           curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS, long(CURLPROTO_HTTP | CURLPROTO_HTTPS)) == CURLE_OK;
+bool LimitProtocols(const CurlLibrary& curl, CURL* easy) {
+    return curl.easy_setopt(easy, CURLOPT_PROTOCOLS, long(CURLPROTO_HTTP | CURLPROTO_HTTPS)) == CURLE_OK &&
+           curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS, long(CURLPROTO_HTTP | CURLPROTO_HTTPS)) == CURLE_OK;
 }
 #endif
 
@@ -42,24 +50,9 @@ std::string LargerThan(std::uint64_t maxBytes) {
     return "larger than the limit of " + std::to_string(maxBytes) + " bytes";
 }
 
-// A file: address must name a regular file within the cap: curl would block
-// on a pipe for good and read a device without end. Other addresses pass.
-Result<void> CheckFileAddress(const std::string& url, std::uint64_t maxBytes) {
-    CURLU* parsed = curl_url();
-    if (!parsed) return Fail("could not read the address");
-    char* scheme = nullptr;
-    char* path = nullptr;
-    const bool isFile = curl_url_set(parsed, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK &&
-                        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-                        std::string_view(scheme) == "file";
-    const bool hasPath = isFile && curl_url_get(parsed, CURLUPART_PATH, &path, CURLU_URLDECODE) == CURLUE_OK;
-    const std::string local = hasPath ? path : "";
-    curl_free(scheme);
-    curl_free(path);
-    curl_url_cleanup(parsed);
-    if (!isFile) return {};  // curl refuses what it cannot parse
-    if (!hasPath) return Fail("the file address has no readable path");
-
+// A file: address must name a regular file within the cap: a pipe would
+// block the read for good and a device never end. Its size, when it does.
+Result<std::uint64_t> CheckFile(const std::string& local, std::uint64_t maxBytes) {
     std::error_code error;
     const auto status = std::filesystem::status(local, error);
     if (error) return Fail("cannot read " + local + " (" + error.message() + ")");
@@ -67,7 +60,7 @@ Result<void> CheckFileAddress(const std::string& url, std::uint64_t maxBytes) {
     const std::uintmax_t size = std::filesystem::file_size(local, error);
     if (error) return Fail("cannot read " + local + " (" + error.message() + ")");
     if (size > maxBytes) return Fail(local + " is " + std::to_string(size) + " bytes, " + LargerThan(maxBytes));
-    return {};
+    return std::uint64_t(size);
 }
 
 std::string TrimLineEnd(std::string text) {
@@ -81,22 +74,72 @@ WebTransfer::WebTransfer(std::shared_ptr<WebRequest> request, const std::atomic<
     : request_(std::move(request)), stopping_(stopping) {}
 
 WebTransfer::~WebTransfer() {
-    if (easy_) curl_easy_cleanup(easy_);
-    if (headers_) curl_slist_free_all(headers_);
+    if (easy_) curl_->easy_cleanup(easy_);
+    if (headers_) curl_->slist_free_all(headers_);
 }
 
 std::string WebTransfer::Describe() const { return request_->Method() + " " + WithoutUserInfo(request_->Url()); }
 
+void WebTransfer::ReadFile() {
+    auto path = FileAddressPath(request_->Url());
+    auto size = path ? CheckFile(*path, request_->MaxBytes()) : Result<std::uint64_t>(Fail(path.Reason()));
+    if (!size) {
+        CompleteFailed(size.Reason());
+        return;
+    }
+    const int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        CompleteFailed("cannot read " + *path + " (" + std::strerror(errno) + ")");
+        return;
+    }
+    auto& body = response_.body;
+    std::string failure;
+    try {
+        body.reserve(size_t(*size));
+        std::vector<std::uint8_t> chunk(kFileChunkBytes);
+        for (;;) {
+            // A long read still stops for an abort or the worker's end.
+            if (ShouldStop()) break;
+            const ssize_t got = ::read(fd, chunk.data(), chunk.size());
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) {
+                failure = "cannot read " + *path + " (" + std::strerror(errno) + ")";
+                break;
+            }
+            if (got == 0) break;
+            // The file may have grown since its size was taken.
+            if (std::uint64_t(got) > request_->MaxBytes() - body.size()) {
+                failure = *path + " is " + LargerThan(request_->MaxBytes());
+                break;
+            }
+            body.insert(body.end(), chunk.begin(), chunk.begin() + got);
+            if (*size > 0) PublishProgress(double(body.size()) / double(*size));
+        }
+    } catch (const std::exception&) {
+        failure = "not enough memory to read " + *path;
+    }
+    ::close(fd);
+    if (ShouldStop()) {
+        CompleteAborted();
+    } else if (!failure.empty()) {
+        body = {};
+        CompleteFailed(failure);
+    } else {
+        End(AsyncOperation::State::Succeeded, {});
+    }
+}
+
 Result<CURL*> WebTransfer::Open() {
-    if (auto file = CheckFileAddress(request_->Url(), request_->MaxBytes()); !file) return Fail(file.Reason());
-    easy_ = curl_easy_init();
+    curl_ = Curl();
+    if (!curl_) return Fail(CurlLoadError());
+    easy_ = curl_->easy_init();
     if (!easy_) return Fail("could not create a transfer handle");
 
     const WebRequest& req = *request_;
     bool ok = true;
-    auto set = [&](CURLoption option, auto value) { ok = ok && curl_easy_setopt(easy_, option, value) == CURLE_OK; };
+    auto set = [&](CURLoption option, auto value) { ok = ok && curl_->easy_setopt(easy_, option, value) == CURLE_OK; };
     set(CURLOPT_ERRORBUFFER, errorBuffer_);
-    ok = ok && LimitProtocols(easy_);
+    ok = ok && LimitProtocols(*curl_, easy_);
     set(CURLOPT_URL, req.Url().c_str());
     set(CURLOPT_PRIVATE, static_cast<void*>(this));
     set(CURLOPT_NOSIGNAL, 1L);  // signals and worker threads do not mix
@@ -133,10 +176,10 @@ Result<CURL*> WebTransfer::Open() {
         hasExpect = hasExpect || HttpHeaders::NamesEqual(name, "Expect");
         // curl drops "Name:" with no value; "Name;" sends it empty.
         std::string line = value.empty() ? name + ";" : name + ": " + value;
-        headers_ = curl_slist_append(headers_, line.c_str());
+        headers_ = curl_->slist_append(headers_, line.c_str());
     }
     // Skip the 100-continue round trip for larger posts.
-    if (req.Method() == "POST" && !hasExpect) headers_ = curl_slist_append(headers_, "Expect:");
+    if (req.Method() == "POST" && !hasExpect) headers_ = curl_->slist_append(headers_, "Expect:");
     if (headers_) set(CURLOPT_HTTPHEADER, headers_);
 
     if (!ok) return Fail("could not set up the transfer (" + std::string(errorBuffer_) + ")");
@@ -181,20 +224,24 @@ size_t WebTransfer::OnHeader(char* data, size_t size, size_t count, void* self) 
 
 int WebTransfer::OnProgress(void* self, curl_off_t downTotal, curl_off_t downNow, curl_off_t, curl_off_t) {
     auto* transfer = static_cast<WebTransfer*>(self);
-    if (transfer->ShouldStop()) return 1;  // stops a long file read too
+    if (transfer->ShouldStop()) return 1;  // stops a slow download too
     double fraction = 0.0;
     if (downTotal > 0) {
         fraction = static_cast<double>(downNow) / static_cast<double>(downTotal);
     } else if (downNow > 0) {
         fraction = static_cast<double>(downNow) / (static_cast<double>(downNow) + kUnknownSizeHalfway);
     }
+    transfer->PublishProgress(fraction);
+    return 0;
+}
+
+void WebTransfer::PublishProgress(double fraction) {
     float progress = std::min(static_cast<float>(fraction), kMaxRunningProgress);
     // Only rising: a redirect starts a new body but the bar must not go back.
-    if (progress > transfer->progress_) {
-        transfer->progress_ = progress;
-        transfer->request_->PublishProgress(progress);
+    if (progress > progress_) {
+        progress_ = progress;
+        request_->PublishProgress(progress);
     }
-    return 0;
 }
 
 void WebTransfer::Complete(CURLcode code) {
@@ -212,11 +259,11 @@ void WebTransfer::Complete(CURLcode code) {
     }
     if (code != CURLE_OK) {
         std::string reason = TrimLineEnd(errorBuffer_);
-        CompleteFailed(reason.empty() ? curl_easy_strerror(code) : reason);
+        CompleteFailed(reason.empty() ? curl_->easy_strerror(code) : reason);
         return;
     }
     long status = 0;
-    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    curl_->easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
     response_.code = status;
     if (status >= 400) {
         CompleteFailed("HTTP " + std::to_string(status));
@@ -228,7 +275,7 @@ void WebTransfer::Complete(CURLcode code) {
 void WebTransfer::CompleteAborted() { End(AsyncOperation::State::Aborted, "aborted"); }
 
 void WebTransfer::CompleteFailed(const std::string& reason) {
-    if (easy_ && response_.code == 0) curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &response_.code);
+    if (easy_ && response_.code == 0) curl_->easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &response_.code);
     End(AsyncOperation::State::Failed, reason);
 }
 
@@ -237,7 +284,7 @@ void WebTransfer::End(AsyncOperation::State end, std::string reason) {
     if (!reason.empty()) response_.error = Describe() + ": " + reason;
     // Done with curl before the request (and the body curl points into) can go.
     if (easy_) {
-        curl_easy_cleanup(easy_);
+        curl_->easy_cleanup(easy_);
         easy_ = nullptr;
     }
     WebRequest::Deliver(std::move(request_), end, std::move(response_));

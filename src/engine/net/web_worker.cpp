@@ -5,7 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/main_thread_dispatcher.h"
-#include "engine/net/url_parts.h"
+#include "engine/net/file_address.h"
 #include "engine/net/web_request.h"
 #include "engine/net/web_transfer.h"
 
@@ -31,11 +31,6 @@ SharedWorker& Shared() {
     (void)MainThreadDispatcher::PendingCount();
     static SharedWorker shared;
     return shared;
-}
-
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 }  // namespace
@@ -71,34 +66,22 @@ bool WebWorker::IsRunning() {
 
 std::shared_ptr<WebWorker> WebWorker::Launch() {
     auto worker = std::make_shared<WebWorker>();
-    if (worker->multi_) {
-        worker->thread_ = std::thread([worker] {
-            worker->Run();
-            worker->MarkEnded();
-        });
-    }
+    worker->thread_ = std::thread([worker] {
+        worker->Run();
+        worker->MarkEnded();
+    });
     return worker;
 }
 
-WebWorker::WebWorker() {
-    InitCurlOnce();
-    multi_ = curl_multi_init();
-}
+WebWorker::WebWorker() = default;
 
 WebWorker::~WebWorker() {
     // Runs on the main thread after a join, or on the worker's own thread
     // when Stop left it behind; either way every transfer has ended.
-    if (multi_) curl_multi_cleanup(multi_);
+    if (multi_) curl_->multi_cleanup(multi_);
 }
 
 void WebWorker::Enqueue(std::shared_ptr<WebRequest> request) {
-    if (!multi_) {
-        WebResponse response;
-        response.error =
-            request->Method() + " " + WithoutUserInfo(request->Url()) + ": the web worker could not start";
-        WebRequest::Deliver(std::move(request), AsyncOperation::State::Failed, std::move(response));
-        return;
-    }
     {
         std::lock_guard lock(mutex_);
         incoming_.push_back(std::move(request));
@@ -107,7 +90,40 @@ void WebWorker::Enqueue(std::shared_ptr<WebRequest> request) {
 }
 
 void WebWorker::Notify() {
-    if (multi_) curl_multi_wakeup(multi_);
+    CURLM* multi = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        woken_ = true;
+        multi = multi_;
+    }
+    wake_.notify_all();
+    if (multi) curl_->multi_wakeup(multi);
+}
+
+bool WebWorker::OpenMulti() {
+    if (multi_) return true;
+    const CurlLibrary* curl = Curl();
+    CURLM* multi = curl ? curl->multi_init() : nullptr;
+    if (!multi) return false;
+    std::lock_guard lock(mutex_);
+    curl_ = curl;
+    multi_ = multi;
+    return true;
+}
+
+void WebWorker::Wait() {
+    {
+        std::unique_lock lock(mutex_);
+        if (!woken_ && incoming_.empty() && !multi_) {
+            // Only local reads so far: no web client handle to wait in.
+            wake_.wait_for(lock, std::chrono::milliseconds(kIdlePollMs), [this] { return woken_; });
+        }
+        // A wake-up after this is a wake-up of the handle's poll.
+        const bool woken = woken_ || !incoming_.empty() || !multi_;
+        woken_ = false;
+        if (woken) return;
+    }
+    curl_->multi_poll(multi_, nullptr, 0, active_.empty() ? kIdlePollMs : kBusyPollMs, nullptr);
 }
 
 void WebWorker::Stop() {
@@ -156,10 +172,12 @@ void WebWorker::Run() {
             return;
         }
         DropAborted();
-        int running = 0;
-        curl_multi_perform(multi_, &running);
-        CollectFinished();
-        curl_multi_poll(multi_, nullptr, 0, active_.empty() ? kIdlePollMs : kBusyPollMs, nullptr);
+        if (!active_.empty()) {
+            int running = 0;
+            curl_->multi_perform(multi_, &running);
+            CollectFinished();
+        }
+        Wait();
     }
 }
 
@@ -169,21 +187,29 @@ void WebWorker::Start(std::shared_ptr<WebRequest> request, bool stopping) {
         transfer->CompleteAborted();
         return;
     }
+    if (IsFileAddress(transfer->Url())) {
+        transfer->ReadFile();
+        return;
+    }
     auto opened = transfer->Open();
     if (!opened) {
         transfer->CompleteFailed(opened.Reason());
         return;
     }
-    CURLMcode added = curl_multi_add_handle(multi_, transfer->Handle());
+    if (!OpenMulti()) {
+        transfer->CompleteFailed("the web worker could not start");
+        return;
+    }
+    CURLMcode added = curl_->multi_add_handle(multi_, transfer->Handle());
     if (added != CURLM_OK) {
-        transfer->CompleteFailed(std::string("could not start the transfer (") + curl_multi_strerror(added) + ")");
+        transfer->CompleteFailed(std::string("could not start the transfer (") + curl_->multi_strerror(added) + ")");
         return;
     }
     active_.push_back(std::move(transfer));
 }
 
 void WebWorker::Detach(WebTransfer& transfer) {
-    if (transfer.Handle()) curl_multi_remove_handle(multi_, transfer.Handle());
+    if (transfer.Handle()) curl_->multi_remove_handle(multi_, transfer.Handle());
 }
 
 void WebWorker::DropAborted() {
@@ -197,7 +223,7 @@ void WebWorker::DropAborted() {
 
 void WebWorker::CollectFinished() {
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+    while (CURLMsg* message = curl_->multi_info_read(multi_, &left)) {
         if (message->msg != CURLMSG_DONE) continue;
         // The message is gone once its handle leaves the multi handle.
         CURL* easy = message->easy_handle;

@@ -1,6 +1,7 @@
 #pragma once
 // WebWorker: the one thread that runs every web transfer, all at once through
-// a curl multi handle. Requests come in through Submit; their ends go out
+// a curl multi handle made on the first that goes to the web (a file: read
+// needs none). Requests come in through Submit; their ends go out
 // through MainThreadDispatcher. The shared worker starts on the first Submit
 // and is stopped by Shutdown or at exit, within kStopWait whatever its
 // transfers are doing.
@@ -14,6 +15,8 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "engine/net/curl_library.h"
 
 namespace engine {
 
@@ -49,15 +52,23 @@ private:
     void Notify();
     void Run();
     void MarkEnded();
+    // Makes the multi handle on the first web transfer; false without one.
+    bool OpenMulti();
+    // Until a wake-up, or the next look at the transfers.
+    void Wait();
     void Start(std::shared_ptr<WebRequest> request, bool stopping);
     void Detach(WebTransfer& transfer);
     void DropAborted();
     void CollectFinished();
 
-    CURLM* multi_ = nullptr;
+    const CurlLibrary* curl_ = nullptr;
     std::mutex mutex_;
+    // Set once by the worker under the lock, read by Notify under it.
+    CURLM* multi_ = nullptr;
     std::condition_variable endedChanged_;
+    std::condition_variable wake_;
     std::vector<std::shared_ptr<WebRequest>> incoming_;
+    bool woken_ = false;
     bool ended_ = false;
     // Read by transfers inside curl's callbacks, so no lock.
     std::atomic<bool> stopping_{false};

@@ -52,8 +52,8 @@ bool ShutdownEnds(std::future<void>& shutdown) {
     return shutdown.wait_for(kHangLimit) == std::future_status::ready;
 }
 
-TEST_F(WebLimitsTest, ShutdownStopsALongFileReadInsideCurl) {
-    // curl reads a file in one go; only its progress report can stop it.
+TEST_F(WebLimitsTest, ShutdownStopsALongFileRead) {
+    // A gigabyte is read in pieces; the stop must come between them.
     constexpr std::uint64_t kSize = 1ull << 30;
     auto request = WebRequest::Get(FileUrl(Sparse(kSize)));
     request->SetMaxBytes(kSize).Send();
