@@ -47,6 +47,13 @@ public:
     // Mouse wheel this frame in notches, +y away from the user, +x right.
     static Vec2 ScrollDelta() { return scroll_; }
 
+    // Whether anything came in this frame or is held (a key, the pointer,
+    // the wheel).
+    static bool AnyThisFrame() {
+        return !samples_.empty() || !down_.empty() || !held_.empty() || pointerHeld_ || pointerUp_ ||
+               scroll_.x != 0 || scroll_.y != 0;
+    }
+
     // Feeding, by the backend or by tests.
     static void PressKey(Key key);
     static void ReleaseKey(Key key);

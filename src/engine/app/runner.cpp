@@ -52,6 +52,10 @@ int Runner::Run(const RunOptions& options, const std::function<void()>& boot) {
     // redraws only what changed.
     FrameRenderer::SetDrawOnDemand(options.headless);
     FrameRenderer::SetSkipStillFrames(!options.headless);
+    // The window draws again only what changed, and ambient motion at 30
+    // frames a second: it looks the same at half the work.
+    FrameRenderer::SetRedrawChangesOnly(!options.headless);
+    FrameRenderer::SetIdleFrameInterval(options.headless ? 0 : 1.0 / 30);
     // Headless runs have no sound device but still track what plays; a
     // window without a device falls back to the same (the device says so).
     (void)AudioDevice::Open(options.headless ? AudioBackend::Silent : AudioBackend::Mixer);
@@ -84,6 +88,8 @@ int Runner::Run(const RunOptions& options, const std::function<void()>& boot) {
     AudioDevice::Close();
     FrameRenderer::SetDrawOnDemand(false);
     FrameRenderer::SetSkipStillFrames(false);
+    FrameRenderer::SetRedrawChangesOnly(false);
+    FrameRenderer::SetIdleFrameInterval(0);
     Backend::SetCurrent(nullptr);
     backend.reset();
     SDL_Quit();

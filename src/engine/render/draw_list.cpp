@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -25,6 +26,9 @@ void DrawList::Begin(SDL_Renderer* renderer, int targetHeight, int targetWidth) 
     batches_.clear();
     recordedVertices_.clear();
     recordedIndices_.clear();
+    damage_.reset();
+    pieces_.clear();
+    pieceVertex_ = pieceIndex_ = 0;
     Mix(&targetHeight, sizeof targetHeight);
     if (!renderer_) return;
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -34,6 +38,7 @@ void DrawList::Begin(SDL_Renderer* renderer, int targetHeight, int targetWidth) 
 void DrawList::Clear(Color32 color) {
     Flush();
     Mix(&color, sizeof color);
+    pieces_.push_back({{0, 0, width_ > 0 ? width_ : INT_MAX / 2, height_}, color.r | color.g << 8u | color.b << 16u});
     pendingClear_ = SDL_Color{color.r, color.g, color.b, 255};
     if (!renderer_) {
         batches_.push_back({});
@@ -58,15 +63,27 @@ void DrawList::ResolveClear(const Rectangle* next) {
     pendingClear_.reset();
     if (next && CoversTarget(*next)) return;
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    if (damage_) {
+        // A clear ignores the clip: the damage is filled instead.
+        SDL_RenderSetClipRect(renderer_, &*damage_);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &*damage_);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        ApplyClip();
+        copiedPixels_ += size_t(damage_->w) * size_t(damage_->h);
+        return;
+    }
     SDL_RenderClear(renderer_);
     copiedPixels_ += size_t(std::max(width_, 0)) * size_t(std::max(height_, 0));
 }
 
 void DrawList::CountPixels(const SDL_FRect& dst, bool blended) {
     float x0 = dst.x, y0 = dst.y, x1 = dst.x + dst.w, y1 = dst.y + dst.h;
-    if (clipped_) {
-        x0 = std::max(x0, float(clip_.x)), y0 = std::max(y0, float(clip_.y));
-        x1 = std::min(x1, float(clip_.x + clip_.w)), y1 = std::min(y1, float(clip_.y + clip_.h));
+    if (clipped_ || damage_) {
+        SDL_Rect clip;
+        if (!EffectiveClip(clip)) return;
+        x0 = std::max(x0, float(clip.x)), y0 = std::max(y0, float(clip.y));
+        x1 = std::min(x1, float(clip.x + clip.w)), y1 = std::min(y1, float(clip.y + clip.h));
     }
     if (width_ > 0) {
         x0 = std::max(x0, 0.0f), y0 = std::max(y0, 0.0f);
@@ -96,7 +113,21 @@ void DrawList::ApplyClip() {
     if (!renderer_) return;
     // An empty clip hides everything; SDL treats a zero rect as none.
     const SDL_Rect hidden{-10, -10, 1, 1};
-    SDL_RenderSetClipRect(renderer_, !clipped_ ? nullptr : clip_.w == 0 ? &hidden : &clip_);
+    SDL_Rect clip;
+    if (!clipped_ && !damage_) SDL_RenderSetClipRect(renderer_, nullptr);
+    else SDL_RenderSetClipRect(renderer_, EffectiveClip(clip) ? &clip : &hidden);
+}
+
+bool DrawList::MeetsDamage(const SDL_Rect& r) const {
+    if (!damage_) return true;
+    SDL_Rect clip;
+    return EffectiveClip(clip) && SDL_HasIntersection(&r, &clip);
+}
+
+bool DrawList::EffectiveClip(SDL_Rect& out) const {
+    if (clipped_ && damage_) return SDL_IntersectRect(&clip_, &*damage_, &out) == SDL_TRUE;
+    out = clipped_ ? clip_ : damage_ ? *damage_ : SDL_Rect{0, 0, INT_MAX / 2, INT_MAX / 2};
+    return out.w > 0 && out.h > 0;
 }
 
 void DrawList::UseTexture(SDL_Texture* texture, bool opaque, Texture* owner) {
@@ -299,10 +330,27 @@ void DrawList::DrawRectangle(const Rectangle& r) {
     SDL_SetTextureAlphaMod(texture, 255);
 }
 
-void DrawList::DrawTriangles(const std::vector<int>& indices) {
-    if (indices.empty()) return;
+void DrawList::DrawTriangles(const std::vector<int>& all) {
+    if (all.empty()) return;
     if (Textured() && !Picture()) return;  // a picture that cannot be uploaded is left out
     ResolveClear(nullptr);
+    // Drawing within a damage, the triangles wholly outside it go.
+    std::vector<int> met;
+    if (damage_) {
+        SDL_Rect clip;
+        if (!EffectiveClip(clip)) return;
+        for (size_t i = 0; i + 2 < all.size(); i += 3) {
+            float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+            for (size_t k = i; k < i + 3; ++k) {
+                const SDL_FPoint& p = vertices_[all[k]].position;
+                x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+            }
+            if (x1 >= float(clip.x) && x0 <= float(clip.x + clip.w) && y1 >= float(clip.y) && y0 <= float(clip.y + clip.h))
+                met.insert(met.end(), {all[i], all[i + 1], all[i + 2]});
+        }
+        if (met.empty()) return;
+    }
+    const std::vector<int>& indices = damage_ ? met : all;
     float area = 0;
     for (size_t i = 0; i + 2 < indices.size(); i += 3)
         area += Area(vertices_[indices[i]], vertices_[indices[i + 1]], vertices_[indices[i + 2]]);
@@ -311,10 +359,12 @@ void DrawList::DrawTriangles(const std::vector<int>& indices) {
     ++drawCalls_;
 }
 
-void DrawList::Mix(const void* data, size_t bytes) {
-    // FNV-1a over the bytes, eight at a time.
+namespace {
+
+// FNV-1a over the bytes, eight at a time.
+uint64_t Hash(uint64_t h, const void* data, size_t bytes) {
     const auto* p = static_cast<const uint8_t*>(data);
-    uint64_t h = fingerprint_ ^ 0xcbf29ce484222325ull;
+    h ^= 0xcbf29ce484222325ull;
     size_t i = 0;
     for (; i + 8 <= bytes; i += 8) {
         uint64_t word;
@@ -323,7 +373,226 @@ void DrawList::Mix(const void* data, size_t bytes) {
         h ^= h >> 29;
     }
     for (; i < bytes; ++i) h = (h ^ p[i]) * 0x100000001b3ull;
-    fingerprint_ = h;
+    return h;
+}
+
+// How a batch's triangles are drawn, besides their vertices.
+struct BatchState {
+    const Texture* owner;
+    uint64_t version;
+    int opaque, clipped;
+    SDL_Rect clip;
+};
+
+}  // namespace
+
+void DrawList::Mix(const void* data, size_t bytes) { fingerprint_ = Hash(fingerprint_, data, bytes); }
+
+void DrawList::EndPiece() {
+    if (replaying_) return;
+    if (indices_.size() > pieceIndex_ && vertices_.size() > pieceVertex_) {
+        const BatchState state{owner_, owner_ ? owner_->ContentVersion() : 0, opaque_, clipped_,
+                               clipped_ ? clip_ : SDL_Rect{}};
+        Piece piece;
+        piece.state = Hash(0, &state, sizeof state);
+        piece.firstVertex = recordedVertices_.size() + pieceVertex_;
+        piece.vertexCount = vertices_.size() - pieceVertex_;
+        piece.firstIndex = recordedIndices_.size() + pieceIndex_;
+        piece.offset = pieceVertex_;
+        piece.stretched = PieceStretched();
+        piece.indexCount = indices_.size() - pieceIndex_;
+        piece.fingerprint = Hash(piece.state, vertices_.data() + pieceVertex_,
+                                 (vertices_.size() - pieceVertex_) * sizeof(SDL_Vertex));
+        float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+        for (size_t v = pieceVertex_; v < vertices_.size(); ++v) {
+            const SDL_FPoint& p = vertices_[v].position;
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+        // Indices from the piece's first vertex, so its place in a batch
+        // does not tell it apart.
+        for (size_t k = pieceIndex_; k < indices_.size(); ++k) {
+            const int local = indices_[k] - int(pieceVertex_);
+            piece.fingerprint = Hash(piece.fingerprint, &local, sizeof local);
+        }
+        // Rounded outwards, with a pixel to spare for the rasteriser's
+        // rounding of edges.
+        SDL_Rect r{int(std::floor(x0)) - 1, int(std::floor(y0)) - 1, 0, 0};
+        r.w = int(std::ceil(x1)) + 1 - r.x;
+        r.h = int(std::ceil(y1)) + 1 - r.y;
+        const SDL_Rect target{0, 0, width_ > 0 ? width_ : INT_MAX / 2, height_};
+        if (!SDL_IntersectRect(&r, &target, &piece.bounds)) piece.bounds = {};
+        if (clipped_ && !SDL_IntersectRect(&piece.bounds, &clip_, &piece.bounds)) piece.bounds = {};
+        pieces_.push_back(piece);
+    }
+    pieceVertex_ = vertices_.size();
+    pieceIndex_ = indices_.size();
+}
+
+namespace {
+
+bool Empty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    if (Empty(a)) return b;
+    if (Empty(b)) return a;
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
+int64_t AreaOf(const SDL_Rect& r) { return Empty(r) ? 0 : int64_t(r.w) * r.h; }
+
+// A triangle's pixels, rounded outwards with one to spare, within `bounds`
+// (its piece's, which holds the clip).
+SDL_Rect TriangleBounds(const SDL_Vertex* v, const int* idx, const SDL_Rect& bounds) {
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (int k = 0; k < 3; ++k) {
+        const SDL_FPoint& p = v[idx[k]].position;
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    SDL_Rect r{int(std::floor(x0)) - 1, int(std::floor(y0)) - 1, 0, 0};
+    r.w = int(std::ceil(x1)) + 1 - r.x;
+    r.h = int(std::ceil(y1)) + 1 - r.y;
+    SDL_Rect out{};
+    if (!SDL_IntersectRect(&r, &bounds, &out)) return {};
+    return out;
+}
+
+bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+}  // namespace
+
+void DrawList::AddChangedTriangles(const DrawList& before, const Piece& a, const DrawList& after, const Piece& b,
+                                   std::vector<SDL_Rect>& out) {
+    const SDL_Vertex* va = before.recordedVertices_.data() + a.firstVertex;
+    const SDL_Vertex* vb = after.recordedVertices_.data() + b.firstVertex;
+    const int* ia = before.recordedIndices_.data() + a.firstIndex;
+    const int* ib = after.recordedIndices_.data() + b.firstIndex;
+    const int baseA = int(a.offset), baseB = int(b.offset);
+    SDL_Rect run{};
+    for (size_t t = 0; t + 2 < a.indexCount; t += 3) {
+        const int ta[3] = {ia[t] - baseA, ia[t + 1] - baseA, ia[t + 2] - baseA};
+        const int tb[3] = {ib[t] - baseB, ib[t + 1] - baseB, ib[t + 2] - baseB};
+        bool inside = true;
+        for (int k = 0; k < 3; ++k)
+            inside &= ta[k] >= 0 && size_t(ta[k]) < a.vertexCount && tb[k] >= 0 && size_t(tb[k]) < b.vertexCount;
+        if (!inside) {  // a triangle reaching outside its piece: all of it
+            out.push_back(Union(a.bounds, b.bounds));
+            return;
+        }
+        bool same = true;
+        for (int k = 0; k < 3 && same; ++k) same = SameVertex(va[ta[k]], vb[tb[k]]);
+        if (same) continue;
+        const SDL_Rect r = Union(TriangleBounds(va, ta, a.bounds), TriangleBounds(vb, tb, b.bounds));
+        if (Empty(r)) continue;
+        // Neighbouring triangles (one flake's) go into one rectangle.
+        SDL_Rect near = run;
+        near.x -= 2, near.y -= 2, near.w += 4, near.h += 4;
+        if (!Empty(run) && SDL_HasIntersection(&near, &r)) {
+            run = Union(run, r);
+        } else {
+            if (!Empty(run)) out.push_back(run);
+            run = r;
+        }
+    }
+    if (!Empty(run)) out.push_back(run);
+}
+
+bool DrawList::PieceStretched() const {
+    if (!Textured()) return false;
+    int w = 0, h = 0;
+    if (owner_) w = owner_->Width(), h = owner_->Height();
+    else SDL_QueryTexture(texture_, nullptr, nullptr, &w, &h);
+    Rectangle r;
+    for (size_t k = pieceIndex_; k + 2 < indices_.size(); k += 3) {
+        if (!AsRectangle(k, r)) continue;  // triangles are drawn alike clipped or not
+        k += 3;
+        const float sw = std::fabs(r.u1 - r.u0) * float(w), sh = std::fabs(r.v1 - r.v0) * float(h);
+        if (std::fabs(sw - r.dst.w) < 0.01f && std::fabs(sh - r.dst.h) < 0.01f) continue;
+        // A large opaque picture drawn smaller is copied from its copy at
+        // the drawn size.
+        const bool scaledCopy = (owner_ && owner_->IsOpaque()) && sw * sh >= float(kLargeTextureSide * kLargeTextureSide) &&
+                                r.dst.w < sw && r.dst.h < sh;
+        if (!scaledCopy) return true;
+    }
+    return false;
+}
+
+void DrawList::CoverStretched(const DrawList& list, std::vector<SDL_Rect>& rects) {
+    for (SDL_Rect& rect : rects) {
+        for (bool grown = true; grown;) {
+            grown = false;
+            for (const Piece& p : list.pieces_) {
+                if (!p.stretched || Empty(p.bounds) || !SDL_HasIntersection(&rect, &p.bounds)) continue;
+                const SDL_Rect u = Union(rect, p.bounds);
+                if (SDL_RectEquals(&u, &rect)) continue;
+                rect = u;
+                grown = true;
+            }
+        }
+    }
+}
+
+std::vector<SDL_Rect> DrawList::Damage(const DrawList& before, const DrawList& after, bool clipsStretch) {
+    const std::vector<Piece>& was = before.pieces_;
+    const std::vector<Piece>& is = after.pieces_;
+    size_t head = 0;
+    while (head < was.size() && head < is.size() && was[head] == is[head]) ++head;
+    size_t tail = 0;
+    while (tail < was.size() - head && tail < is.size() - head &&
+           was[was.size() - 1 - tail] == is[is.size() - 1 - tail])
+        ++tail;
+    std::vector<SDL_Rect> rects;
+    const size_t changedWas = was.size() - head - tail, changedIs = is.size() - head - tail;
+    for (size_t i = 0; i < std::max(changedWas, changedIs); ++i) {
+        const Piece* a = i < changedWas ? &was[head + i] : nullptr;
+        const Piece* b = i < changedIs ? &is[head + i] : nullptr;
+        if (a && b && *a == *b) continue;
+        // The same mesh with some vertices moved: only its moved triangles.
+        if (changedWas == changedIs && a->indexCount > 0 && a->state == b->state && a->vertexCount == b->vertexCount &&
+            a->indexCount == b->indexCount &&
+            std::equal(before.recordedIndices_.begin() + a->firstIndex,
+                       before.recordedIndices_.begin() + a->firstIndex + a->indexCount,
+                       after.recordedIndices_.begin() + b->firstIndex,
+                       [&](int x, int y) { return x - int(a->offset) == y - int(b->offset); })) {
+            AddChangedTriangles(before, *a, after, *b, rects);
+            continue;
+        }
+        for (const Piece* p : {a, b})
+            if (p && !Empty(p->bounds)) rects.push_back(p->bounds);
+    }
+    // Overlapping rectangles become one; then the closest pairs, by the
+    // area a merge adds, until few are left.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < rects.size() && !merged; ++i)
+            for (size_t j = i + 1; j < rects.size() && !merged; ++j)
+                if (SDL_HasIntersection(&rects[i], &rects[j])) {
+                    rects[i] = Union(rects[i], rects[j]);
+                    rects.erase(rects.begin() + long(j));
+                    merged = true;
+                }
+    }
+    while (rects.size() > kMostDamageRects) {
+        // The pair whose union adds least to the area.
+        size_t bi = 0, bj = 1;
+        int64_t best = INT64_MAX;
+        for (size_t i = 0; i < rects.size(); ++i)
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                const int64_t added = AreaOf(Union(rects[i], rects[j])) - AreaOf(rects[i]) - AreaOf(rects[j]);
+                if (added < best) best = added, bi = i, bj = j;
+            }
+        rects[bi] = Union(rects[bi], rects[bj]);
+        rects.erase(rects.begin() + long(bj));
+    }
+    if (clipsStretch) CoverStretched(after, rects);
+    return rects;
+}
+
+void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect& damage) {
+    damage_ = damage;
+    Replay(renderer);
+    damage_.reset();
 }
 
 void DrawList::Record() {
@@ -335,6 +604,16 @@ void DrawList::Record() {
     batch.vertexCount = vertices_.size();
     batch.firstIndex = recordedIndices_.size();
     batch.indexCount = indices_.size();
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (const SDL_Vertex& v : vertices_) {
+        x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
+        x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
+    }
+    if (!vertices_.empty()) {
+        batch.bounds = {int(std::floor(x0)) - 1, int(std::floor(y0)) - 1, 0, 0};
+        batch.bounds.w = int(std::ceil(x1)) + 1 - batch.bounds.x;
+        batch.bounds.h = int(std::ceil(y1)) + 1 - batch.bounds.y;
+    }
     recordedVertices_.insert(recordedVertices_.end(), vertices_.begin(), vertices_.end());
     recordedIndices_.insert(recordedIndices_.end(), indices_.begin(), indices_.end());
     batches_.push_back(batch);
@@ -370,6 +649,8 @@ void DrawList::Replay(SDL_Renderer* renderer) {
     renderer_ = renderer;
     if (!renderer_) return;
     replaying_ = true;
+    drawCalls_ = triangles_ = 0;
+    blendedPixels_ = copiedPixels_ = 0;
     size_t start = 0;
     bool covered = false;
     for (size_t b = batches_.size(); b-- > 0 && !covered;) {
@@ -382,7 +663,7 @@ void DrawList::Replay(SDL_Renderer* renderer) {
     for (size_t b = start; b < batches_.size(); ++b) {
         const Batch& batch = batches_[b];
         if (batch.clear) pendingClear_ = batch.clear;
-        if (batch.indexCount == 0) continue;
+        if (batch.indexCount == 0 || (damage_ && !SDL_HasIntersection(&batch.bounds, &*damage_))) continue;
         Load(batch);
         ApplyClip();
         Flush();
@@ -395,13 +676,10 @@ void DrawList::Replay(SDL_Renderer* renderer) {
 }
 
 void DrawList::Flush() {
+    EndPiece();
     if (!indices_.empty() && !replaying_) {
-        struct {
-            const Texture* owner;
-            uint64_t version;
-            int opaque, clipped;
-            SDL_Rect clip;
-        } state{owner_, owner_ ? owner_->ContentVersion() : 0, opaque_, clipped_, clipped_ ? clip_ : SDL_Rect{}};
+        const BatchState state{owner_, owner_ ? owner_->ContentVersion() : 0, opaque_, clipped_,
+                               clipped_ ? clip_ : SDL_Rect{}};
         Mix(&state, sizeof state);
         Mix(vertices_.data(), vertices_.size() * sizeof(SDL_Vertex));
         Mix(indices_.data(), indices_.size() * sizeof(int));
@@ -415,11 +693,14 @@ void DrawList::Flush() {
         Rectangle rect;
         for (size_t k = 0; k + 2 < indices_.size(); k += 3) {
             if (AsRectangle(k, rect)) {
+                k += 3;
+                const SDL_Rect dst{int(std::floor(rect.dst.x)), int(std::floor(rect.dst.y)),
+                                   int(std::ceil(rect.dst.w)) + 1, int(std::ceil(rect.dst.h)) + 1};
+                if (!MeetsDamage(dst)) continue;
                 DrawTriangles(pending);
                 pending.clear();
                 DrawRectangle(rect);
                 ++drawCalls_;
-                k += 3;
                 continue;
             }
             pending.insert(pending.end(), {indices_[k], indices_[k + 1], indices_[k + 2]});
@@ -434,6 +715,7 @@ void DrawList::Flush() {
     base_ += int(vertices_.size());
     vertices_.clear();
     indices_.clear();
+    pieceVertex_ = pieceIndex_ = 0;
 }
 
 }  // namespace engine

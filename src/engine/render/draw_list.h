@@ -60,6 +60,41 @@ public:
     // Folds in state drawn outside the batches (a clear colour).
     void Mix(const void* data, size_t bytes);
 
+    // What one drawn thing (a UI item, a world pass's drawing, a clear)
+    // covers in target pixels (origin top left) and a fingerprint of how it
+    // draws. Recorded lists keep one per thing, in order; what was added
+    // since the last piece ends with the next or at a flush.
+    struct Piece {
+        SDL_Rect bounds{};
+        uint64_t fingerprint = 0;
+        uint64_t state = 0;  // of the batch: picture, clip
+        size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;  // recorded
+        size_t offset = 0;  // of its first vertex in its batch, which its indices count from
+        // Drawn by a stretching copy, whose texels land elsewhere when a
+        // clip cuts through it: redrawn whole or not at all.
+        bool stretched = false;
+        bool operator==(const Piece& o) const {
+            return fingerprint == o.fingerprint && SDL_RectEquals(&bounds, &o.bounds);
+        }
+    };
+    void EndPiece();
+    const std::vector<Piece>& Pieces() const { return pieces_; }
+    // The pixels where two recordings of one target differ, as a few
+    // rectangles: the bounds of the pieces that changed, came or went,
+    // before and after; of a piece that only moved some of its vertices
+    // (snowflakes of one mesh), just the triangles that moved. None when
+    // they draw the same. `clipsStretch`: the renderer's stretching copy
+    // lands its texels elsewhere when clipped (the software one), so the
+    // stretched pieces a rectangle cuts are taken in whole.
+    static std::vector<SDL_Rect> Damage(const DrawList& before, const DrawList& after, bool clipsStretch = true);
+    // The most rectangles a damage is cut into: each is one more replay.
+    static constexpr size_t kMostDamageRects = 8;
+    // Grows each rectangle over the stretched pieces it cuts.
+    static void CoverStretched(const DrawList& list, std::vector<SDL_Rect>& rects);
+    // Replays only within `damage` (target pixels, origin top left): every
+    // clip is cut to it and a clear fills just it.
+    void Replay(SDL_Renderer* renderer, const SDL_Rect& damage);
+
 private:
     struct Rectangle {
         SDL_FRect dst{};
@@ -67,6 +102,8 @@ private:
         float u0 = 0, u1 = 0, v0 = 0, v1 = 0;  // left, right, top, bottom
     };
     bool AsRectangle(size_t first, Rectangle& out) const;
+    // Whether the open piece has a picture copied at another size.
+    bool PieceStretched() const;
     void DrawRectangle(const Rectangle& r);
     void DrawTriangles(const std::vector<int>& indices);
     void SplitLargeTriangles();
@@ -82,6 +119,7 @@ private:
         SDL_Rect clip{};
         std::optional<SDL_Color> clear;
         size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+        SDL_Rect bounds{};  // of its vertices, in target pixels
     };
     void Record();
     // Makes a recorded batch the one gathered, its picture not uploaded.
@@ -92,6 +130,12 @@ private:
     bool Textured() const { return texture_ || owner_; }
     bool LoadedCoversTarget();
     void ApplyClip();
+    // The clip in force, cut to the damage: false when nothing is.
+    bool EffectiveClip(SDL_Rect& out) const;
+    // Drawing within a damage: whether `r` (target pixels) meets it.
+    bool MeetsDamage(const SDL_Rect& r) const;
+    static void AddChangedTriangles(const DrawList& before, const Piece& a, const DrawList& after, const Piece& b,
+                                    std::vector<SDL_Rect>& out);
 
     SDL_Renderer* renderer_ = nullptr;
     int height_ = 0;
@@ -114,6 +158,9 @@ private:
     std::vector<SDL_Vertex> recordedVertices_;
     std::vector<int> recordedIndices_;
     bool replaying_ = false;
+    std::optional<SDL_Rect> damage_;
+    std::vector<Piece> pieces_;
+    size_t pieceVertex_ = 0, pieceIndex_ = 0;  // where the open piece starts
 };
 
 }  // namespace engine

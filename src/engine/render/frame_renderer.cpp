@@ -7,8 +7,10 @@
 
 #include "engine/app/application.h"
 #include "engine/app/backend.h"
+#include "engine/app/input.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_effect.h"
 #include "engine/render/render_settings.h"
@@ -37,6 +39,40 @@ bool g_skipStill = false;
 bool g_redraw = true;
 bool g_lastDrawn = false;
 std::optional<uint64_t> g_shown;  // the fingerprint of the frame on screen
+bool g_changesOnly = false;
+double g_idleInterval = 0;
+double g_lastDrawnAt = -1e9, g_lastInputAt = -1e9;  // unscaled seconds
+SDL_Rect g_redrawn{};
+// The frame in the back buffer: its list and size.
+std::optional<DrawList> g_backList;
+SDL_Texture* g_back = nullptr;
+SDL_Renderer* g_backRenderer = nullptr;
+int g_backWidth = 0, g_backHeight = 0;
+
+
+// SDL's software renderer clips a stretched copy by stretching a cut
+// source, which moves its texels; the others clip pixel by pixel.
+bool ClipsStretch(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string(info.name) == "software";
+}
+
+// The back buffer for `renderer` at the screen's size; `fresh` when its
+// pixels are not the last frame's.
+SDL_Texture* BackBuffer(SDL_Renderer* renderer, bool& fresh) {
+    const int w = Application::ScreenWidth(), h = Application::ScreenHeight();
+    fresh = false;
+    if (g_back && g_backRenderer == renderer && g_backWidth == w && g_backHeight == h) return g_back;
+    FrameRenderer::DropBackBuffer();
+    fresh = true;
+    g_back = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!g_back) return nullptr;
+    SDL_SetTextureBlendMode(g_back, SDL_BLENDMODE_NONE);
+    g_backRenderer = renderer;
+    g_backWidth = w;
+    g_backHeight = h;
+    return g_back;
+}
 
 // What such a camera draws is read back only in frames that are drawn, so
 // a frame's list cannot tell whether it changed.
@@ -88,6 +124,7 @@ size_t FrameRenderer::LastCopiedPixels() { return g_copied; }
 void FrameRenderer::DrawLayer(const CanvasLayer& layer, SDL_Renderer* renderer, DrawList& list) {
     const Camera* camera = layer.camera;
     for (const UIDrawItem& item : layer.items) {
+        list.EndPiece();  // each item is a piece of its own
         if (!item.visible) continue;
         Graphic& g = *item.graphic;
         const VertexHelper& mesh = g.GetMesh();
@@ -177,6 +214,26 @@ void FrameRenderer::SetSkipStillFrames(bool skip) {
 
 void FrameRenderer::RequestRedraw() { g_redraw = true; }
 
+void FrameRenderer::SetRedrawChangesOnly(bool on) {
+    g_changesOnly = on;
+    g_redraw = true;
+    if (!on) DropBackBuffer();
+}
+
+void FrameRenderer::DropBackBuffer() {
+    if (g_back) SDL_DestroyTexture(g_back);
+    g_back = nullptr;
+    g_backRenderer = nullptr;
+    g_backList.reset();
+}
+
+void FrameRenderer::SetIdleFrameInterval(double seconds) {
+    g_idleInterval = std::max(seconds, 0.0);
+    g_lastDrawnAt = g_lastInputAt = -1e9;
+}
+
+SDL_Rect FrameRenderer::LastRedrawnArea() { return g_redrawn; }
+
 bool FrameRenderer::LastFrameDrawn() { return g_lastDrawn; }
 
 void FrameRenderer::Render() {
@@ -184,30 +241,88 @@ void FrameRenderer::Render() {
     SDL_Renderer* renderer = backend ? backend->Renderer() : nullptr;
     g_lastDrawn = false;
     if (!renderer) return;
+    const double now = Time::UnscaledTime();
+    if (Input::AnyThisFrame()) g_lastInputAt = now;
+    // Ambient motion alone waits for its turn; input never does. Such a
+    // frame is not even built: the next one shows the state then.
+    const bool early = g_skipStill && !g_redraw && !g_forceDraw && g_idleInterval > 0 &&
+                       now - g_lastInputAt > kInputGraceSeconds && now >= g_lastDrawnAt &&
+                       now - g_lastDrawnAt < g_idleInterval - 0.002;
+    if (early) {
+        g_leftOut = true;
+        return;
+    }
     Canvas::UpdateRootCanvases();
     std::vector<CanvasLayer> layers = CanvasWalker::Collect();
     // Built without a renderer: no texture is uploaded, no pixel drawn yet.
     DrawList list;
     RenderScreen(nullptr, layers, list);
+    // A camera drawing into a texture changes what the screen shows in
+    // ways its list does not tell.
+    const bool textures = AnyCameraDrawsIntoATexture();
+    const bool whole = !g_changesOnly || g_redraw || textures || !g_backList;
+    std::vector<SDL_Rect> damage;
+    if (!whole && g_shown != list.Fingerprint()) damage = DrawList::Damage(*g_backList, list, ClipsStretch(renderer));
     if ((g_onDemand || g_skipStill) && !g_forceDraw) {
-        const bool still = g_skipStill && !g_redraw && g_shown == list.Fingerprint() && !AnyCameraDrawsIntoATexture();
+        const bool unchanged = g_shown == list.Fingerprint() || (!whole && damage.empty());
+        const bool still = g_skipStill && !g_redraw && !textures && unchanged;
         if (g_onDemand || still) {
             g_leftOut = true;
             return;
         }
     }
+    const int width = Application::ScreenWidth(), height = Application::ScreenHeight();
     // Render textures first, so the screen shows this frame's pictures.
     RenderTexture::RenderTargets(layers);
-    list.Replay(renderer);
+    bool fresh = false;
+    SDL_Texture* back = g_changesOnly ? BackBuffer(renderer, fresh) : nullptr;
+    if (back && SDL_SetRenderTarget(renderer, back) != 0) back = nullptr;
+    int64_t damaged = 0;
+    SDL_Rect redrawn{};
+    for (const SDL_Rect& r : damage) {
+        damaged += int64_t(r.w) * r.h;
+        if (redrawn.w <= 0) redrawn = r;
+        else SDL_UnionRect(&redrawn, &r, &redrawn);
+    }
+    // Most of the screen changed: drawing it whole costs no more.
+    const bool full = whole || fresh || !back || damaged * 2 > int64_t(width) * height;
+    size_t copied = 0, blended = 0, calls = 0, triangles = 0;
+    auto count = [&] {
+        copied += list.CopiedPixels(), blended += list.BlendedPixels();
+        calls += list.DrawCalls(), triangles += list.TrianglesDrawn();
+    };
+    if (back) {
+        Texture::SetBackBuffer(back);
+        if (full) {
+            list.Replay(renderer);
+            count();
+        } else {
+            for (const SDL_Rect& r : damage) {
+                list.Replay(renderer, r);
+                count();
+            }
+        }
+        Texture::SetBackBuffer(nullptr);
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderCopy(renderer, back, nullptr, nullptr);
+        copied += size_t(width) * size_t(height);
+    } else {
+        list.Replay(renderer);
+        count();
+    }
+    g_redrawn = full ? SDL_Rect{0, 0, width, height} : redrawn;
+    g_lastDrawnAt = now;
     Texture::EndFrame();
     g_leftOut = false;
     g_lastDrawn = true;
     g_redraw = false;
     g_shown = list.Fingerprint();
-    g_drawCalls = list.DrawCalls();
-    g_triangles = list.TrianglesDrawn();
-    g_blended = list.BlendedPixels();
-    g_copied = list.CopiedPixels();
+    g_drawCalls = calls;
+    g_triangles = triangles;
+    g_blended = blended;
+    g_copied = copied;
+    if (back) g_backList = std::move(list);
 }
 
 }  // namespace engine

@@ -32,8 +32,25 @@ public:
     // rasterised), so a still screen costs next to nothing.
     static void SetSkipStillFrames(bool skip);
     // The next frame is drawn whatever it holds (the window was uncovered,
-    // resized or restored).
+    // resized or restored), and drawn whole.
     static void RequestRedraw();
+    // Frames are drawn into a back buffer kept from frame to frame, then
+    // copied to the screen; only the pixels where the frame differs from
+    // the last one drawn are drawn again. Off: each frame is drawn whole,
+    // straight onto the screen.
+    static void SetRedrawChangesOnly(bool on);
+    // While nothing has come from the player for a moment, a frame that
+    // changed is drawn no sooner than `seconds` after the last one drawn
+    // (0: every frame): ambient motion needs no more. Left out, it is
+    // drawn by a later frame, showing that frame's state.
+    static void SetIdleFrameInterval(double seconds);
+    // How long after input frames keep their full rate.
+    static constexpr double kInputGraceSeconds = 1.0;
+    // Lets the back buffer go (before its renderer is destroyed).
+    static void DropBackBuffer();
+    // The part of the screen the last drawn frame drew (target pixels,
+    // origin top left): all of it when drawn whole.
+    static SDL_Rect LastRedrawnArea();
     // Whether the last Render rasterised its frame: only then is there
     // anything new to present.
     static bool LastFrameDrawn();

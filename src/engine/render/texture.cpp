@@ -10,6 +10,7 @@
 #include "engine/assets/bitmap.h"
 #include "engine/core/log.h"
 #include "engine/render/decode_queue.h"
+#include "engine/render/frame_renderer.h"
 #include "engine/render/render_texture.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ std::set<Texture*>& Live() {
 }
 
 uint64_t g_frame = 0;
+SDL_Texture* g_backBuffer = nullptr;
 // A picture this large, unseen this long, gives its copy back. Smaller ones
 // are cheap to keep; a dialog closed and opened again within the time
 // finds its pictures ready.
@@ -229,9 +231,14 @@ SDL_Texture* Texture::ScaledCopy(SDL_Renderer* renderer, const SDL_Rect& src, in
     }
     SDL_Texture* base = Upload(renderer);
     if (!base) return nullptr;
-    // Made only while drawing to the screen: switching away from another
-    // target would lose its clip and viewport.
-    if (SDL_GetRenderTarget(renderer) != nullptr) return nullptr;
+    // Made only while drawing to the screen or the frame's back buffer
+    // (which has no viewport of its own): another target's viewport would
+    // be lost. The clip is put back.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    if (target && target != g_backBuffer) return nullptr;
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer);
+    if (clipped) SDL_RenderGetClipRect(renderer, &clip);
     constexpr size_t kMostCopies = 4;  // a picture shown at a few sizes, not an animated one
     if (scaled_.size() >= kMostCopies) DropScaledCopies();
     SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -239,15 +246,19 @@ SDL_Texture* Texture::ScaledCopy(SDL_Renderer* renderer, const SDL_Rect& src, in
     SDL_SetTextureBlendMode(base, SDL_BLENDMODE_NONE);
     SDL_SetRenderTarget(renderer, copy);
     SDL_RenderCopy(renderer, base, &src, nullptr);
-    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetRenderTarget(renderer, target);
+    SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
     SDL_SetTextureBlendMode(base, SDL_BLENDMODE_BLEND);
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
     scaled_.push_back({src.x, src.y, src.w, src.h, w, h, copy});
     return copy;
 }
 
+void Texture::SetBackBuffer(SDL_Texture* target) { g_backBuffer = target; }
+
 void Texture::ReleaseAllUploads() {
     RenderTexture::ReleaseAll();
+    FrameRenderer::DropBackBuffer();
     for (Texture* t : Live()) t->DropUploads();
 }
 

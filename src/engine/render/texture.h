@@ -80,6 +80,9 @@ public:
     // slowly on every draw; a picture drawn the same size every frame is
     // then copied as it is.
     SDL_Texture* ScaledCopy(SDL_Renderer* renderer, const SDL_Rect& src, int w, int h);
+    // The target the frame is drawn into before it goes to the screen:
+    // scaled copies may be made while it is set.
+    static void SetBackBuffer(SDL_Texture* target);
     // Drops every uploaded copy (before a renderer is destroyed).
     static void ReleaseAllUploads();
     // Ends a drawn frame. Now and then, the renderer's copies of large
