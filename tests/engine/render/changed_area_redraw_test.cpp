@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <functional>
+#include <tuple>
 
 #include "engine/app/application.h"
 #include "engine/app/input.h"
@@ -49,16 +50,8 @@ protected:
     // A sprite, a line of text, a small button and a half-dark veil over
     // one corner of the button, on a screen-space canvas.
     void BuildScene() {
-        MakeCamera("camera");
-        sprite_ = MakeSprite("quadrants", QuadrantSprite());
-        GameObject* canvas = CreateUIObject("canvas");
-        canvas->AddComponent<Canvas>();
-        auto* text = CreateUIObject("label", canvas)->AddComponent<Text>();
-        text->SetFont(Font::Load(DOVIK_ASSETS_DIR "/fonts/DejaVuSans.ttf").ValueOr(nullptr));
-        text->SetText("Dovik");
-        text->SetFontSize(40);
-        label_ = text;
-        RectOf(text->GetGameObject())->SetSizeDelta({300, 60});
+        std::tie(sprite_, label_) = MakeSpriteUnderLabel();
+        GameObject* canvas = GameObject::Find("canvas");
         GameObject* button = CreateUIObject("button", canvas);
         button_ = button->AddComponent<TextureQuad>();
         button_->texture = QuadrantTexture();

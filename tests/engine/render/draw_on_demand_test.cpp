@@ -31,17 +31,7 @@ protected:
         RenderTest::TearDown();
     }
     // A sprite scene with a line of text over it.
-    void BuildScene() {
-        MakeCamera("camera");
-        sprite_ = MakeSprite("quadrants", QuadrantSprite());
-        GameObject* canvas = CreateUIObject("canvas");
-        canvas->AddComponent<Canvas>();
-        auto* text = CreateUIObject("label", canvas)->AddComponent<Text>();
-        text->SetFont(Font::Load(DOVIK_ASSETS_DIR "/fonts/DejaVuSans.ttf").ValueOr(nullptr));
-        text->SetText("Dovik");
-        text->SetFontSize(40);
-        RectOf(text->GetGameObject())->SetSizeDelta({300, 60});
-    }
+    void BuildScene() { sprite_ = MakeSpriteUnderLabel().first; }
     // The pixel the backend holds now, read past the on-demand drawing.
     static std::string RawPixel(int x, int yFromBottom) {
         SDL_Renderer* renderer = Backend::Current()->Renderer();

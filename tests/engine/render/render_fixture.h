@@ -13,7 +13,11 @@
 #include "engine/render/screenshot.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/render/font.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_object.h"
 #include "support/ui_fixture.h"
 
 namespace rendertest {
@@ -90,6 +94,21 @@ protected:
         r->sprite = std::move(sprite);
         r->sortingOrder = order;
         return r;
+    }
+
+    // A camera, the quadrant sprite at the world's middle and a line of
+    // text over it on a screen-space canvas ("canvas").
+    std::pair<engine::SpriteRenderer*, engine::Text*> MakeSpriteUnderLabel() {
+        MakeCamera("camera");
+        engine::SpriteRenderer* sprite = MakeSprite("quadrants", QuadrantSprite());
+        engine::GameObject* canvas = engine::CreateUIObject("canvas");
+        canvas->AddComponent<engine::Canvas>();
+        auto* text = engine::CreateUIObject("label", canvas)->AddComponent<engine::Text>();
+        text->SetFont(engine::Font::Load(DOVIK_ASSETS_DIR "/fonts/DejaVuSans.ttf").ValueOr(nullptr));
+        text->SetText("Dovik");
+        text->SetFontSize(40);
+        engine::RectOf(text->GetGameObject())->SetSizeDelta({300, 60});
+        return {sprite, text};
     }
 
     // The frame on screen now.
