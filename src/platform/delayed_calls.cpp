@@ -7,6 +7,7 @@ DelayedCalls::~DelayedCalls() {
         stopping_ = true;
         threads.swap(threads_);
     }
+    driven_.Close();
     wake_.notify_all();
     for (std::thread& thread : threads) {
         // The last owner of the service may be one of its own calls, which
@@ -19,6 +20,10 @@ DelayedCalls::~DelayedCalls() {
 }
 
 void DelayedCalls::After(std::chrono::milliseconds delay, std::function<void()> call) {
+    if (engine::DrivenTasks::IsOn()) {
+        driven_.Post(delay, std::move(call));
+        return;
+    }
     std::lock_guard lock(mutex_);
     threads_.emplace_back([this, delay, call = std::move(call)] {
         {

@@ -5,6 +5,10 @@ void SdkWorker::Post(std::chrono::milliseconds delay, Task task) {
     {
         std::lock_guard lock(mutex_);
         if (stopping_) return;
+        if (engine::DrivenTasks::IsOn()) {
+            driven_.Post(delay, std::move(task));
+            return;
+        }
         tasks_.emplace(Key{Clock::now() + delay, nextOrder_++}, std::move(task));
         if (!thread_.joinable()) {
             thread_ = std::thread([this] { Run(); });
@@ -23,6 +27,7 @@ void SdkWorker::Stop() {
         dropped.swap(tasks_);
         thread.swap(thread_);
     }
+    driven_.Close();
     wake_.notify_all();
     if (!thread.joinable()) return;
     // A task cannot wait for its own thread; it ends with its task.

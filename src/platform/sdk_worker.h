@@ -4,6 +4,9 @@
 // answers from its own callback thread. Stopping (or destroying) drops the
 // tasks still waiting and joins the thread: once Stop returns, nothing of
 // this worker runs any more.
+//
+// Under driven tasks (tests) no thread starts: the tasks run on the main
+// thread as the world steps, on the steps' clock.
 
 #include <chrono>
 #include <condition_variable>
@@ -13,6 +16,8 @@
 #include <mutex>
 #include <thread>
 #include <utility>
+
+#include "engine/core/driven_tasks.h"
 
 class SdkWorker {
 public:
@@ -24,7 +29,7 @@ public:
     ~SdkWorker() { Stop(); }
 
     // Safe from any thread. The thread starts with the first task; after
-    // Stop, tasks are dropped.
+    // Stop, tasks are dropped. Driven or threaded is chosen per task.
     void Post(std::chrono::milliseconds delay, Task task);
     void Post(Task task) { Post(std::chrono::milliseconds(0), std::move(task)); }
 
@@ -45,4 +50,5 @@ private:
     bool stopping_ = false;
     std::thread thread_;
     std::thread::id threadId_;
+    engine::DrivenTasks::Lane driven_;
 };

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/main_thread_dispatcher.h"
+#include "support/driven_services.h"
 #include "support/engine_fixture.h"
 #include "support/fake_presenter.h"
 #include "support/wait_until.h"
@@ -281,6 +282,45 @@ TEST_F(TopOnSdkTest, AGoneSdkCallsNoHandlerAndAFreshWorldHasAFreshOne) {
     engine::World::Reset();
     EXPECT_NE(TopOnSdk::Current(), first);
     EXPECT_FALSE(TopOnSdk::Current()->IsStarted());
+}
+
+// Driven from the test, the same SDK answers on the main thread, on the
+// frame its scripted delay ends and never before.
+class DrivenTopOnSdkTest : public TopOnSdkTest {
+protected:
+    void Frame() { Step(1, 0.05f); }
+
+    testsupport::DrivenServices driven_;
+};
+
+TEST_F(DrivenTopOnSdkTest, LoadsAndShowsAnswerOnTheMainThreadOnExactFrames) {
+    auto panel = std::make_shared<HeldPanel>();
+    AdPresenter::SetCurrent(panel);
+    AdScript script;
+    script.answerSeconds = 0.1;
+    sdk_->Scripts().SetDefault(script);
+    sdk_->AddRewardedAutoLoadPlacements({kReward});
+    Frame();
+    EXPECT_EQ(heard_.Count(), 0u) << "due at 100 ms, not at 50";
+    Frame();
+    EXPECT_EQ(heard_.Events(), (std::vector<std::string>{"loaded"}));
+
+    heard_.Clear();
+    sdk_->ShowRewarded(kReward);
+    Frame();  // the SDK takes the show and hands the panel to the main thread
+    EXPECT_FALSE(panel->presenting);
+    Frame();
+    ASSERT_TRUE(panel->presenting);
+    panel->Watch();
+    panel->Close();
+    EXPECT_EQ(heard_.Count(), 0u) << "the answers go back through the SDK";
+    Frame();
+    EXPECT_EQ(heard_.Events(), (std::vector<std::string>{"reward", "closed"}));
+    Frame();
+    EXPECT_EQ(heard_.Events().size(), 2u) << "the next load is due 100 ms after the close";
+    Frame();
+    EXPECT_EQ(heard_.Events(), (std::vector<std::string>{"reward", "closed", "loaded"}));
+    EXPECT_EQ(heard_.Threads(), std::set<std::thread::id>{std::this_thread::get_id()});
 }
 
 }  // namespace

@@ -35,4 +35,13 @@ bool TurnsUntil(Done done, Turn turn, long long minTurns,
     return true;
 }
 
+// Turns until `done`, at most `turns`: for work the test drives itself (the
+// stand-in services under DrivenServices) with no other thread taking part,
+// so the count is exact whatever the machine's load.
+template <class Done, class Turn>
+bool StepsUntil(Done done, Turn turn, long long turns) {
+    for (long long i = 0; i < turns && !done(); ++i) turn();
+    return done();
+}
+
 }  // namespace testsupport

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/driven_tasks.h"
 #include "engine/core/game_object.h"
 #include "engine/core/lifecycle.h"
 #include "engine/core/main_thread_dispatcher.h"
@@ -114,6 +115,7 @@ void World::RunServiceHooks() {
 void World::Step(float unscaledDelta) {
     Time::BeginFrame(unscaledDelta);
     MainThreadDispatcher::RunPending();
+    DrivenTasks::Advance(unscaledDelta);
     RunHooks(FramePhase::Input);
     RunStartPhase();
 

@@ -3,7 +3,8 @@
 // frame loop, deferred destroys) and the frame loop itself.
 //
 // Order of work within one frame (Step):
-//   1. Time advances; work posted from other threads runs
+//   1. Time advances; work posted from other threads runs, then driven
+//      tasks (tests) that are due
 //   2. Input: pointer and key events are delivered       (system hooks)
 //   3. Start: components enabled since the last start phase get Start
 //   4. Update on every enabled component of an active object
