@@ -1,7 +1,9 @@
 #pragma once
 // Drives the whole game headless the way a player does: starts it from the
 // splash scene, presses what is on screen and spells words on the wheel
-// through the real pointer path.
+// through the real pointer path. The stand-in services' work runs on the
+// main thread as the frames step; the word list, pictures and files still
+// come from threads of their own.
 
 #include <functional>
 #include <string>
@@ -16,6 +18,7 @@
 #include "puzzle/game_controller.h"
 #include "puzzle/letter_wheel.h"
 #include "screens/level_complete_popup.h"
+#include "support/driven_services.h"
 #include "support/temp_folder.h"
 #include "support/ui_fixture.h"
 
@@ -67,6 +70,7 @@ protected:
     // while the first run's story covers it), then the leave panel's Play.
     void PlayFromTheHomeStory();
 
+    testsupport::DrivenServices driven_;
     testsupport::TempFolder data_;
     // Whether the stand-in networks serve ads; no network does unless a test
     // wants ads on screen.

@@ -7,7 +7,6 @@
 #include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +28,7 @@
 #include "scenes/daily_dialog_builder.h"
 #include "shell/hub_fixture.h"
 #include "support/ad_stand_in.h"
+#include "support/driven_services.h"
 #include "support/log_capture.h"
 #include "support/wait_until.h"
 
@@ -268,17 +268,13 @@ protected:
             for (int i = 0; i < 60; ++i) Step(1, 1.0f / 60);
         }
     }
+    // The network's work runs as the frames step: an exact count of frames.
     template <class F>
     bool FramesUntil(F done, float seconds = 5.0f) {
-        return testsupport::TurnsUntil(
-            done,
-            [&] {
-                Step(1, 1.0f / 60);
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            },
-            static_cast<long long>(seconds * 60));
+        return testsupport::StepsUntil(done, [&] { Step(1, 1.0f / 60); }, static_cast<long long>(seconds * 60));
     }
 
+    testsupport::DrivenServices driven_;
     AdsManager* ads_ = nullptr;
     std::shared_ptr<testsupport::FakePresenter> presenter_;
 };
@@ -300,7 +296,8 @@ TEST_P(DailyMakeUpVideoTest, MissedDayPaysOnlyAfterAVideoWatchedToTheEnd) {
     if (video == Video::NotReady) {
         EXPECT_FALSE(presenter_->presenting);
     } else {
-        ASSERT_TRUE(presenter_->presenting);
+        // The mediation network puts it on screen from its own turn.
+        ASSERT_TRUE(FramesUntil([&] { return presenter_->presenting; })) << "no video on screen";
         if (video == Video::Watched) presenter_->Watch();
         presenter_->Close();
     }

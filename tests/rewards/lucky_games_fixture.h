@@ -2,13 +2,12 @@
 // The two lucky games as the main scene builds them, over the hub, the
 // image archive and an ad manager whose stand-in networks have a rewarded
 // video loaded. Videos are shown on a presenter the test drives: watched to
-// the end, closed early, or refused by the network.
+// the end, closed early, or refused by the network. The networks' work runs
+// on the main thread as the frames step.
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "ads/ads_manager.h"
@@ -30,6 +29,7 @@
 #include "scenes/lucky_games_builder.h"
 #include "shell/hub_fixture.h"
 #include "support/ad_fill.h"
+#include "support/driven_services.h"
 #include "support/fake_presenter.h"
 #include "support/shipped_ad_ids.h"
 #include "support/wait_until.h"
@@ -58,7 +58,9 @@ protected:
         auto* resources = services->AddComponent<ResourceManager>();
         ASSERT_TRUE(services->AddComponent<DataLoaderInstance>()->LoadImageItemData());
         resources->Initialize();
-        ASSERT_TRUE(FramesUntil([&] { return resources->IsLoadingImageComplete(); }));
+        // The archive is read on the web requests' thread: waited for by the wall clock.
+        ASSERT_TRUE(testsupport::WaitUntil([&] { return resources->IsLoadingImageComplete(); }, [&] { Step(); }))
+            << "the image archive never loaded";
 
         GameObject* canvas = engine::CreateUIObject("canvas");
         canvas->AddComponent<engine::Canvas>();
@@ -97,18 +99,15 @@ protected:
         }
     }
 
+    // The networks' work runs as the frames step: exact counts of frames.
     template <class F>
     bool FramesUntil(F done, float seconds = 5.0f, float dt = 1.0f / 60.0f) {
-        return testsupport::TurnsUntil(done, [&] { NetworkFrame(dt); }, static_cast<long long>(seconds / dt));
+        return testsupport::StepsUntil(done, [&] { NetworkFrame(dt); }, static_cast<long long>(seconds / dt));
     }
     void FramesFor(float seconds, float dt = 1.0f / 60.0f) {
         for (float t = 0; t < seconds; t += dt) NetworkFrame(dt);
     }
-    // A frame, and a moment for the stand-in networks' threads.
-    void NetworkFrame(float dt) {
-        StepAndNote(dt);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    void NetworkFrame(float dt) { StepAndNote(dt); }
 
     // One frame, noting every opening of the grant dialog.
     void StepAndNote(float dt = 1.0f / 60.0f) {
@@ -171,6 +170,7 @@ protected:
         ASSERT_TRUE(FramesUntil([&] { return Usable(chest_->m_chestObjs[0]); }, 5.0f));
     }
 
+    testsupport::DrivenServices driven_;
     LuckyCardDialog* card_ = nullptr;
     LuckyChestDialog* chest_ = nullptr;
     ShowPrizeDialog* prizeDialog_ = nullptr;

@@ -3,12 +3,11 @@
 // of the test's own: the player's data and its storage, the puzzle save,
 // the booster price table, the prize games as plain dialogs, and on demand
 // the ad manager over networks that answer at once, with a video panel the
-// test watches to the end or closes.
+// test watches to the end or closes. The networks' work runs on the main
+// thread as the frames step, so every wait here is an exact count of frames.
 
 #include <memory>
-#include <chrono>
 #include <optional>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -33,6 +32,7 @@
 #include "shell/hub_fixture.h"
 #include "support/ad_fill.h"
 #include "support/built_archive.h"
+#include "support/driven_services.h"
 #include "support/fake_presenter.h"
 #include "support/shipped_ad_ids.h"
 #include "support/temp_folder.h"
@@ -94,8 +94,7 @@ protected:
         ASSERT_TRUE(Frames([&] { return ads_->IsRewardVideoReady(); })) << "no video loaded";
     }
     // The video on screen plays to its end or is closed before it; then
-    // the frames that hand its reward over. The show and its close cross the
-    // stand-in network's thread, so both are waited for, not counted.
+    // the frames that hand its reward over.
     void FinishVideo(bool watched) {
         ASSERT_TRUE(Frames([&] { return presenter_->presenting; })) << "no video on screen";
         if (watched) presenter_->Watch();
@@ -105,10 +104,10 @@ protected:
             return !ads_->m_isFadeScreenShow && (ads_->IsRewardLoading() || ads_->IsRewardVideoReady());
         })) << "the close of the video was never handled";
     }
-    // Frames until `done`, for at most `limit` of the wall clock.
+    // Frames until `done`, for at most `frames` frames.
     template <class F>
-    bool Frames(F done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-        return testsupport::WaitUntil(done, [&] { Step(); }, limit);
+    bool Frames(F done, int frames = 600) {
+        return testsupport::StepsUntil(done, [&] { Step(); }, frames);
     }
 
     ShowPrizeDialog* Grant() const { return On<ShowPrizeDialog>(hub_->m_showPrizeDialog); }
@@ -130,6 +129,7 @@ protected:
         return engine::PreferenceStore::GetString(GameConstants::PrefKeys::GAME_CORE_DATA, "");
     }
 
+    testsupport::DrivenServices driven_;
     testsupport::TempFolder folder_;
     SaveManager* saves_ = nullptr;
     AdsManager* ads_ = nullptr;

@@ -3,10 +3,8 @@
 // drawn slot, the gift of every ninth spin, the two modes, the close's
 // interstitial and the analytics it sends.
 
-#include <chrono>
 #include <cmath>
 #include <set>
-#include <thread>
 
 #include "ads/ad_listener_registry.h"
 #include "ads/ads_manager.h"
@@ -27,6 +25,7 @@
 #include "scenes/spin_wheel_builder.h"
 #include "shell/hub_fixture.h"
 #include "support/analytics_probe.h"
+#include "support/driven_services.h"
 #include "support/shipped_ad_ids.h"
 #include "support/wait_until.h"
 
@@ -43,8 +42,9 @@ protected:
         resources_ = services->AddComponent<ResourceManager>();
         ASSERT_TRUE(services->AddComponent<DataLoaderInstance>()->LoadImageItemData());
         resources_->Initialize();
-        for (int i = 0; i < 600 && !resources_->IsLoadingImageComplete(); ++i) Step();
-        ASSERT_TRUE(resources_->IsLoadingImageComplete());
+        // The archive is read on the web requests' thread: waited for by the wall clock.
+        ASSERT_TRUE(testsupport::WaitUntil([&] { return resources_->IsLoadingImageComplete(); }, [&] { Step(); }))
+            << "the image archive never loaded";
 
         canvas_ = engine::CreateUIObject("MainCanvas");
         canvas_->AddComponent<engine::Canvas>();
@@ -104,13 +104,14 @@ protected:
         }
         return best;
     }
-    // Frames of the stand-in networks, which answer on their own threads:
-    // until `done`, for at most a while of the wall clock.
+    // Frames of the stand-in networks, driven from the test: until `done`,
+    // for at most ten seconds of frames.
     template <class F>
     bool NetworkFrames(F done) {
-        return testsupport::WaitUntil(done, [&] { Step(1, 0.05f); });
+        return testsupport::StepsUntil(done, [&] { Step(1, 0.05f); }, 200);
     }
 
+    testsupport::DrivenServices driven_;
     testsupport::AnalyticsProbe probe_;
     ResourceManager* resources_ = nullptr;
     engine::GameObject* canvas_ = nullptr;

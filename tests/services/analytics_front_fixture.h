@@ -1,11 +1,11 @@
 #pragma once
 // A fresh world with scriptable analytics and social stand-ins in place, and
-// the event front with its two sinks on one kept object.
+// the event front with its two sinks on one kept object. The stand-ins'
+// work runs on the main thread as the frames step.
 
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,9 @@
 #include "services/fb_sdk_instance.h"
 #include "services/fire_base_controller.h"
 #include "services/log_instance.h"
+#include "support/driven_services.h"
 #include "support/engine_fixture.h"
+#include "support/wait_until.h"
 
 namespace servicestest {
 
@@ -42,21 +44,16 @@ protected:
         Step();
     }
 
-    // Frames, with short sleeps for the stand-ins' threads, until `done`.
+    // Frames until `done`, at most ten seconds of them.
     bool FramesUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return true;
+        return testsupport::StepsUntil(done, [this] { Step(); }, 600);
     }
 
     bool BothReady() {
         return FramesUntil([this] { return firebase_->GetInitSuccess() && social_->IsInitialized(); });
     }
 
+    testsupport::DrivenServices driven_;
     std::shared_ptr<DesktopAnalyticsService> analytics_;
     std::shared_ptr<DesktopSocialSdk> social_;
     AnalysisEventManager* front_ = nullptr;

@@ -3,6 +3,7 @@
 // for a service that is never ready.
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "analytics_front_fixture.h"
@@ -43,6 +44,7 @@ TEST_F(FireBaseControllerTest, NamesSentBeforeReadinessGoOutInOrderBeforeLaterOn
 // flag and the list change hands under one lock, so every run must log each
 // name exactly once and in the order sent.
 TEST_F(FireBaseControllerTest, NamesSentWhileTheCheckEndsAreNeitherLostNorDoubled) {
+    engine::DrivenTasks::SetOn(false);  // this one is about the check's own thread
     constexpr int kRuns = 150;
     constexpr int kMaxHeldBack = 900;  // below the cap, so nothing is meant to drop
     constexpr int kAfterReady = 50;
@@ -64,7 +66,8 @@ TEST_F(FireBaseControllerTest, NamesSentWhileTheCheckEndsAreNeitherLostNorDouble
             if (sent.size() % 16 == 0) std::this_thread::yield();
         }
         if (!sent.empty() && int(sent.size()) < kMaxHeldBack) ++racedRuns;
-        ASSERT_TRUE(FramesUntil([&] { return controller->GetInitSuccess(); })) << "run " << run;
+        ASSERT_TRUE(testsupport::WaitUntil([&] { return controller->GetInitSuccess(); }, [this] { Step(); }))
+            << "run " << run;
         for (int i = 0; i < kAfterReady; ++i) send();
         ASSERT_EQ(analytics_->LoggedNames(), sent) << "run " << run;
     }
@@ -140,7 +143,7 @@ TEST_F(FireBaseControllerTest, ACheckEndingAfterItsControllerIsGoneTouchesNothin
     controller->SendEvent("held");
     Step();
     engine::World::Reset();  // the controller goes; the stand-in is kept here
-    std::this_thread::sleep_for(milliseconds(60));
+    Step(6);                 // past the check's end
     EXPECT_TRUE(analytics_->LoggedNames().empty());
     EXPECT_EQ(FireBaseController::GetInstance(), nullptr);
 }

@@ -14,6 +14,7 @@
 #include "engine/core/scene_manager.h"
 #include "platform/desktop_notification_service.h"
 #include "support/analytics_probe.h"
+#include "support/driven_services.h"
 #include "support/engine_fixture.h"
 #include "support/wait_until.h"
 
@@ -157,13 +158,21 @@ TEST_F(NotificationScriptTest, AReceiptFromTheServiceThreadIsHandledOnTheMainThr
     EXPECT_FALSE(NotificationScript::LoadSceneOnOpen());
 }
 
-TEST_F(NotificationScriptTest, UnknownReceiptDataIsOnlyLogged) {
+// The service's work runs on the main thread as the frames step: a receipt
+// reaches its handler on the next frame.
+class DrivenNotificationScriptTest : public NotificationScriptTest {
+protected:
+    testsupport::DrivenServices driven_;
+};
+
+TEST_F(DrivenNotificationScriptTest, UnknownReceiptDataIsOnlyLogged) {
     Background({30, 10, 0});
     service_->SetLastIntent(LocalNotification{});
     const auto before = analytics_.Sent();
     Receive("RegNotification; drop");
-    ASSERT_TRUE(testsupport::WaitUntil(
-        [this] { return log_.Count(engine::LogLevel::Info, "unknown data") == 1; }, [this] { Step(); }));
+    EXPECT_EQ(log_.Count(engine::LogLevel::Info, "unknown data"), 0);
+    Step();
+    EXPECT_EQ(log_.Count(engine::LogLevel::Info, "unknown data"), 1);
     Step(engine::SceneManager::kAsyncLoadFrames + 2);
     EXPECT_EQ(analytics_.Sent(), before);
     EXPECT_FALSE(NotificationScript::OpenEventSent());

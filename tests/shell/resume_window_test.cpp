@@ -2,10 +2,8 @@
 // the app-open ad it waits for (or stops waiting for), the banner and the
 // home story's snow around it.
 
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +16,7 @@
 #include "shell/hub_fixture.h"
 #include "shell/resume_window.h"
 #include "support/ad_stand_in.h"
+#include "support/driven_services.h"
 #include "support/wait_until.h"
 
 namespace {
@@ -57,18 +56,15 @@ protected:
         }
     }
 
+    // The networks' work runs as the frames step: exact counts of frames.
     template <class F>
     bool FramesUntil(F done, float seconds = 5.0f, float dt = 1.0f / 60.0f) {
-        return testsupport::TurnsUntil(done, [&] { NetworkFrame(dt); }, static_cast<long long>(seconds / dt));
+        return testsupport::StepsUntil(done, [&] { NetworkFrame(dt); }, static_cast<long long>(seconds / dt));
     }
     void FramesFor(float seconds, float dt = 1.0f / 60.0f) {
         for (float t = 0; t < seconds; t += dt) NetworkFrame(dt);
     }
-    // A frame, and a moment for the stand-in networks' threads.
-    void NetworkFrame(float dt) {
-        Step(1, dt);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    void NetworkFrame(float dt) { Step(1, dt); }
 
     // The player comes back: the hub hears it at once, in the frame after
     // one of `dt` seconds.
@@ -80,6 +76,7 @@ protected:
     std::string Percent() const { return window_->m_loadingText->GetText(); }
 
     GameEventManager* bus_ = nullptr;
+    testsupport::DrivenServices driven_;
     AdsManager* ads_ = nullptr;
     ResumeWindow* window_ = nullptr;
     std::shared_ptr<testsupport::FakePresenter> presenter_;

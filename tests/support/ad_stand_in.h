@@ -1,7 +1,8 @@
 #pragma once
 // The stand-in ad layer of a dialog test: the shipped ad ids with a
 // presenter the test drives, then an ad manager on networks that fill
-// quickly or not at all.
+// quickly or not at all. The fixture holds a DrivenServices, so the
+// networks answer on exact frames.
 
 #include <memory>
 

@@ -2,16 +2,16 @@
 // A small world for tests of the ads: the shipped settings' ad ids, the
 // event bus, the player's data, the level controller, the tips and the text
 // table, and an ad manager whose networks have started and loaded. Tests
-// script the stand-in networks before Start().
+// script the stand-in networks before Start(). The networks' work runs on
+// the main thread as the frames step, so frame counts are exact.
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "ads/ads_manager.h"
 #include "data/user_data_container.h"
 #include "guide/tip_manager.h"
 #include "puzzle/game_controller.h"
+#include "support/driven_services.h"
 #include "support/engine_fixture.h"
 #include "support/wait_until.h"
 
@@ -33,21 +33,14 @@ protected:
     // the first loads have answered.
     void Start();
     // Steps frames until `done` or `seconds` of frames have passed.
-    // The mediation network answers on its own thread in real time, so each
-    // frame also gives it a moment.
-    // On a busy machine the frames go on past `seconds` while the wall
-    // clock allows.
     template <class F>
     bool FramesUntil(F done, float seconds = 5.0f) {
-        return testsupport::TurnsUntil(done, [&] { NetworkFrame(); }, static_cast<long long>(seconds / kFrame));
+        return testsupport::StepsUntil(done, [&] { NetworkFrame(); }, static_cast<long long>(seconds / kFrame));
     }
     void Seconds(float seconds) {
         for (float t = 0; t < seconds; t += kFrame) NetworkFrame();
     }
-    void NetworkFrame() {
-        Step(1, kFrame);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    void NetworkFrame() { Step(1, kFrame); }
 
     // The unit ids the shipped settings give each network's slots.
     static std::string AdmobRewardId();
@@ -61,6 +54,8 @@ protected:
     std::string TipText() const;
 
     static constexpr float kFrame = 1.0f / 30.0f;
+
+    testsupport::DrivenServices driven_;
 
     AdsManager* ads_ = nullptr;
     UserDataContainer* user_ = nullptr;
