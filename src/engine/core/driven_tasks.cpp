@@ -36,17 +36,14 @@ std::atomic<bool> g_on{false};
 void DrivenTasks::SetOn(bool on) { g_on = on; }
 bool DrivenTasks::IsOn() { return g_on; }
 
-int64_t DrivenTasks::NowMicros() {
-    std::lock_guard lock(S().mutex);
-    return S().now;
-}
-
 std::size_t DrivenTasks::PendingCount() {
     std::lock_guard lock(S().mutex);
     return S().tasks.size();
 }
 
 std::size_t DrivenTasks::Advance(float seconds) {
+    // The game never turns it on: its frames take no lock here.
+    if (!IsOn()) return 0;
     State& s = S();
     uint64_t limit;
     int64_t now;

@@ -24,10 +24,8 @@ public:
     static void SetOn(bool on);
     static bool IsOn();
 
-    // Main thread, once per world step.
+    // Main thread, once per world step; nothing while off.
     static std::size_t Advance(float seconds);
-    // The steps' clock, in microseconds since the process began.
-    static int64_t NowMicros();
     static std::size_t PendingCount();
 
     // One owner's tasks. Safe from any thread.
