@@ -2,7 +2,10 @@
 
 #include "data/user_data_container.h"
 #include "data/zip_archive_reader.h"
+#include "engine/assets/file_system.h"
+#include "engine/assets/paths.h"
 #include "engine/core/log.h"
+#include "engine/core/routine_waits.h"
 #include "engine/net/web_request.h"
 #include "foundation/debug_log_util.h"
 #include "foundation/game_event_manager.h"
@@ -65,16 +68,17 @@ void ResourceManager::LoadArchiveBytes(std::string_view bytes) {
 engine::Routine ResourceManager::LoadImageResourceThread() {
     BuildNameTable();
     engine::Log::Info("Loading res.bin");
-    auto request = engine::WebRequest::Get(PlatformInfoUtil::GetStreamingAssetsPath() + std::string(kArchiveName));
-    request->Send();
-    co_await engine::AsyncOperationPtr(request);
-    if (!request->Succeeded()) {
-        Report("Load res.bin error: " + request->Url() + " could not be read (" + request->Error() +
+    // Read from the file itself, in the frame after the start as before: a
+    // web request held the archive twice over while it arrived.
+    co_await engine::NextFrame();
+    const std::string path = engine::Paths::StreamingAssetsPath() + "/" + std::string(kArchiveName);
+    auto bytes = engine::FileSystem::ReadAll(path, kMaxArchiveBytes);
+    if (!bytes) {
+        Report("Load res.bin error: " + path + " could not be read (" + bytes.Reason() +
                "); no picture is registered.");
     } else {
         engine::Log::Info("Load res.bin OK, start unzip file and create database.");
-        const auto& body = request->Bytes();
-        RegisterArchive(std::string_view(reinterpret_cast<const char*>(body.data()), body.size()));
+        RegisterArchive(*bytes);
     }
     m_isImageLoaded = true;
 }

@@ -31,6 +31,8 @@ public:
     using EventType = GameConstants::GameEventType;
     using SpritePtr = std::shared_ptr<engine::Sprite>;
     static constexpr std::string_view kArchiveName = "res.bin";
+    // The archive is about 5 MB; a file far larger is not ours.
+    static constexpr size_t kMaxArchiveBytes = size_t{64} << 20;
 
     // Makes the tables and marks; starts reading the archive when the image
     // table has rows.

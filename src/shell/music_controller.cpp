@@ -52,6 +52,8 @@ void MusicController::Start(const DataStruct::MusicInfo* entry) {
     }
     source->SetClip(chosen.m_audioClip);
     source->SetLoop(chosen.m_playAndLoopOnStart);
+    // A track lasts long: decoded whole it would take megabytes.
+    source->SetStreamed(true);
     source->Play();
     m_currentMusic = std::move(chosen);
 }

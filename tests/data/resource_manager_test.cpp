@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "data/resource_manager.h"
@@ -142,6 +146,44 @@ TEST_F(ResourceManagerTest, MissingOrDamagedArchiveStillEndsTheLoad) {
     LoadImages();
     EXPECT_TRUE(log_.Has(LogLevel::Warning, "res.bin could not be read as a zip archive"));
     EXPECT_EQ(manager_->ImageCount(), 0u);
+}
+
+// The archive is read from its file: what is no regular file, or is far
+// larger than any archive of ours, is refused unread (a pipe without
+// waiting on it), and the load still ends.
+TEST_F(ResourceManagerTest, AnArchiveThatIsNoRegularFileOrTooLargeIsRefusedUnread) {
+    const std::filesystem::path archive = folder_ / "streaming/res.bin";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a folder", [&] { std::filesystem::create_directories(archive); }, "res.bin"},
+        {"a named pipe", [&] { ASSERT_EQ(::mkfifo(archive.c_str(), 0600), 0); }, "res.bin"},
+        {"a file too large",
+         [&] {
+             Archive("");
+             std::filesystem::resize_file(archive, ResourceManager::kMaxArchiveBytes + 1);
+         },
+         "is larger than"},
+    };
+    List(1, "a.png");
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(archive);
+        std::filesystem::create_directories(archive.parent_path());
+        c.make();
+        log_.Clear();
+        LoadImages();
+        EXPECT_EQ(log_.Count(LogLevel::Warning, {"Load res.bin error", c.reason}), 1) << c.what;
+        EXPECT_EQ(manager_->ImageCount(), 0u) << c.what;
+    }
+    // A sound archive in the same place reads again.
+    std::filesystem::remove_all(archive);
+    Archive(ZipBuilder().Add("a.png", Png(2, 2)).Build());
+    LoadImages();
+    ASSERT_NE(manager_->GetImageResource(1), nullptr);
+    EXPECT_EQ(manager_->GetImageResource(1)->texture->Width(), 2);
 }
 
 TEST_F(ResourceManagerTest, UnsafeAndUndecodableEntriesAreReportedAndTheRestLoads) {

@@ -42,12 +42,12 @@ TEST(GameExit, ArchiveThatIsANamedPipeIsRefusedAndTheGameStillEndsAndSaves) {
     const std::string pipe = (fs::path(assets.Path()) / archive).string();
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
 
-    // The archive is read on the web worker: a busy machine may take any
-    // number of frames to answer, so the game runs until it has refused the
-    // pipe, then is asked to quit.
+    // A busy machine may take any time to start the game and reach the
+    // archive, so the game runs until it has refused the pipe, then is asked
+    // to quit.
     playtest::GameProcess game(data.Path(), {"--assets-dir", assets.Path()});
     ASSERT_TRUE(game.Started());
-    const std::string refusal = pipe + " is not a regular file";
+    const std::string refusal = "'" + pipe + "' is not a regular file";
     EXPECT_TRUE(playtest::WaitFor([&] { return game.Log().find(refusal) != std::string::npos; }, kHangLimit))
         << game.Log();
     game.Terminate();

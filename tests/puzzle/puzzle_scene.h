@@ -45,9 +45,13 @@ class TestController : public GameController {
     void SetLastCompletedLevelNumber(int n) { lastCompletedLevelNumber_ = n; }
 };
 
-// The scene kit's code-drawn shape under the name the view tests use.
-inline std::shared_ptr<Sprite> RoundedSprite(int size, float radius, const std::string& /*name*/) {
-    return scenes::Rounded(size, radius);
+// The scene kit's code-drawn shape under the name the view tests use: a
+// sprite of its own on the shape's shared texture, so pictures the tests
+// tell apart stay apart.
+inline std::shared_ptr<Sprite> RoundedSprite(int size, float radius, const std::string& name) {
+    auto sprite = std::make_shared<Sprite>(*scenes::Rounded(size, radius));
+    sprite->name = name;
+    return sprite;
 }
 
 // A top-to-bottom two-colour gradient for the screen's background.

@@ -53,6 +53,7 @@ TEST_F(MusicControllerTest, DefaultTrackLoopsOnTheSceneSourceAtTheSourceVolume) 
     EXPECT_EQ(r.source, "music");
     EXPECT_TRUE(r.loop);
     EXPECT_FLOAT_EQ(r.volume, 0.5f);
+    EXPECT_TRUE(source_->Streamed()) << "a track is streamed, not decoded whole";
     ASSERT_TRUE(music_->m_currentMusic.has_value());
     EXPECT_EQ(music_->m_currentMusic->m_name, "bgm");
     Step(60);  // a second: past the clip's length

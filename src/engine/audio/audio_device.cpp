@@ -25,6 +25,7 @@ struct Voice {
     double startTime = 0;
     double pausedPosition = 0;
     int channel = -1;
+    bool streamed = false;  // true once on the mixer's stream
 };
 
 struct State {
@@ -34,6 +35,7 @@ struct State {
     uint64_t nextVoice = 1;
     std::vector<Voice> voices;
     std::vector<uint64_t> channelOwner;  // voice on each mixer channel
+    uint64_t streamOwner = 0;            // voice on the mixer's stream
     std::deque<PlayRecord> log;
     size_t logCapacity = AudioDevice::kDefaultPlayLogCapacity;
 };
@@ -60,6 +62,7 @@ double Position(Voice& v) {
 }
 
 bool Finished(Voice& v) {
+    if (v.streamed) return S().streamOwner != v.id || !MixerBackend::IsStreamPlaying();
     if (v.channel >= 0) {
         auto& owner = S().channelOwner;
         return size_t(v.channel) >= owner.size() || owner[size_t(v.channel)] != v.id ||
@@ -76,6 +79,10 @@ Voice* Find(uint64_t id) {
 }
 
 void Halt(Voice& v) {
+    if (v.streamed && S().streamOwner == v.id) {
+        MixerBackend::HaltStream();
+        S().streamOwner = 0;
+    }
     if (v.channel < 0) return;
     auto& owner = S().channelOwner;
     if (size_t(v.channel) < owner.size() && owner[size_t(v.channel)] == v.id) {
@@ -101,6 +108,7 @@ Result<void> AudioDevice::Open(AudioBackend backend) {
     s.warnedClosed = false;
     s.backend = AudioBackend::Silent;
     s.channelOwner.clear();
+    s.streamOwner = 0;
     if (backend == AudioBackend::Silent) {
         if (MixerBackend::IsOpen() && !MixerBackend::IsDecodeOnly()) MixerBackend::Close();
         return {};
@@ -127,7 +135,12 @@ bool AudioDevice::IsOpen() { return S().open; }
 AudioBackend AudioDevice::Backend() { return S().backend; }
 
 void AudioDevice::Update() {
-    std::erase_if(S().voices, [](Voice& v) { return Finished(v); });
+    // Halted too: an ended stream still holds its clip's bytes.
+    std::erase_if(S().voices, [](Voice& v) {
+        if (!Finished(v)) return false;
+        Halt(v);
+        return true;
+    });
 }
 
 void AudioDevice::Reset() {
@@ -152,7 +165,7 @@ std::vector<SoundingVoice> AudioDevice::Sounding() {
     for (auto& v : S().voices) {
         if (Finished(v)) continue;
         out.push_back({v.id, v.clip->Name(), v.sourceName, v.sourceId, v.volume, v.muted, v.loop, v.oneShot,
-                       v.paused, v.channel});
+                       v.paused, v.channel, v.streamed});
     }
     return out;
 }
@@ -180,7 +193,11 @@ AudioDevice::VoiceId AudioDevice::StartVoice(const VoiceRequest& request) {
     v.loop = request.loop;
     v.oneShot = request.oneShot;
     v.startTime = Time::UnscaledTime();
-    if (UsesMixer()) {
+    if (UsesMixer() && request.streamed) {
+        if (!MixerBackend::PlayStream(request.clip->encoded_, v.loop, Gain(v))) return 0;
+        v.streamed = true;
+        s.streamOwner = s.nextVoice;
+    } else if (UsesMixer()) {
         auto chunk = request.clip->Chunk();
         if (!chunk) {
             Log::Warning("AudioDevice: cannot play \"" + request.clip->Name() + "\": " + chunk.Reason() + ".");
@@ -213,10 +230,12 @@ void AudioDevice::SetVoicePaused(VoiceId voice, bool paused) {
         v->pausedPosition = Position(*v);
         v->paused = true;
         if (v->channel >= 0) MixerBackend::Pause(v->channel);
+        if (v->streamed) MixerBackend::PauseStream();
     } else {
         v->paused = false;
         v->startTime = Time::UnscaledTime() - v->pausedPosition;
         if (v->channel >= 0) MixerBackend::Resume(v->channel);
+        if (v->streamed) MixerBackend::ResumeStream();
     }
 }
 
@@ -226,6 +245,7 @@ void AudioDevice::SetVoiceVolume(VoiceId voice, float volume, bool muted) {
     v->volume = ClampVolume(volume);
     v->muted = muted;
     if (v->channel >= 0) MixerBackend::SetVolume(v->channel, Gain(*v));
+    if (v->streamed) MixerBackend::SetStreamVolume(Gain(*v));
 }
 
 bool AudioDevice::IsVoiceSounding(VoiceId voice) { return Find(voice) != nullptr; }
@@ -240,6 +260,7 @@ void AudioDevice::StopAll() {
     for (auto& v : s.voices) Halt(v);
     s.voices.clear();
     std::fill(s.channelOwner.begin(), s.channelOwner.end(), 0);
+    s.streamOwner = 0;
 }
 
 }  // namespace engine

@@ -41,7 +41,8 @@ struct SoundingVoice {
     bool loop = false;
     bool oneShot = false;
     bool paused = false;
-    int channel = -1;       // mixer channel; -1 when silent
+    int channel = -1;       // mixer channel; -1 when silent or streamed
+    bool streamed = false;  // on the mixer's music stream
 };
 
 class AudioDevice {
@@ -81,6 +82,9 @@ private:
         bool muted = false;
         bool loop = false;
         bool oneShot = false;
+        // Read from the clip's file image as it plays rather than decoded
+        // whole: for a long sound. One at a time; a new one ends the last.
+        bool streamed = false;
     };
 
     // 0 when the sound could not start (logged).

@@ -56,6 +56,7 @@ void AudioSource::Play() {
     request.volume = settings_.volume;
     request.muted = settings_.mute;
     request.loop = settings_.loop;
+    request.streamed = settings_.streamed;
     mainVoice_ = AudioDevice::StartVoice(request);
 }
 

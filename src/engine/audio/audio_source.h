@@ -32,6 +32,10 @@ class AudioSource : public Component {
     bool Loop() const { return settings_.loop; }
     // Read when the main clip starts.
     void SetLoop(bool loop) { settings_.loop = loop; }
+    // The main clip read from its file as it plays, not decoded whole: for
+    // music. The mixer streams one sound at a time. Read when it starts.
+    bool Streamed() const { return settings_.streamed; }
+    void SetStreamed(bool streamed) { settings_.streamed = streamed; }
     bool PlayOnAwake() const { return settings_.playOnAwake; }
     void SetPlayOnAwake(bool playOnAwake) { settings_.playOnAwake = playOnAwake; }
 
@@ -59,6 +63,7 @@ private:
         float volume = 1;
         bool mute = false;
         bool loop = false;
+        bool streamed = false;
         bool playOnAwake = true;
     };
     struct OneShot {

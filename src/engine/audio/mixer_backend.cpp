@@ -27,6 +27,7 @@ struct State {
     std::atomic<uint64_t> session{0};
     uint64_t nextSession = 1;
     int channels = 0;
+    Mix_Music* stream = nullptr;
 };
 
 State& S() {
@@ -70,6 +71,11 @@ Result<void> OpenSession(bool decodeOnly) {
 void CloseSession() {
     State& s = S();
     if (!s.open) return;
+    if (s.stream) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(s.stream);
+        s.stream = nullptr;
+    }
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
     Mix_Quit();
@@ -172,5 +178,47 @@ void MixerBackend::SetVolume(int channel, float volume) {
 }
 
 int MixerBackend::ChannelCount() { return S().channels; }
+
+bool MixerBackend::PlayStream(std::span<const uint8_t> encoded, bool loop, float volume) {
+    HaltStream();
+    if (!IsOpen()) return false;
+    SDL_RWops* rw = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
+    Mix_Music* music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+    if (!music) {
+        Log::Warning(std::string("AudioDevice: the mixer cannot stream a sound: ") + Mix_GetError());
+        return false;
+    }
+    Mix_VolumeMusic(ToMixVolume(volume));
+    // One play is a count of 1; -1 loops for ever.
+    if (Mix_PlayMusic(music, loop ? -1 : 1) < 0) {
+        Log::Warning(std::string("AudioDevice: the mixer cannot stream a sound: ") + Mix_GetError());
+        Mix_FreeMusic(music);
+        return false;
+    }
+    S().stream = music;
+    return true;
+}
+
+bool MixerBackend::IsStreamPlaying() { return IsOpen() && S().stream && Mix_PlayingMusic() != 0; }
+
+void MixerBackend::HaltStream() {
+    State& s = S();
+    if (!s.stream) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(s.stream);
+    s.stream = nullptr;
+}
+
+void MixerBackend::PauseStream() {
+    if (IsStreamPlaying()) Mix_PauseMusic();
+}
+
+void MixerBackend::ResumeStream() {
+    if (IsStreamPlaying()) Mix_ResumeMusic();
+}
+
+void MixerBackend::SetStreamVolume(float volume) {
+    if (IsStreamPlaying()) Mix_VolumeMusic(ToMixVolume(volume));
+}
 
 }  // namespace engine

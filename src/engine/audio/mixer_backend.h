@@ -38,6 +38,17 @@ public:
     static void Resume(int channel);
     static void SetVolume(int channel, float volume);
     static int ChannelCount();
+
+    // The mixer's one music stream: `encoded` is read a little at a time as
+    // it plays, so it must stay alive and unchanged until HaltStream. A new
+    // stream ends the one before. False with a log line if it cannot start.
+    static bool PlayStream(std::span<const uint8_t> encoded, bool loop, float volume);
+    static bool IsStreamPlaying();  // paused counts as playing
+    // Stops and lets go of the stream (and of its hold on the bytes).
+    static void HaltStream();
+    static void PauseStream();
+    static void ResumeStream();
+    static void SetStreamVolume(float volume);
 };
 
 }  // namespace engine

@@ -278,9 +278,9 @@ bool DrawList::AsRectangle(size_t first, Rectangle& out) const {
 
 void DrawList::DrawRectangle(const Rectangle& r) {
     if (r.color.a == 0) return;  // blending leaves every pixel as it was
-    // A picture never decoded learns whether it is opaque on upload; one
-    // that is not opaque is drawn from its upload anyway.
-    if (owner_ && !opaque_ && Picture()) opaque_ = owner_->IsOpaque();
+    // A picture never decoded learns whether it is opaque from its pixels,
+    // before any upload: an opaque one may be drawn from a scaled copy.
+    if (owner_ && !opaque_) opaque_ = owner_->ProbeOpaque();
     ResolveClear(&r);
     if (!Textured()) {
         // Opaque fills replace the pixels: blending them is the slow path.
@@ -640,8 +640,8 @@ bool DrawList::LoadedCoversTarget() {
     Rectangle r;
     if (!AsRectangle(0, r)) return false;
     // A picture never decoded cannot tell whether it is opaque until it is
-    // uploaded; it is drawn anyway.
-    if (owner_ && !opaque_ && Picture()) opaque_ = owner_->IsOpaque();
+    // decoded; it is drawn anyway.
+    if (owner_ && !opaque_) opaque_ = owner_->ProbeOpaque();
     return CoversTarget(r);
 }
 

@@ -13,6 +13,8 @@ namespace engine {
 // RGBA8 pixels of a `width` x `height` rectangle with corners of `radius`.
 std::vector<uint8_t> RoundedRectPixels(int width, int height, float radius);
 
+// The sprites below are shared, one per shape and size while in use: a
+// caller that needs other settings makes a sprite of its own on the texture.
 // A square of `size` with corners of `radius`, sliced so it stretches to
 // any box (a full disc when the radius is half the size, unsliced).
 std::shared_ptr<Sprite> RoundedSprite(int size, float radius);

@@ -159,6 +159,11 @@ void Texture::SetFilter(Filter filter) {
 
 void Texture::MarkContentChanged() { version_ = ++g_lastVersion; }
 
+bool Texture::ProbeOpaque() {
+    if (!uploaded_ && scaled_.empty()) Decode();
+    return opaque_;
+}
+
 const std::vector<uint8_t>& Texture::Pixels() const {
     DecodeForRead();
     return pixels_;
@@ -229,6 +234,7 @@ SDL_Texture* Texture::ScaledCopy(SDL_Renderer* renderer, const SDL_Rect& src, in
             }
         }
     }
+    if (SDL_Texture* halved = HalvedCopy(renderer, src, w, h)) return halved;
     SDL_Texture* base = Upload(renderer);
     if (!base) return nullptr;
     // Made only while drawing to the screen or the frame's back buffer
@@ -255,6 +261,42 @@ SDL_Texture* Texture::ScaledCopy(SDL_Renderer* renderer, const SDL_Rect& src, in
 }
 
 void Texture::SetBackBuffer(SDL_Texture* target) { g_backBuffer = target; }
+
+SDL_Texture* Texture::HalvedCopy(SDL_Renderer* renderer, const SDL_Rect& src, int w, int h) {
+    const bool whole = src.x == 0 && src.y == 0 && src.w == width_ && src.h == height_;
+    if (!source_ || uploaded_ || !whole || w * 2 != width_ || h * 2 != height_ ||
+        int64_t(width_) * height_ < kLargeArea)
+        return nullptr;
+    if (uploadedFor_ != renderer && !scaled_.empty()) DropUploads();
+    Decode();
+    if (!source_ || width_ != w * 2 || height_ != h * 2) return nullptr;  // a source that failed
+    // The renderer's linear scaling samples a half-size picture midway
+    // between four pixels: their mean, rounded down as it rounds.
+    std::vector<uint8_t> half(size_t(w) * size_t(h) * 4);
+    const size_t row = size_t(width_) * 4;
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* top = pixels_.data() + size_t(2 * y) * row;
+        const uint8_t* bottom = top + row;
+        uint8_t* out = half.data() + size_t(y) * size_t(w) * 4;
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 4; ++c) {
+                const size_t i = size_t(x) * 8 + size_t(c);
+                out[size_t(x) * 4 + size_t(c)] = uint8_t((top[i] + top[i + 4] + bottom[i] + bottom[i + 4]) / 4);
+            }
+    }
+    SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!copy) return nullptr;
+    SDL_UpdateTexture(copy, nullptr, half.data(), w * 4);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    constexpr size_t kMostCopies = 4;
+    if (scaled_.size() >= kMostCopies) DropScaledCopies();
+    scaled_.push_back({src.x, src.y, src.w, src.h, w, h, copy});
+    uploadedFor_ = renderer;
+    dirty_ = false;  // nothing uploaded waits for these pixels; an upload still takes them
+    lastDrawn_ = g_frame;
+    std::vector<uint8_t>().swap(pixels_);  // the source gives them again
+    return copy;
+}
 
 void Texture::ReleaseAllUploads() {
     RenderTexture::ReleaseAll();

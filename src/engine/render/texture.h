@@ -56,6 +56,10 @@ public:
     // No pixel lets anything through: drawn at full alpha it needs no
     // blending. False for a source's pixels never decoded yet.
     bool IsOpaque() const { return opaque_; }
+    // The same, a source's pixels decoded first if they never were (but not
+    // uploaded: a picture drawn through a scaled copy needs no full-size
+    // copy in the renderer).
+    bool ProbeOpaque();
     // Pixels held in memory beside the renderer's copy.
     bool HoldsPixels() const { return !pixels_.empty(); }
     // For a picture about to be drawn: a large source's pixels, not held
@@ -78,7 +82,10 @@ public:
     // made once while the screen is the render target and kept until the
     // pixels change; null when none can be made. Software renderers scale
     // slowly on every draw; a picture drawn the same size every frame is
-    // then copied as it is.
+    // then copied as it is. A whole large picture from a source drawn at
+    // half its size is halved from its pixels, each output pixel the mean
+    // of four as the software renderer's linear scaling gives it, so the renderer
+    // never holds it at full size.
     SDL_Texture* ScaledCopy(SDL_Renderer* renderer, const SDL_Rect& src, int w, int h);
     // The target the frame is drawn into before it goes to the screen:
     // scaled copies may be made while it is set.
@@ -117,6 +124,7 @@ private:
     };
     std::vector<Scaled> scaled_;
     void DropScaledCopies();
+    SDL_Texture* HalvedCopy(SDL_Renderer* renderer, const SDL_Rect& src, int w, int h);
     void DropUploads();
     void TakePixels(int width, int height, std::vector<uint8_t> rgba);
     // Brings back a source's pixels; a source that fails leaves one blank pixel.

@@ -222,6 +222,80 @@ TEST_F(AudioDeviceMixer, CloseHaltsEverySound) {
     EXPECT_FALSE(engine::MixerBackend::IsOpen());
 }
 
+// A streamed clip goes to the mixer's one music stream, read from the
+// clip's file image as it plays, and is driven as a channel sound is.
+TEST_F(AudioDeviceMixer, AStreamedClipPlaysOnTheMusicStreamAtTheSourceVolume) {
+    source_->SetClip(Tone(1.0f, "music"));
+    source_->SetStreamed(true);
+    source_->SetVolume(0.5f);
+    source_->SetLoop(true);
+    source_->Play();
+    auto sounding = AudioDevice::Sounding();
+    ASSERT_EQ(sounding.size(), 1u);
+    EXPECT_TRUE(sounding[0].streamed);
+    EXPECT_EQ(sounding[0].channel, -1);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_Playing(-1), 0) << "no channel holds a decoded copy";
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    source_->SetVolume(0.25f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+    source_->SetMute(true);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    source_->Pause();
+    EXPECT_TRUE(Mix_PausedMusic());
+    EXPECT_FALSE(source_->IsPlaying());
+    EXPECT_TRUE(source_->IsPaused());
+    source_->UnPause();
+    EXPECT_FALSE(Mix_PausedMusic());
+    EXPECT_TRUE(source_->IsPlaying());
+    // A one-shot over it still takes a channel.
+    source_->PlayOneShot(Tone(1.0f, "click"));
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    source_->Stop();
+    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_EQ(AudioDevice::SoundingCount(), 0u);
+    EXPECT_EQ(AudioDevice::PlayLog().size(), 2u);
+}
+
+TEST_F(AudioDeviceMixer, AStreamedClipEndsOrLoopsAsAChannelSoundDoes) {
+    source_->SetClip(Tone(0.1f, "short"));
+    source_->SetStreamed(true);
+    source_->Play();
+    ASSERT_TRUE(source_->IsPlaying());
+    EXPECT_TRUE(WaitUntil([&] { return !source_->IsPlaying(); }));
+    AudioDevice::Update();
+    EXPECT_EQ(AudioDevice::SoundingCount(), 0u);
+    EXPECT_FALSE(Mix_PlayingMusic());
+
+    source_->SetLoop(true);
+    source_->Play();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    AudioDevice::Update();
+    EXPECT_TRUE(source_->IsPlaying()) << "looping past its length";
+    EXPECT_TRUE(Mix_PlayingMusic());
+}
+
+TEST_F(AudioDeviceMixer, ANewStreamEndsTheOneBeforeAndOggStreamsToo) {
+    auto* other = GameObject::Create("Other")->AddComponent<AudioSource>();
+    source_->SetClip(Tone(1.0f, "first"));
+    source_->SetStreamed(true);
+    source_->SetLoop(true);
+    source_->Play();
+    auto ogg = engine::AudioClip::Load(audiotest::OggTonePath());
+    ASSERT_TRUE(ogg.Ok()) << ogg.Reason();
+    other->SetClip(*ogg);
+    other->SetStreamed(true);
+    other->Play();
+    EXPECT_FALSE(source_->IsPlaying());
+    EXPECT_TRUE(other->IsPlaying());
+    EXPECT_TRUE(Mix_PlayingMusic());
+    // Stopping the source the stream was taken from leaves the new one be.
+    source_->Stop();
+    EXPECT_TRUE(other->IsPlaying());
+    AudioDevice::Close();
+    EXPECT_FALSE(other->IsPlaying());
+}
+
 // A machine without a sound card: ALSA's own error lines must not reach
 // stderr; the device's one warning says what happened.
 TEST_F(AudioDeviceSilent, NoSoundCardGivesOnlyTheDevicesWarning) {

@@ -160,6 +160,59 @@ TEST_F(TextureSourceTest, APictureShownOnlyScaledKeepsJustItsScaledCopy) {
     EXPECT_EQ(decodes_, 2);
 }
 
+// A background drawn at half its size is halved from its pixels, never
+// uploaded whole, and the screen shows what the renderer's own scaled copy
+// of the same pixels shows, pixel for pixel.
+TEST_F(TextureSourceTest, APictureHalvedFromItsPixelsDrawsWhatTheRenderersScalingDraws) {
+    constexpr int kW = 1080, kH = 1920;
+    std::vector<uint8_t> pattern(size_t(kW) * kH * 4);
+    uint32_t seed = 12345;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        pattern[i] = i % 4 == 3 ? 255 : uint8_t(seed >> 24);
+    }
+    int decodes = 0;
+    auto sourced = Texture::FromSource(
+        kW, kH,
+        [&]() -> Result<std::vector<uint8_t>> {
+            ++decodes;
+            return pattern;
+        },
+        "sourced");
+    auto held = Texture::FromPixels(kW, kH, pattern, "held");  // scaled by the renderer
+
+    GameObject* canvas = CreateUIObject("canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* quad = CreateUIObject("quad", canvas);
+    StretchToParent(RectOf(quad));
+    auto* shown = quad->AddComponent<TextureQuad>();
+    shown->texture = held;
+    Step(2);
+    const Bitmap expected = Frame();
+    shown->texture = sourced;
+    Step(2);
+    const Bitmap drawn = Frame();
+    EXPECT_EQ(decodes, 1);
+    EXPECT_FALSE(sourced->HoldsPixels());
+    ASSERT_EQ(drawn.Width(), expected.Width());
+    ASSERT_EQ(drawn.Height(), expected.Height());
+    size_t differing = 0;
+    int worst = 0;
+    for (size_t i = 0; i < drawn.Pixels().size(); ++i) {
+        int d = std::abs(int(drawn.Pixels()[i]) - int(expected.Pixels()[i]));
+        differing += d != 0;
+        worst = std::max(worst, d);
+    }
+    EXPECT_EQ(differing, 0u) << "the worst channel is " << worst << " levels apart";
+
+    // Nothing full-size was uploaded: drawn at another size it decodes again.
+    RectOf(quad)->SetAnchorMin({0.5f, 0.5f});
+    RectOf(quad)->SetAnchorMax({0.5f, 0.5f});
+    RectOf(quad)->SetSizeDelta({300, 300});
+    Step(1);
+    EXPECT_EQ(decodes, 2);
+}
+
 // A JPEG's first segments: a JFIF header, then the frame with its size, then
 // the end marker (nothing decodes it; only its header is read).
 std::string JpegHeader(int width, int height, uint8_t frameMarker = 0xc0) {
