@@ -304,13 +304,29 @@ void DrawList::DrawRectangle(const Rectangle& r) {
     int flip = (r.u0 > r.u1 ? SDL_FLIP_HORIZONTAL : 0) | (r.v0 > r.v1 ? SDL_FLIP_VERTICAL : 0);
     SDL_Texture* texture = nullptr;
     const SDL_Rect* from = &src;
+    SDL_Color mod = r.color;
+    bool blend = !opaque_ || r.color.a < 255;
+    const int dw = int(r.dst.w), dh = int(r.dst.h);
+    // Tinted, faded or scaled and blended, a picture drawn the same way
+    // again is copied from a copy with that done once: the renderer's
+    // modulated and scaled blends are its slowest paths.
+    const bool plain = SameColor(mod, SDL_Color{255, 255, 255, 255});
+    if (owner_ && !flip && (!plain || (!opaque_ && (dw != src.w || dh != src.h)))) {
+        bool opaqueCopy = false;
+        if (SDL_Texture* baked = owner_->BakedCopy(renderer_, src, dw, dh, mod, opaqueCopy)) {
+            texture = baked;
+            from = nullptr;
+            mod = {255, 255, 255, 255};
+            blend = !opaqueCopy;
+        }
+    }
     // A large opaque picture drawn smaller (a background) is copied from
     // its scaled copy: the renderer's scaling is its slowest path. Only
     // opaque ones: the copy's stretch rounds edges apart from a scaled
     // blend. Small pieces of a large texture are not: they would take
     // turns at the few copies kept.
-    const int dw = int(r.dst.w), dh = int(r.dst.h);
-    if (owner_ && opaque_ && src.w * src.h >= kLargeTextureSide * kLargeTextureSide && dw < src.w && dh < src.h) {
+    if (!texture && owner_ && opaque_ && src.w * src.h >= kLargeTextureSide * kLargeTextureSide && dw < src.w &&
+        dh < src.h) {
         if (SDL_Texture* scaled = owner_->ScaledCopy(renderer_, src, dw, dh)) {
             texture = scaled;
             from = nullptr;
@@ -318,9 +334,8 @@ void DrawList::DrawRectangle(const Rectangle& r) {
     }
     if (!texture) texture = Picture();
     if (!texture) return;  // a picture that cannot be uploaded is left out
-    const bool blend = !opaque_ || r.color.a < 255;
-    SDL_SetTextureColorMod(texture, r.color.r, r.color.g, r.color.b);
-    SDL_SetTextureAlphaMod(texture, r.color.a);
+    SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(texture, mod.a);
     if (!blend) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     if (flip) SDL_RenderCopyExF(renderer_, texture, from, &r.dst, 0, nullptr, SDL_RendererFlip(flip));
     else SDL_RenderCopyF(renderer_, texture, from, &r.dst);

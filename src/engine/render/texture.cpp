@@ -9,6 +9,7 @@
 
 #include "engine/assets/bitmap.h"
 #include "engine/core/log.h"
+#include "engine/render/baked_copies.h"
 #include "engine/render/decode_queue.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/render_texture.h"
@@ -118,7 +119,7 @@ void Texture::TakePixels(int width, int height, std::vector<uint8_t> rgba) {
 
 void Texture::Prefetch() {
     // A picture shown through its scaled copy needs no decode to be drawn.
-    if (!source_ || !pixels_.empty() || uploaded_ || !scaled_.empty() || prefetch_) return;
+    if (!source_ || !pixels_.empty() || uploaded_ || HasCopies() || prefetch_) return;
     // Smaller pictures decode in a millisecond or two: decoded ahead too,
     // they saved little and raised the peak memory of a run through three
     // levels by some 4 MiB.
@@ -152,6 +153,8 @@ void Texture::Decode() {
 }
 
 void Texture::SetFilter(Filter filter) {
+    // Copies scaled with the other filter would go on showing it.
+    if (filter != filter_) DropScaledCopies();
     filter_ = filter;
     dirty_ = true;
     MarkContentChanged();
@@ -181,7 +184,7 @@ Color Texture::GetPixel(int x, int y) const {
 SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
     if (!renderer) return nullptr;  // a draw list that only records
     lastDrawn_ = baseUsed_ = g_frame;
-    if (uploadedFor_ != renderer && (uploaded_ || !scaled_.empty())) DropUploads();
+    if (uploadedFor_ != renderer && (uploaded_ || HasCopies())) DropUploads();
     // First: a source that fails changes the size.
     if (!uploaded_ || dirty_) Decode();
     if (uploaded_ && dirty_) {
@@ -210,9 +213,12 @@ SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
     return uploaded_;
 }
 
+bool Texture::HasCopies() const { return !scaled_.empty() || (baked_ && baked_->HoldsCopies()); }
+
 void Texture::DropScaledCopies() {
     for (const Scaled& copy : scaled_) SDL_DestroyTexture(copy.texture);
     scaled_.clear();
+    if (baked_) baked_->Clear();
 }
 
 SDL_Texture* Texture::ScaledCopy(SDL_Renderer* renderer, const SDL_Rect& src, int w, int h) {
@@ -298,6 +304,30 @@ SDL_Texture* Texture::HalvedCopy(SDL_Renderer* renderer, const SDL_Rect& src, in
     return copy;
 }
 
+SDL_Texture* Texture::BakedCopy(SDL_Renderer* renderer, const SDL_Rect& src, int w, int h, const SDL_Color& color,
+                                bool& opaque) {
+    opaque = false;
+    // Copies are made for the screen (or the frame's back buffer) and drawn
+    // onto it alone.
+    SDL_Texture* target = renderer ? SDL_GetRenderTarget(renderer) : nullptr;
+    if (w <= 0 || h <= 0 || !BakedCopies::Serves(renderer) || (target && target != g_backBuffer)) return nullptr;
+    // Scaled, a nearest-sampled picture is sampled by the blit itself, not
+    // by the stretch a copy is made with.
+    if (filter_ == Filter::Nearest && (w != src.w || h != src.h)) return nullptr;
+    // Copies of other pixels or for another renderer go first.
+    if ((uploadedFor_ != renderer || dirty_) && !Upload(renderer)) return nullptr;
+    if (!baked_) baked_ = std::make_unique<BakedCopies>();
+    const BakedCopies::Request request{src, w, h, color};
+    bool due = false;
+    BakedCopies::Copy copy = baked_->Find(request, g_frame, due);
+    if (!copy.texture && due) copy = baked_->Make(renderer, Upload(renderer), request);
+    if (copy.texture) lastDrawn_ = g_frame;
+    opaque = copy.opaque;
+    return copy.texture;
+}
+
+size_t Texture::BakedCopyCount() const { return baked_ ? baked_->CopyCount() : 0; }
+
 void Texture::ReleaseAllUploads() {
     RenderTexture::ReleaseAll();
     FrameRenderer::DropBackBuffer();
@@ -310,6 +340,7 @@ void Texture::EndFrame() {
         // Decoded ahead for a draw that never came (the picture stayed
         // hidden): the pixels go rather than wait as long as the texture.
         if (t->prefetch_ && g_frame - t->prefetchedAt_ > kUnseenFrames) t->prefetch_ = nullptr;
+        if (t->baked_) t->baked_->Sweep(g_frame);
         if (!t->source_ || int64_t(t->width_) * t->height_ < kLargeArea) continue;
         if (g_frame - t->lastDrawn_ > kUnseenFrames) t->DropUploads();
     }

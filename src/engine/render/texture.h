@@ -18,9 +18,11 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Rect;
+struct SDL_Color;
 
 namespace engine {
 
+class BakedCopies;
 class DecodeJob;
 
 class Texture {
@@ -90,6 +92,16 @@ public:
     // The target the frame is drawn into before it goes to the screen:
     // scaled copies may be made while it is set.
     static void SetBackBuffer(SDL_Texture* target);
+    // A copy of the `src` pixels drawn at w x h with `color` as the colour
+    // and alpha modulation already done, for the software renderer to draw
+    // 1:1 without modulation (see BakedCopies): blended, or copied when
+    // `opaque` comes back true. Kept until the pixels change. Null on other
+    // renderers, before the same draw has been asked for again, or when
+    // none can be made.
+    SDL_Texture* BakedCopy(SDL_Renderer* renderer, const SDL_Rect& src, int w, int h, const SDL_Color& color,
+                           bool& opaque);
+    // Baked copies this texture holds now.
+    size_t BakedCopyCount() const;
     // Drops every uploaded copy (before a renderer is destroyed).
     static void ReleaseAllUploads();
     // Ends a drawn frame. Now and then, the renderer's copies of large
@@ -123,6 +135,8 @@ private:
         SDL_Texture* texture;
     };
     std::vector<Scaled> scaled_;
+    std::unique_ptr<BakedCopies> baked_;
+    bool HasCopies() const;
     void DropScaledCopies();
     SDL_Texture* HalvedCopy(SDL_Renderer* renderer, const SDL_Rect& src, int w, int h);
     void DropUploads();
