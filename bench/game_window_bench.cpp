@@ -1,13 +1,14 @@
 // The whole game in a real window (an X display is needed), on the game's
 // own start and window backend and its frame loop's steps, driven as
 // game_bench drives it headless: through the pointer and the windows' own
-// buttons. Each run is a new player on a fresh data folder. Timed in whole
-// figures, not per call: the peak memory of a session through the first
-// run and three completed levels, and the CPU of a level left alone long
-// enough for a hint button to pulse.
+// buttons. Each run is a new player on a fresh data folder. Figures of
+// whole sessions, not of single calls: the peak memory of a session
+// through the first run and three completed levels, and the CPU of a level
+// left alone long enough for a hint button to pulse.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -59,7 +60,8 @@ bool FramesUntil(Done done, double seconds) {
 // closed); then the game quits the way a player's window does. An empty
 // string when it went well, else what went wrong (`play`'s own included).
 std::string PlayInWindow(const std::function<std::string()>& play) {
-    const std::string data = (std::filesystem::temp_directory_path() / "dovik-window-bench-data").string();
+    const std::string data =
+        (std::filesystem::temp_directory_path() / ("dovik-window-bench-" + std::to_string(getpid()))).string();
     std::filesystem::remove_all(data);
     auto parsed =
         dovik::ParseCommandLine({"--data-dir", data, "--assets-dir", Paths::ExecutableFolder() + "/../assets"});
@@ -70,6 +72,8 @@ std::string PlayInWindow(const std::function<std::string()>& play) {
     {
         std::optional<FolderLock> lock = dovik::PrepareEngine(*parsed);
         if (!lock) return "the data folder is in use";
+        // The session runs in the boot step, on the runner's own set-up; its
+        // loop then sees the quit and takes the player's way out.
         Runner::Run(parsed->run, [&] {
             dovik::Boot(*parsed);
             failure = FramesUntil(
