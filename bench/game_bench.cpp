@@ -16,7 +16,6 @@
 #include <thread>
 
 #include "engine/app/backend.h"
-#include "guide/home_story_user_guide_dialog.h"
 #include "engine/app/input.h"
 #include "engine/assets/paths.h"
 #include "engine/audio/audio_system.h"
@@ -27,18 +26,14 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/texture.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/ui_system.h"
 #include "puzzle/game_controller.h"
-#include "puzzle/letter_wheel.h"
 #include "scenes/main_scene.h"
 #include "scenes/scenes.h"
-#include "screens/level_complete_popup.h"
-#include "screens/tap_to_continue_dialog.h"
 #include "screens/ui_controller.h"
 #include "data/resource_manager.h"
-#include "shell/splash_window.h"
 #include "ui/screen_manager.h"
+#include "game_driver.h"
 #include "headless_screen.h"
 #include "peak_rss.h"
 
@@ -63,11 +58,9 @@ struct Game {
         Input::EndFrame();
     }
 
-    static bool MainScreenUp() {
-        auto* splash = GameObject::FindObjectOfType<SplashWindow>();
-        return splash && splash->m_mainSceneStarted && !splash->m_loadingPanel->ActiveSelf() &&
-               Qev::ScreenManager::Exists() && Qev::ScreenManager::Instance()->CurrentScreenId() == "main";
-    }
+    static bool MainScreenUp() { return bench::GameDriver::MainScreenUp(); }
+
+    static inline const bench::GameDriver driver{[] { Frame(1.0f / 60.0f); }};
 
     // Frames of `dt` virtual seconds until `done`, giving worker threads a
     // moment between frames.
@@ -118,72 +111,6 @@ void BM_StartUpToMainScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpToMainScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// A finger's tap on the centre of `go`; false when it is not on screen.
-bool Tap(GameObject* go) {
-    Vec2 point;
-    if (!go || !go->ActiveInHierarchy() || !EventSystem::ScreenCenterOf(go, point)) return false;
-    Input::PressPointer(point);
-    Game::Frame();
-    Input::ReleasePointer(point);
-    Game::Frame();
-    return true;
-}
-
-void PressBack() {
-    Input::PressKey(Key::Escape);
-    Game::Frame();
-    Input::ReleaseKey(Key::Escape);
-    Game::Frame();
-}
-
-GameObject* ShownDialog(const std::string& path) {
-    GameObject* go = GameObject::Find("MainCanvas/MainDialogs/" + path);
-    return go && go->ActiveInHierarchy() ? go : nullptr;
-}
-
-// One step on from the window that stands over the board (the install
-// day's home story, its guide, the windows after a completed level) as a
-// player goes on: its own button, or the back key where that is the way
-// on. False when no such window shows.
-bool TapTheWindowOn() {
-    if (auto* guide = HomeStoryUserGuideDialog::GetInstance(); guide && guide->GetGameObject()->ActiveInHierarchy()) {
-        const size_t step = size_t(guide->m_curStep);
-        return step < guide->m_stepRects.size() && guide->m_stepRects[step] &&
-               Tap(guide->m_stepRects[step]->GetGameObject());
-    }
-    for (const char* button : {"show_prize/card/ok", "get_free_prize/card/take", "level_gift/card/next",
-                               "home_story/room/main_panel/card/next", "home_story/room/back"})
-        if (Tap(ShownDialog(button))) return true;
-    // The room's leave panel and the prize game both go back to the way on.
-    if (ShownDialog("home_story") || ShownDialog("lucky_chest")) {
-        PressBack();
-        return true;
-    }
-    if (auto* tap = GameObject::FindObjectOfType<TapToContinueDialog>();
-        tap && tap->m_tapToContinueObj->ActiveInHierarchy())
-        return Tap(tap->button->GetGameObject());
-    auto* popup = Lumora::LevelCompletePopup::GetInstance();
-    return popup && popup->IsShowing() && Tap(popup->m_nextBtnObj.Get());
-}
-
-bool Playing(int number) {
-    GameController* game = GameController::Instance();
-    auto level = game ? game->CurrentActiveLevel() : nullptr;
-    return level && level->levelData->LevelNumber == number && Qev::ScreenManager::Instance() &&
-           Qev::ScreenManager::Instance()->CurrentScreenId() == "game";
-}
-
-// Taps on through the windows over the board until level `number` is in
-// play; false when it never came.
-bool PlayOnTo(int number) {
-    for (int taps = 0; taps < 200 && !Playing(number); ++taps) {
-        // Each window's buttons come after its opening.
-        for (int i = 0; i < 20 && !Playing(number); ++i) Game::Frame();
-        if (!Playing(number)) TapTheWindowOn();
-    }
-    return Playing(number);
-}
-
 void StartLevel(int number) {
     if (GameController* game = GameController::Instance()) game->StartLevel(number);
     if (auto* screens = Qev::ScreenManager::Instance()) screens->Show("game");
@@ -197,7 +124,7 @@ void BM_MainSceneFrameDuringPlay(benchmark::State& state) {
     FrameRenderer::SetDrawOnDemand(onDemand);
     SceneManager::LoadSceneNow("SplashScene");
     Game::Until(Game::MainScreenUp);
-    if (!PlayOnTo(1)) {
+    if (!Game::driver.PlayOnTo(1)) {
         state.SkipWithError("the home story never led to level 1");
         return;
     }
@@ -224,7 +151,7 @@ void BM_FirstFrameShowingAPackBackground(benchmark::State& state) {
     Game game;
     SceneManager::LoadSceneNow("SplashScene");
     Game::Until(Game::MainScreenUp);
-    if (!PlayOnTo(1)) {
+    if (!Game::driver.PlayOnTo(1)) {
         state.SkipWithError("the home story never led to level 1");
         return;
     }
@@ -260,36 +187,6 @@ void BM_FirstFrameShowingAPackBackground(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstFrameShowingAPackBackground)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// Spells every word of the level in play through the pointer.
-void SpellLevel(GameController& game) {
-    auto level = game.CurrentActiveLevel();
-    if (!level) return;
-    for (const auto& word : level->levelData->Words()) {
-        std::vector<Vec2> points;
-        std::vector<const LetterUI*> used;
-        for (char letter : word->Word()) {
-            for (const auto& tile : game.letterWheel->LetterUIs()) {
-                if (!tile || std::find(used.begin(), used.end(), tile.Get()) != used.end() ||
-                    tile->letterText->GetText() != std::string(1, letter))
-                    continue;
-                Vec2 p;
-                if (EventSystem::ScreenCenterOf(tile->GetGameObject(), p)) points.push_back(p);
-                used.push_back(tile.Get());
-                break;
-            }
-        }
-        if (points.empty()) continue;
-        Input::PressPointer(points[0]);
-        Game::Frame();
-        for (size_t i = 1; i < points.size(); ++i) {
-            Input::MovePointer(points[i]);
-            Game::Frame();
-        }
-        Input::ReleasePointer(points.back());
-        Game::Frame();
-    }
-}
-
 // A new player's first three levels, each spelled on the wheel and left
 // through the windows that follow it, as a player goes on.
 void BM_PeakMemoryThroughThreeLevels(benchmark::State& state) {
@@ -298,14 +195,7 @@ void BM_PeakMemoryThroughThreeLevels(benchmark::State& state) {
         Game game;
         SceneManager::LoadSceneNow("SplashScene");
         Game::Until(Game::MainScreenUp);
-        GameController* controller = GameController::Instance();
-        for (int number = 1; number <= kLevels; ++number) {
-            if (!PlayOnTo(number)) break;
-            Game::Until([&] { return controller->ValidWords() != nullptr; });
-            SpellLevel(*controller);
-            for (int i = 0; i < 120; ++i) Game::Frame();
-        }
-        const int completed = controller ? controller->LastCompletedLevelNumber() : 0;
+        const int completed = Game::driver.PlayLevels(kLevels);
         state.counters["levels completed"] = completed;
         if (completed < kLevels) {
             state.SkipWithError(("completed " + std::to_string(completed) + " of " + std::to_string(kLevels) +

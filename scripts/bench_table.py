@@ -18,13 +18,13 @@ from pathlib import Path
 build = Path(sys.argv[1])
 
 
-def bench(program, name, repetitions=3):
+def bench(program, name, repetitions=3, env=None):
     """The benchmark's runs as gbench reports them (cpu_time and counters)."""
     out = subprocess.run(
         [str(build / "bench" / program), f"--benchmark_filter=^{name}(/|$)",
          "--benchmark_format=json", f"--benchmark_repetitions={repetitions}",
          "--benchmark_report_aggregates_only=false"],
-        check=True, capture_output=True, text=True).stdout
+        check=True, capture_output=True, text=True, env=env).stdout
     runs = [b for b in json.loads(out)["benchmarks"] if b.get("run_type") == "iteration"]
     if not runs:
         raise SystemExit(f"{program} {name}: no runs")
@@ -94,22 +94,40 @@ def frames_to_main_screen():
     return high
 
 
-def libraries_at_line(command, line_part, what, env=None, game=True):
-    """Shared libraries mapped into the process once its stderr shows
-    `line_part` (a fresh data folder for the game: no server address set)."""
+def at_line(command, line_part, what, measure, env=None, game=True):
+    """`measure(pid)` of the process once its stderr shows `line_part` (a
+    fresh data folder for the game: no server address set)."""
     with tempfile.TemporaryDirectory() as data:
         program = subprocess.Popen(command + (["--data-dir", data] if game else []), stdout=subprocess.DEVNULL,
                                    stderr=subprocess.PIPE, text=True, env=env)
         try:
             for line in program.stderr:
                 if line_part in line:
-                    with open(f"/proc/{program.pid}/maps") as maps:
-                        paths = {m.split(None, 5)[5].strip() for m in maps if len(m.split(None, 5)) == 6}
-                    return len({p for p in paths if p.endswith(".so") or ".so." in Path(p).name})
+                    return measure(program.pid)
         finally:
             program.kill()
             program.wait()
     raise SystemExit(f"{what} never showed")
+
+
+def shared_libraries(pid):
+    with open(f"/proc/{pid}/maps") as maps:
+        paths = {m.split(None, 5)[5].strip() for m in maps if len(m.split(None, 5)) == 6}
+    return len({p for p in paths if p.endswith(".so") or ".so." in Path(p).name})
+
+
+def libraries_at_line(command, line_part, what, env=None, game=True):
+    """Shared libraries mapped into the process once its stderr shows `line_part`."""
+    return at_line(command, line_part, what, shared_libraries, env, game)
+
+
+def peak_rss_mib(pid):
+    """VmHWM of the process, from /proc/PID/status."""
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1]) / 1024
+    raise SystemExit(f"process {pid} has no VmHWM")
 
 
 def headless_rows():
@@ -153,6 +171,13 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
+def cpu_percent(pid, span):
+    """% of one core that the process takes over the next `span` seconds."""
+    cpu, wall = cpu_seconds(pid), time.monotonic()
+    time.sleep(span)
+    return 100 * (cpu_seconds(pid) - cpu) / (time.monotonic() - wall)
+
+
 def window_cpu(env, line_part="Showing screen main", settle=3.0, span=5.0):
     """% of one core that the window takes on a fresh player's screen once
     its stderr shows `line_part`, measured over `span` seconds once it has
@@ -175,9 +200,7 @@ def window_cpu(env, line_part="Showing screen main", settle=3.0, span=5.0):
             if not shown.wait(60):
                 raise SystemExit(f"\"{line_part}\" never showed in the window")
             time.sleep(settle)
-            cpu, wall = cpu_seconds(game.pid), time.monotonic()
-            time.sleep(span)
-            cpu, wall = cpu_seconds(game.pid) - cpu, time.monotonic() - wall
+            return cpu_percent(game.pid, span)
         finally:
             game.terminate()
             try:
@@ -185,7 +208,6 @@ def window_cpu(env, line_part="Showing screen main", settle=3.0, span=5.0):
             except subprocess.TimeoutExpired:
                 game.kill()
                 game.wait()
-    return 100 * cpu / wall
 
 
 def window_rows():
@@ -210,6 +232,23 @@ def window_rows():
         # curtains move, under the app-open ad: not still, but what shows.
         row("CPU of the window's main screen on first start (first-run room, moving)",
             window_cpu(env), "-", unit="%")
+        # The game's own window and frame loop, played by game_window_bench
+        # through the pointer and the windows' buttons; the bare window
+        # stands still after its one frame.
+        bare_window = [str(build / "bench" / "bare_sdl_window"), "--hold"]
+        pulse = bench("game_window_bench", "BM_WindowCpuWithHintPulse", 1, env)
+        row("CPU of a level screen with the hint pulse running, window (level 2, 10 s) / bare SDL2 window",
+            median(pulse, "CPU %"), "<= 10%",
+            at_line(bare_window, "First frame shown", "the bare window's frame", lambda pid: cpu_percent(pid, 10),
+                    env, game=False), "%")
+        row(f"  frames drawn in those 10 s, of {median(pulse, 'frames'):.0f} run", median(pulse, "frames drawn"), "-")
+        session = bench("game_window_bench", "BM_WindowPeakMemoryThroughThreeLevels", 1, env)
+        if median(session, "levels completed") < 3:
+            raise SystemExit("game_window_bench did not complete three levels")
+        row("Peak RSS, window session through the first run + 3 levels / bare SDL2 window",
+            median(session, "peak RSS MiB"), "<= 140 MiB",
+            at_line(bare_window, "First frame shown", "the bare window's frame", peak_rss_mib, env, game=False),
+            "MiB")
 
 
 rows = []
@@ -218,8 +257,9 @@ notes = []
 
 def row(measure, ours, goal, yardstick=None, unit=""):
     ratio = f"{ours / yardstick:.2f}x" if yardstick else "-"
+    # A yardstick of nothing (an idle window's CPU) is still shown.
     rows.append((measure, f"{ours:.3g} {unit}".strip(),
-                 f"{yardstick:.3g} {unit}".strip() if yardstick else "-", ratio, goal))
+                 f"{yardstick:.3g} {unit}".strip() if yardstick is not None else "-", ratio, goal))
 
 
 print("Running the benchmarks (a few minutes)...", file=sys.stderr, flush=True)
@@ -250,6 +290,7 @@ widths = [max(len(str(r[i])) for r in rows + [header]) for i in range(len(header
 for r in [header, tuple("-" * w for w in widths)] + rows:
     print("  ".join(str(c).ljust(w) for c, w in zip(r, widths)))
 print("\nMeasured in CPU time, medians of three runs (the process starts: of five, in wall time; the window's "
-      "CPU: utime + stime over 5 s in % of one core, the software GL's threads included).")
+      "CPU: utime + stime over 5 s in % of one core, the software GL's threads included; on the level with the hint "
+      "pulse over 10 s, measured in the benchmark's own process).")
 for note in notes:
     print(note)
