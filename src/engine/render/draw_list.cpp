@@ -38,7 +38,7 @@ void DrawList::Begin(SDL_Renderer* renderer, int targetHeight, int targetWidth) 
 void DrawList::Clear(Color32 color) {
     Flush();
     Mix(&color, sizeof color);
-    pieces_.push_back({{0, 0, width_ > 0 ? width_ : INT_MAX / 2, height_}, color.r | color.g << 8u | color.b << 16u});
+    pieces_.push_back({{0, 0, width_ > 0 ? width_ : INT_MAX / 2, height_}, uint64_t(color.r) | uint64_t(color.g) << 8u | uint64_t(color.b) << 16u});
     pendingClear_ = SDL_Color{color.r, color.g, color.b, 255};
     if (!renderer_) {
         batches_.push_back({});
