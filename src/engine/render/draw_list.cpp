@@ -405,7 +405,7 @@ void DrawList::Mix(const void* data, size_t bytes) { fingerprint_ = Hash(fingerp
 
 void DrawList::EndPiece() {
     if (replaying_) return;
-    if (indices_.size() > pieceIndex_ && vertices_.size() > pieceVertex_) {
+    if (trackPieces_ && indices_.size() > pieceIndex_ && vertices_.size() > pieceVertex_) {
         const BatchState state{owner_, owner_ ? owner_->ContentVersion() : 0, opaque_, clipped_,
                                clipped_ ? clip_ : SDL_Rect{}};
         Piece piece;

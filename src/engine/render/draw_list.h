@@ -78,6 +78,9 @@ public:
         }
     };
     void EndPiece();
+    // Pieces serve only a changed-area redraw; a list no such redraw reads
+    // keeps none, so its frames skip their fingerprints and bounds.
+    void TrackPieces(bool on) { trackPieces_ = on; }
     const std::vector<Piece>& Pieces() const { return pieces_; }
     // The pixels where two recordings of one target differ, as a few
     // rectangles: the bounds of the pieces that changed, came or went,
@@ -160,6 +163,7 @@ private:
     bool replaying_ = false;
     std::optional<SDL_Rect> damage_;
     std::vector<Piece> pieces_;
+    bool trackPieces_ = true;
     size_t pieceVertex_ = 0, pieceIndex_ = 0;  // where the open piece starts
 };
 

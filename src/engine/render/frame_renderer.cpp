@@ -256,6 +256,7 @@ void FrameRenderer::Render() {
     std::vector<CanvasLayer> layers = CanvasWalker::Collect();
     // Built without a renderer: no texture is uploaded, no pixel drawn yet.
     DrawList list;
+    list.TrackPieces(g_changesOnly);
     RenderScreen(nullptr, layers, list);
     // A camera drawing into a texture changes what the screen shows in
     // ways its list does not tell.
